@@ -1,0 +1,23 @@
+#include "konsola.h"
+
+#include <limits>
+
+void zakonczWiersz() {
+  std::cout << '\n' << std::flush;
+}
+
+std::optional<int> wczytajLiczbe(std::istream& wejscie) {
+  if (wejscie.fail() && !wejscie.eof()) {
+    // The last read met letters, a lone sign or an overflow: drop the rest
+    // of that line so that the player can type again.
+    wejscie.clear();
+    wejscie.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  wejscie >> std::ws;
+  if (!wejscie.good()) {
+    return std::nullopt;
+  }
+  int liczba = 0;
+  wejscie >> liczba;
+  return liczba;
+}

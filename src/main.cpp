@@ -1,0 +1,5 @@
+#include "menu.h"
+
+int main() {
+  return menuGlowne();
+}

@@ -1,0 +1,52 @@
+#include "mecz/grajLatwy.h"
+
+#include "mecz/losowanie.h"
+#include "mecz/mecz.h"
+#include "plansza/pole.h"
+#include "plansza/wczytajPole.h"
+#include "pokazPlansze.h"
+
+namespace {
+
+// One easy round; the same in both rounds, only the texts around it differ.
+// A refused entry only brings the prompt back: nothing moves, nothing is drawn.
+std::optional<int> rundaLatwa(Gracz komputer, Gracz ty) {
+  int ruchy = 0;
+  for (;;) {
+    const std::optional<int> wpis = wczytajPole();
+    if (!wpis) {
+      return std::nullopt;
+    }
+    if (!ruchDozwolony(ty.getPole(), *wpis)) {
+      odmowRuchu();
+      continue;
+    }
+    ty.setPole(*wpis);
+    komputer.setPole(ruchLosowy(komputer.getPole()));
+    ++ruchy;
+    pokazPlansze(komputer, ty);
+    // Tested only after both moved: stepping onto the computer catches it
+    // only if it then stays.
+    if (komputer.getPole() == ty.getPole()) {
+      return ruchy;
+    }
+  }
+}
+
+}  // namespace
+
+int ruchLosowy(int k) {
+  if (!czyPole(k)) {
+    return k;  // no candidate would ever be accepted
+  }
+  for (;;) {
+    const int kandydat = losuj() % 9 + 1;
+    if (ruchDozwolony(k, kandydat)) {
+      return kandydat;
+    }
+  }
+}
+
+bool grajLatwy(Gracz komputer, Gracz ty) {
+  return rozegrajMecz(komputer, ty, rundaLatwa, rundaLatwa);
+}

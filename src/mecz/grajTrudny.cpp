@@ -1,0 +1,48 @@
+#include "mecz/grajTrudny.h"
+
+#include "mecz/mecz.h"
+#include "mecz/ruchGoniacego.h"
+#include "mecz/ruchUciekajacego.h"
+#include "plansza/pole.h"
+#include "plansza/wczytajPole.h"
+#include "pokazPlansze.h"
+
+namespace {
+
+// One hard round. The computer's choice stands whatever the player enters;
+// the cells are compared once per turn, after the entry is judged, so a
+// round can also end on a refused entry.
+std::optional<int> rundaTrudna(Gracz komputer, Gracz ty, int (*wybor)(int k, int t)) {
+  int ruchy = 0;
+  for (;;) {
+    komputer.setPole(wybor(komputer.getPole(), ty.getPole()));
+    const std::optional<int> wpis = wczytajPole();
+    if (!wpis) {
+      return std::nullopt;
+    }
+    if (ruchDozwolony(ty.getPole(), *wpis)) {
+      ty.setPole(*wpis);
+      ++ruchy;
+      pokazPlansze(komputer, ty);
+    } else {
+      odmowRuchu();
+    }
+    if (komputer.getPole() == ty.getPole()) {
+      return ruchy;
+    }
+  }
+}
+
+std::optional<int> rundaUcieczki(Gracz komputer, Gracz ty) {
+  return rundaTrudna(komputer, ty, ruchGoniacego);
+}
+
+std::optional<int> rundaPogoni(Gracz komputer, Gracz ty) {
+  return rundaTrudna(komputer, ty, ruchUciekajacego);
+}
+
+}  // namespace
+
+bool grajTrudny(Gracz komputer, Gracz ty) {
+  return rozegrajMecz(komputer, ty, rundaUcieczki, rundaPogoni);
+}

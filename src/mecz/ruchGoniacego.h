@@ -1,0 +1,7 @@
+#pragma once
+
+// The hard computer's move while it chases (round 1), from its cell k and
+// the player's cell t. Always a legal move from k. Draws with rand() exactly
+// as many times as the rules below need; for k == t, or a number that is no
+// cell, it stays on k without drawing.
+int ruchGoniacego(int k, int t);

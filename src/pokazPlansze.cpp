@@ -1,0 +1,21 @@
+#include "pokazPlansze.h"
+
+#include "konsola.h"
+
+void pokazPlansze(Gracz komputer, Gracz ty) {
+  for (int pole = 1; pole <= 9; ++pole) {
+    if (pole == komputer.getPole()) {
+      std::cout << 'K';
+    } else if (pole == ty.getPole()) {
+      std::cout << 'T';
+    } else {
+      std::cout << pole;
+    }
+    if (pole % 3 != 0) {
+      std::cout << ' ';
+    } else {
+      zakonczWiersz();
+    }
+  }
+  zakonczWiersz();
+}

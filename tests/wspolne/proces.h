@@ -1,0 +1,52 @@
+// Runs the built game as a child process on pipes, with time limits on every
+// wait, so that a hang fails the test instead of stalling it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Proces {
+ public:
+  explicit Proces(const char* sciezka);
+  ~Proces();
+  Proces(const Proces&) = delete;
+  Proces& operator=(const Proces&) = delete;
+
+  // Writes to the child's standard input (ignoring a child that has gone).
+  void pisz(std::string_view tekst);
+  // Closes the child's standard input: the end of input.
+  void zamknijWejscie();
+  // The next whole line of the child's output (without its '\n'), or
+  // std::nullopt if the output ends or the time runs out first.
+  std::optional<std::string> czytajWiersz(std::chrono::milliseconds limit);
+  // Everything the child still writes until it closes its output; nullopt on
+  // time-out.
+  std::optional<std::string> czytajDoKonca(std::chrono::milliseconds limit);
+  // The exit status, or std::nullopt if the child does not end in time (it
+  // is then killed).
+  std::optional<int> czekaj(std::chrono::milliseconds limit);
+  // Whether output is waiting to be read within the given time.
+  bool czyCosPrzyszlo(std::chrono::milliseconds limit);
+
+ private:
+  bool doczytaj(std::chrono::steady_clock::time_point koniec);
+
+  pid_t pid_ = -1;
+  int doDziecka_ = -1;
+  int odDziecka_ = -1;
+  bool koniecWyjscia_ = false;
+  std::string bufor_;
+};
+
+struct Przebieg {
+  std::string wyjscie;
+  std::optional<int> status;  // nullopt: it did not end in time
+};
+
+// Runs the program on the whole given input, closed at its end.
+Przebieg uruchom(const char* sciezka, std::string_view wejscie,
+                 std::chrono::milliseconds limit = std::chrono::seconds(5));
