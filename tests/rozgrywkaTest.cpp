@@ -1,5 +1,6 @@
-// Plays whole matches through the built game as a player would: every entry
-// is typed only after its prompt has been read, every board is read, and
+// Plays whole matches through the built game as a player would, on pipes and
+// in a pseudo-terminal: every entry is typed only after its prompt is whole
+// on the screen and the game waits, every board is read, and
 // what the player can see must add up: the computer steps like a king, each
 // round's count is its number of boards, the banners and the report carry
 // those counts and the verdict follows from them.
@@ -31,9 +32,10 @@ int odleglosc(int a, int b) {
   return std::max(std::abs((a - 1) / 3 - (b - 1) / 3), std::abs((a - 1) % 3 - (b - 1) % 3));
 }
 
-class Gracz {
+class Zawodnik {
  public:
-  Gracz(int poziom, unsigned ziarno) : poziom_(poziom), los_(ziarno), proces_(POSCIG_SCIEZKA) {}
+  Zawodnik(int poziom, bool terminal, unsigned ziarno)
+      : poziom_(poziom), terminal_(terminal), los_(ziarno), proces_(POSCIG_SCIEZKA, terminal) {}
 
   std::string wiersz() {
     auto w = proces_.czytajWiersz(5s);
@@ -45,6 +47,18 @@ class Gracz {
   }
 
   void oczekuj(const std::string& oczekiwany) { ASSERT_EQ(wiersz(), oczekiwany); }
+
+  // Types an entry once the prompt has been read: nothing more may be on
+  // its way (the game waits), and a terminal echoes the entry.
+  void odpowiedz(const std::string& wpis) {
+    if (terminal_) {
+      EXPECT_FALSE(proces_.czyCosPrzyszlo(20ms)) << "the game wrote more after its prompt";
+    }
+    proces_.pisz(wpis + "\n");
+    if (terminal_) {
+      oczekuj(wpis);
+    }
+  }
 
   void menu() {
     for (int i = 0; i < 3; ++i) {
@@ -85,12 +99,12 @@ class Gracz {
   // from the computer, since the hard computer moves before it is seen.
   std::string wpis(int runda, int tura, Pozycja p) {
     if (tura == 0) {
-      return "abc\n";
+      return "abc";
     }
     for (;;) {
       const int cel = std::uniform_int_distribution<int>(1, 9)(los_);
       if (ruchDozwolony(p.t, cel) && (runda == 1 || odleglosc(cel, p.k) <= odleglosc(p.t, p.k))) {
-        return std::to_string(cel) + "\n";
+        return std::to_string(cel);
       }
     }
   }
@@ -106,7 +120,7 @@ class Gracz {
         return plansze;
       }
       EXPECT_EQ(w, pytanie);
-      proces_.pisz(wpis(numer, tura, p));
+      odpowiedz(wpis(numer, tura, p));
       w = wiersz();
       if (w == odmowa) {
         EXPECT_EQ(tura, 0) << "only the typo is refused";
@@ -128,7 +142,7 @@ class Gracz {
 
   void mecz() {
     menu();
-    proces_.pisz(std::to_string(poziom_) + "\n");
+    odpowiedz(std::to_string(poziom_));
     oczekuj(poziom_ == 1 ? "Latwy? OK, jedziemy." : "Trudny? OK, jedziemy.");
     const Pozycja start = plansza(wiersz());
     EXPECT_EQ(start.k, 1);
@@ -164,7 +178,7 @@ class Gracz {
 
   void wyjdz() {
     menu();
-    proces_.pisz("0\n");
+    odpowiedz("0");
     oczekuj("Takiego poziomu chyba nie ma.");
     oczekuj("");
     EXPECT_EQ(proces_.czytajDoKonca(5s), "");
@@ -173,21 +187,32 @@ class Gracz {
 
  private:
   int poziom_;
+  bool terminal_;
   std::mt19937 los_;
   Proces proces_;
 };
 
-class Rozgrywka : public testing::TestWithParam<int> {};
+struct Ustawienie {
+  int poziom;
+  bool terminal;
+};
+
+class Rozgrywka : public testing::TestWithParam<Ustawienie> {};
 
 TEST_P(Rozgrywka, TwoMatchesPlayedByReadingTheScreenAddUp) {
-  Gracz gracz(GetParam(), 20261215u + static_cast<unsigned>(GetParam()));
+  const Ustawienie u = GetParam();
+  Zawodnik gracz(u.poziom, u.terminal, 20261215u + static_cast<unsigned>(u.poziom));
   gracz.mecz();
   gracz.mecz();
   gracz.wyjdz();
 }
 
-INSTANTIATE_TEST_SUITE_P(Poziomy, Rozgrywka, testing::Values(1, 2), [](const auto& poziom) {
-  return poziom.param == 1 ? std::string("latwy") : std::string("trudny");
-});
+INSTANTIATE_TEST_SUITE_P(Poziomy, Rozgrywka,
+                         testing::Values(Ustawienie{1, false}, Ustawienie{2, false},
+                                         Ustawienie{1, true}, Ustawienie{2, true}),
+                         [](const auto& u) {
+                           return std::string(u.param.poziom == 1 ? "latwy" : "trudny") +
+                                  (u.param.terminal ? "WTerminalu" : "");
+                         });
 
 }  // namespace

@@ -93,6 +93,11 @@ TEST_F(GrajLatwy, RandomMoveFromTheCentreTakesTheFirstDraw) {
   }
 }
 
+TEST_F(GrajLatwy, RandomMoveFromNoCellStaysWithoutDrawing) {
+  EXPECT_EQ(ruchLosowy(0), 0);
+  EXPECT_EQ(ruchLosowy(10), 10);
+}
+
 TEST_F(GrajLatwy, RandomMoveFromACornerAcceptsExactlyItsReach) {
   // Candidates 1, 2, 4, 5 are taken from cell 1; 3, 6, 7, 8, 9 are drawn again.
   for (int r = 0; r < 9; ++r) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mecz/rozklad.h"
+#include "mecz/ruchZeSrodka.h"
 #include "mecz/skryptowanyMecz.h"
 #include "plansza/pole.h"
 
@@ -112,7 +113,16 @@ TEST(RuchGoniacego, StaysWithoutDrawingWhenAskedForNoPair) {
   EXPECT_EQ(ruchGoniacego(5, 5), 5);
   EXPECT_EQ(ruchGoniacego(1, 1), 1);
   EXPECT_EQ(ruchGoniacego(0, 3), 0);
+  EXPECT_EQ(ruchGoniacego(3, 10), 3);
   EXPECT_EQ(zuzyteLosowania(), 0u);
+}
+
+TEST(RuchZeSrodka, StaysOnTheCentreForAPlayerOnNoEdgeCell) {
+  for (int t : {1, 5, 9, 0, 10}) {
+    for (int s = 0; s < 10; ++s) {
+      EXPECT_EQ(ruchZeSrodka(t, s), 5) << t << " " << s;
+    }
+  }
 }
 
 }  // namespace

@@ -221,6 +221,7 @@ TEST(RuchUciekajacego, StaysWithoutDrawingWhenAskedForNoPair) {
   EXPECT_EQ(ruchUciekajacego(5, 5), 5);
   EXPECT_EQ(ruchUciekajacego(2, 2), 2);
   EXPECT_EQ(ruchUciekajacego(10, 3), 10);
+  EXPECT_EQ(ruchUciekajacego(4, -1), 4);
   EXPECT_EQ(zuzyteLosowania(), 0u);
 }
 

@@ -1,6 +1,7 @@
 #include "wspolne/proces.h"
 
 #include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,8 +18,22 @@ int pozostalo(std::chrono::steady_clock::time_point koniec) {
 
 }  // namespace
 
-Proces::Proces(const char* sciezka) {
+Proces::Proces(const char* sciezka, bool terminal) : terminal_(terminal) {
   std::signal(SIGPIPE, SIG_IGN);
+  if (terminal) {
+    int mistrz = -1;
+    pid_ = forkpty(&mistrz, nullptr, nullptr, nullptr);
+    if (pid_ < 0) {
+      throw std::runtime_error("forkpty");
+    }
+    if (pid_ == 0) {
+      execl(sciezka, sciezka, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    doDziecka_ = mistrz;
+    odDziecka_ = dup(mistrz);
+    return;
+  }
   int wejscie[2];
   int wyjscie[2];
   if (pipe(wejscie) != 0 || pipe(wyjscie) != 0) {
@@ -66,6 +81,9 @@ void Proces::pisz(std::string_view tekst) {
 }
 
 void Proces::zamknijWejscie() {
+  if (terminal_ && doDziecka_ >= 0) {
+    pisz("\x04");
+  }
   if (doDziecka_ >= 0) {
     close(doDziecka_);
     doDziecka_ = -1;
@@ -97,6 +115,9 @@ std::optional<std::string> Proces::czytajWiersz(std::chrono::milliseconds limit)
     if (nl != std::string::npos) {
       std::string wiersz = bufor_.substr(0, nl);
       bufor_.erase(0, nl + 1);
+      if (terminal_ && !wiersz.empty() && wiersz.back() == '\r') {
+        wiersz.pop_back();
+      }
       return wiersz;
     }
     if (!doczytaj(koniec)) {

@@ -1,5 +1,6 @@
-// Runs the built game as a child process on pipes, with time limits on every
-// wait, so that a hang fails the test instead of stalling it.
+// Runs the built game as a child process, on pipes or in a pseudo-terminal
+// as a player's terminal would run it, with time limits on every wait, so
+// that a hang fails the test instead of stalling it.
 #pragma once
 
 #include <sys/types.h>
@@ -11,14 +12,17 @@
 
 class Proces {
  public:
-  explicit Proces(const char* sciezka);
+  // In a terminal the child's output lines end in "\r\n" and what is typed
+  // is echoed; czytajWiersz drops the '\r'.
+  explicit Proces(const char* sciezka, bool terminal = false);
   ~Proces();
   Proces(const Proces&) = delete;
   Proces& operator=(const Proces&) = delete;
 
   // Writes to the child's standard input (ignoring a child that has gone).
   void pisz(std::string_view tekst);
-  // Closes the child's standard input: the end of input.
+  // Closes the child's standard input (in a terminal, types Ctrl-D at the
+  // start of a line): the end of input.
   void zamknijWejscie();
   // The next whole line of the child's output (without its '\n'), or
   // std::nullopt if the output ends or the time runs out first.
@@ -38,6 +42,7 @@ class Proces {
   pid_t pid_ = -1;
   int doDziecka_ = -1;
   int odDziecka_ = -1;
+  bool terminal_ = false;
   bool koniecWyjscia_ = false;
   std::string bufor_;
 };
