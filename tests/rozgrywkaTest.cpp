@@ -197,6 +197,10 @@ struct Ustawienie {
   bool terminal;
 };
 
+void PrintTo(const Ustawienie& u, std::ostream* os) {
+  *os << "poziom " << u.poziom << (u.terminal ? " w terminalu" : "");
+}
+
 class Rozgrywka : public testing::TestWithParam<Ustawienie> {};
 
 TEST_P(Rozgrywka, TwoMatchesPlayedByReadingTheScreenAddUp) {
