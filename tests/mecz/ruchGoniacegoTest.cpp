@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "mecz/przykladPolityki.h"
 #include "mecz/rozklad.h"
 #include "mecz/ruchZeSrodka.h"
 #include "mecz/skryptowanyMecz.h"
@@ -11,16 +12,7 @@
 
 namespace {
 
-struct Przyklad {
-  int k;
-  int t;
-  std::vector<int> losowania;
-  int pole;
-};
-
-void PrintTo(const Przyklad& p, std::ostream* os) {
-  *os << "k=" << p.k << " t=" << p.t;
-}
+using Przyklad = PrzykladPolityki;
 
 class PrzykladyGoniacego : public SkryptowanyMecz, public testing::WithParamInterface<Przyklad> {};
 

@@ -7,22 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "mecz/przykladPolityki.h"
 #include "mecz/rozklad.h"
 #include "mecz/skryptowanyMecz.h"
 #include "plansza/pole.h"
 
 namespace {
 
-struct Przyklad {
-  int k;
-  int t;
-  std::vector<int> losowania;
-  int pole;
-};
-
-void PrintTo(const Przyklad& p, std::ostream* os) {
-  *os << "k=" << p.k << " t=" << p.t;
-}
+using Przyklad = PrzykladPolityki;
 
 class PrzykladyUciekajacego : public SkryptowanyMecz,
                               public testing::WithParamInterface<Przyklad> {};
