@@ -39,13 +39,16 @@ TEST_F(GrajLatwy, PlaysAWholeMatchLineByLine) {
 }
 
 TEST_F(GrajLatwy, RefusedEntriesOnlyBringThePromptBack) {
-  // Not cells, and a cell two steps from 9; then the input ends. Nothing is
-  // drawn and no board is shown.
-  KonsolaTestowa konsola("0\n-1\n10\n1\n");
+  // Not cells, and a cell two steps from 9: nothing is drawn, no board is
+  // shown and nothing is counted. Then 5, where the computer follows.
+  losowania({4});
+  KonsolaTestowa konsola("0\n-1\n10\n1\n5\n");
   EXPECT_FALSE(grajLatwy(Gracz(), Gracz(1)));
   const std::string odmowaIPytanie = std::string(odmowa) + pytanie;
-  EXPECT_EQ(konsola.wyjscie(),
-            pytanie + odmowaIPytanie + odmowaIPytanie + odmowaIPytanie + odmowaIPytanie);
+  EXPECT_EQ(konsola.wyjscie(), pytanie + odmowaIPytanie + odmowaIPytanie + odmowaIPytanie +
+                                   odmowaIPytanie + "1 2 3\n4 K 6\n7 8 9\n\n" + wykrzykniki +
+                                   "Zostales zlapany. Ilosc ruchow: 1.\n" + wykrzykniki + zmiana +
+                                   "T 2 3\n4 5 6\n7 8 K\n\n" + pytanie);
 }
 
 TEST_F(GrajLatwy, AMistypedEntryIsRefusedOnceAndItsLineDropped) {
