@@ -10,8 +10,8 @@ class Gracz {
   // cell 9; any other side is reported and repaired to the computer's piece.
   explicit Gracz(int x);
 
-  int getNumer() const { return numer; }
-  int getPole() const { return pole; }
+  [[nodiscard]] int getNumer() const { return numer; }
+  [[nodiscard]] int getPole() const { return pole; }
   // Stores the cell as given; a cell off the board is simply not drawn.
   void setPole(int p) { pole = p; }
 
