@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "menu.h"
+#include "wspolne/konsolaTestowa.h"
 
 namespace {
 
@@ -117,18 +117,10 @@ void sprawdzWyjscie(const std::string& wyjscie) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
-  std::istringstream wejscie(std::string(reinterpret_cast<const char*>(dane), rozmiar));
-  std::ostringstream wyjscie;
-  auto* staryCin = std::cin.rdbuf(wejscie.rdbuf());
-  auto* staryCout = std::cout.rdbuf(wyjscie.rdbuf());
-  std::cin.clear();
-  const int status = menuGlowne();
-  std::cin.rdbuf(staryCin);
-  std::cout.rdbuf(staryCout);
-  std::cin.clear();
-  if (status != 0) {
+  KonsolaTestowa konsola(std::string(reinterpret_cast<const char*>(dane), rozmiar));
+  if (menuGlowne() != 0) {
     blad("the dialogue ended with a status other than 0", "");
   }
-  sprawdzWyjscie(wyjscie.str());
+  sprawdzWyjscie(konsola.wyjscie());
   return 0;
 }

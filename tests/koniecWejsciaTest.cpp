@@ -10,6 +10,7 @@
 #include "mecz/skryptLosowan.h"
 #include "menu.h"
 #include "wspolne/konsolaTestowa.h"
+#include "wspolne/teksty.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ Przebieg sesja(std::size_t ileWpisow) {
 
 // The output up to and including the n-th prompt (counted from 1).
 std::string doPytania(const std::string& wyjscie, std::size_t n) {
-  const std::string pytania[] = {
-      "Podaj odpowiednia liczbe: 1, jesli chcesz latwy poziom trudnosci; 2, jesli trudny.\n",
-      "Podaj numer pola, w ktore chcesz sie przesunac.\n"};
+  const std::string pytania[] = {pytanieOPoziom, pytanie};
   std::size_t koniec = 0;
   for (std::size_t i = 0; i < n; ++i) {
     std::size_t najblizszy = std::string::npos;

@@ -5,17 +5,18 @@
 #include <string>
 
 #include "wspolne/proces.h"
+#include "wspolne/teksty.h"
 
 namespace {
 
 const std::string menu =
     "\n\n\n"
     "Hejka. Zasady gry znajdziesz w pliku readme.txt. W pierwszej rundzie uciekasz, w drugiej "
-    "gonisz. Wpisujesz numer pola, na ktore chcesz sie ruszyc i wciskasz ENTER. No dobra, gramy.\n"
-    "Podaj odpowiednia liczbe: 1, jesli chcesz latwy poziom trudnosci; 2, jesli trudny.\n";
+    "gonisz. Wpisujesz numer pola, na ktore chcesz sie ruszyc i wciskasz ENTER. No dobra, "
+    "gramy.\n" +
+    std::string(pytanieOPoziom);
 const std::string nieMa = "Takiego poziomu chyba nie ma.\n\n";
 const std::string start = "K 2 3\n4 5 6\n7 8 T\n\n";
-const std::string pytanie = "Podaj numer pola, w ktore chcesz sie przesunac.\n";
 const std::string latwy = "Latwy? OK, jedziemy.\n" + start + pytanie;
 const std::string trudny = "Trudny? OK, jedziemy.\n" + start + pytanie;
 

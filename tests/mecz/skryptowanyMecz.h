@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mecz/skryptLosowan.h"
+#include "wspolne/teksty.h"
 
 class SkryptowanyMecz : public testing::Test {
  protected:
@@ -16,9 +17,3 @@ class SkryptowanyMecz : public testing::Test {
     EXPECT_EQ(pozostaleLosowania(), 0u) << "scripted draws were left unused";
   }
 };
-
-// Lines that every match writes.
-inline const char* const pytanie = "Podaj numer pola, w ktore chcesz sie przesunac.\n";
-inline const char* const odmowa = "Ten ruch nie jest dozwolony.\n";
-inline const char* const wykrzykniki = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n";
-inline const char* const zmiana = "OK. Teraz ty scigasz, a komputer jest sciganym.\n\n";

@@ -16,6 +16,12 @@ int pozostalo(std::chrono::steady_clock::time_point koniec) {
   return ms.count() > 0 ? static_cast<int>(ms.count()) : 0;
 }
 
+// In the child: becomes the game, or ends with 127 if it cannot.
+[[noreturn]] void uruchomGre(const char* sciezka) {
+  execl(sciezka, sciezka, static_cast<char*>(nullptr));
+  _exit(127);
+}
+
 }  // namespace
 
 Proces::Proces(const char* sciezka, bool terminal) : terminal_(terminal) {
@@ -27,8 +33,7 @@ Proces::Proces(const char* sciezka, bool terminal) : terminal_(terminal) {
       throw std::runtime_error("forkpty");
     }
     if (pid_ == 0) {
-      execl(sciezka, sciezka, static_cast<char*>(nullptr));
-      _exit(127);
+      uruchomGre(sciezka);
     }
     doDziecka_ = mistrz;
     odDziecka_ = dup(mistrz);
@@ -50,8 +55,7 @@ Proces::Proces(const char* sciezka, bool terminal) : terminal_(terminal) {
     close(wejscie[1]);
     close(wyjscie[0]);
     close(wyjscie[1]);
-    execl(sciezka, sciezka, static_cast<char*>(nullptr));
-    _exit(127);
+    uruchomGre(sciezka);
   }
   close(wejscie[0]);
   close(wyjscie[1]);
