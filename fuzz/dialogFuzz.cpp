@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "mecz/losowanie.h"
 #include "menu.h"
 #include "wspolne/konsolaTestowa.h"
 
@@ -118,7 +119,9 @@ void sprawdzWyjscie(const std::string& wyjscie) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
   KonsolaTestowa konsola(std::string(reinterpret_cast<const char*>(dane), rozmiar));
-  if (menuGlowne() != 0) {
+  // A fixed seed at every match, so that a finding replays exactly.
+  LosowanieC los(20261215u);
+  if (menuGlowne(los) != 0) {
     blad("the dialogue ended with a status other than 0", "");
   }
   sprawdzWyjscie(konsola.wyjscie());

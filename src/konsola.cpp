@@ -13,6 +13,10 @@ std::optional<int> wczytajLiczbe(std::istream& wejscie) {
     wejscie.clear();
     wejscie.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
   }
+  if (!std::cout.good()) {
+    // Nobody sees the dialogue any more: asking would only spin.
+    return std::nullopt;
+  }
   wejscie >> std::ws;
   if (!wejscie.good()) {
     return std::nullopt;

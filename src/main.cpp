@@ -1,5 +1,5 @@
-#include "menu.h"
+#include "program.h"
 
-int main() {
-  return menuGlowne();
+int main(int argc, char* argv[]) {
+  return program(argc, argv);
 }

@@ -6,7 +6,7 @@
 #include "plansza/gracz.h"
 #include "pokazPlansze.h"
 
-int menuGlowne() {
+int menuGlowne(Losowanie& los, const PoMeczu& poMeczu) {
   // Made once; every match gets copies, so each starts from cells 1 and 9.
   const Gracz komputer;
   const Gracz ty(1);
@@ -24,21 +24,24 @@ int menuGlowne() {
     if (!poziom) {
       return 0;
     }
-    bool wejscieTrwa = true;
-    if (*poziom == 1) {
-      wypiszWiersz("Latwy? OK, jedziemy.");
+    if (*poziom == 1 || *poziom == 2) {
+      const bool latwy = *poziom == 1;
+      wypiszWiersz(latwy ? "Latwy? OK, jedziemy." : "Trudny? OK, jedziemy.");
       pokazPlansze(komputer, ty);
-      wejscieTrwa = grajLatwy(komputer, ty);
-    } else if (*poziom == 2) {
-      wypiszWiersz("Trudny? OK, jedziemy.");
-      pokazPlansze(komputer, ty);
-      wejscieTrwa = grajTrudny(komputer, ty);
+      const std::optional<Wynik> wynik =
+          latwy ? grajLatwy(komputer, ty, los) : grajTrudny(komputer, ty, los);
+      if (!wynik) {
+        return 0;
+      }
+      if (poMeczu) {
+        poMeczu(*poziom, *wynik);
+      }
     } else {
       wypiszWiersz("Takiego poziomu chyba nie ma.");
       wypiszWiersz();
-    }
-    if (!wejscieTrwa || *poziom == 0) {
-      return 0;
+      if (*poziom == 0) {
+        return 0;
+      }
     }
   }
 }

@@ -1,6 +1,5 @@
 #include "mecz/grajLatwy.h"
 
-#include "mecz/losowanie.h"
 #include "mecz/mecz.h"
 #include "plansza/pole.h"
 #include "plansza/wczytajPole.h"
@@ -10,7 +9,7 @@ namespace {
 
 // One easy round; the same in both rounds, only the texts around it differ.
 // A refused entry only brings the prompt back: nothing moves, nothing is drawn.
-std::optional<int> rundaLatwa(Gracz komputer, Gracz ty) {
+std::optional<int> rundaLatwa(Gracz komputer, Gracz ty, Losowanie& los) {
   int ruchy = 0;
   for (;;) {
     const std::optional<int> wpis = wczytajPole();
@@ -22,7 +21,7 @@ std::optional<int> rundaLatwa(Gracz komputer, Gracz ty) {
       continue;
     }
     ty.setPole(*wpis);
-    komputer.setPole(ruchLosowy(komputer.getPole()));
+    komputer.setPole(ruchLosowy(komputer.getPole(), los));
     ++ruchy;
     pokazPlansze(komputer, ty);
     // Tested only after both moved: stepping onto the computer catches it
@@ -35,18 +34,18 @@ std::optional<int> rundaLatwa(Gracz komputer, Gracz ty) {
 
 }  // namespace
 
-int ruchLosowy(int k) {
+int ruchLosowy(int k, Losowanie& los) {
   if (!czyPole(k)) {
     return k;  // no candidate would ever be accepted
   }
   for (;;) {
-    const int kandydat = losuj() % 9 + 1;
+    const int kandydat = los.losuj(9) + 1;
     if (ruchDozwolony(k, kandydat)) {
       return kandydat;
     }
   }
 }
 
-bool grajLatwy(Gracz komputer, Gracz ty) {
-  return rozegrajMecz(komputer, ty, rundaLatwa, rundaLatwa);
+std::optional<Wynik> grajLatwy(Gracz komputer, Gracz ty, Losowanie& los) {
+  return rozegrajMecz(komputer, ty, los, rundaLatwa, rundaLatwa);
 }

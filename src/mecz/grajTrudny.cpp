@@ -12,10 +12,11 @@ namespace {
 // One hard round. The computer's choice stands whatever the player enters;
 // the cells are compared once per turn, after the entry is judged, so a
 // round can also end on a refused entry.
-std::optional<int> rundaTrudna(Gracz komputer, Gracz ty, int (*wybor)(int k, int t)) {
+std::optional<int> rundaTrudna(Gracz komputer, Gracz ty, Losowanie& los,
+                               int (*wybor)(int k, int t, Losowanie& los)) {
   int ruchy = 0;
   for (;;) {
-    komputer.setPole(wybor(komputer.getPole(), ty.getPole()));
+    komputer.setPole(wybor(komputer.getPole(), ty.getPole(), los));
     const std::optional<int> wpis = wczytajPole();
     if (!wpis) {
       return std::nullopt;
@@ -33,16 +34,16 @@ std::optional<int> rundaTrudna(Gracz komputer, Gracz ty, int (*wybor)(int k, int
   }
 }
 
-std::optional<int> rundaUcieczki(Gracz komputer, Gracz ty) {
-  return rundaTrudna(komputer, ty, ruchGoniacego);
+std::optional<int> rundaUcieczki(Gracz komputer, Gracz ty, Losowanie& los) {
+  return rundaTrudna(komputer, ty, los, ruchGoniacego);
 }
 
-std::optional<int> rundaPogoni(Gracz komputer, Gracz ty) {
-  return rundaTrudna(komputer, ty, ruchUciekajacego);
+std::optional<int> rundaPogoni(Gracz komputer, Gracz ty, Losowanie& los) {
+  return rundaTrudna(komputer, ty, los, ruchUciekajacego);
 }
 
 }  // namespace
 
-bool grajTrudny(Gracz komputer, Gracz ty) {
-  return rozegrajMecz(komputer, ty, rundaUcieczki, rundaPogoni);
+std::optional<Wynik> grajTrudny(Gracz komputer, Gracz ty, Losowanie& los) {
+  return rozegrajMecz(komputer, ty, los, rundaUcieczki, rundaPogoni);
 }

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <ctime>
 
-void zasiejLosowanie() {
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+void LosowanieC::zasiej() {
+  std::srand(ziarno_ ? *ziarno_ : static_cast<unsigned>(std::time(nullptr)));
 }
 
-int losuj() {
-  return std::rand();
+int LosowanieC::losuj(int modul) {
+  return std::rand() % modul;
 }

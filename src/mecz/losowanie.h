@@ -1,10 +1,32 @@
-// The one way in which the matches and the computer's policies use the
-// random generator. The game links the C library's generator; tests link a
-// scripted list of results in its place.
+// The one way in which the matches and the computer's policies use a random
+// generator. The game plays on the C library's; the tests script the results,
+// and the analysis feeds every remainder in turn to the same policies.
 #pragma once
 
-// Seeds the generator; called once at the start of every match.
-void zasiejLosowanie();
+#include <cstdint>
+#include <optional>
 
-// One result of rand(), to be reduced by the caller with % 9, % 10 or % 100.
-int losuj();
+class Losowanie {
+ public:
+  Losowanie() = default;
+  Losowanie(const Losowanie&) = delete;
+  Losowanie& operator=(const Losowanie&) = delete;
+  virtual ~Losowanie() = default;
+
+  // Called once at the start of every match.
+  virtual void zasiej() = 0;
+  // One result of the generator reduced by `modul` (9, 10 or 100).
+  virtual int losuj(int modul) = 0;
+};
+
+// The C library's generator: srand at every match, with the time or with a
+// fixed seed so that a match can be replayed; rand() % modul for each draw.
+class LosowanieC final : public Losowanie {
+ public:
+  explicit LosowanieC(std::optional<std::uint32_t> ziarno = std::nullopt) : ziarno_(ziarno) {}
+  void zasiej() override;
+  int losuj(int modul) override;
+
+ private:
+  std::optional<std::uint32_t> ziarno_;
+};

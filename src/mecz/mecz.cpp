@@ -1,14 +1,14 @@
 #include "mecz/mecz.h"
 
 #include "mecz/komunikaty.h"
-#include "mecz/losowanie.h"
 #include "pokazPlansze.h"
 
-bool rozegrajMecz(Gracz komputer, Gracz ty, Runda ucieczka, Runda pogon) {
-  zasiejLosowanie();
-  const std::optional<int> ruchyUcieczki = ucieczka(komputer, ty);
+std::optional<Wynik> rozegrajMecz(Gracz komputer, Gracz ty, Losowanie& los, Runda ucieczka,
+                                  Runda pogon) {
+  los.zasiej();
+  const std::optional<int> ruchyUcieczki = ucieczka(komputer, ty, los);
   if (!ruchyUcieczki) {
-    return false;
+    return std::nullopt;
   }
   koniecRundy("Zostales zlapany. Ilosc ruchow: ", *ruchyUcieczki);
   zmianaRol();
@@ -16,11 +16,11 @@ bool rozegrajMecz(Gracz komputer, Gracz ty, Runda ucieczka, Runda pogon) {
   komputer.setPole(9);
   ty.setPole(1);
   pokazPlansze(komputer, ty);
-  const std::optional<int> ruchyPogoni = pogon(komputer, ty);
+  const std::optional<int> ruchyPogoni = pogon(komputer, ty, los);
   if (!ruchyPogoni) {
-    return false;
+    return std::nullopt;
   }
   koniecRundy("Zlapales go. Ilosc ruchow: ", *ruchyPogoni);
   podsumowanie(*ruchyUcieczki, *ruchyPogoni);
-  return true;
+  return Wynik{*ruchyUcieczki, *ruchyPogoni};
 }

@@ -42,13 +42,13 @@ bool przyjety(const std::array<int, 8>& wiersz, int c) {
 
 }  // namespace
 
-int ruchGoniacego(int k, int t) {
+int ruchGoniacego(int k, int t, Losowanie& los) {
   if (!czyPole(k) || !czyPole(t) || k == t) {
     return k;
   }
   for (;;) {
     // Every attempt draws a candidate first, even where it is then ignored.
-    const int kandydat = losuj() % 9 + 1;
+    const int kandydat = los.losuj(9) + 1;
     if (czyNaroznik(k)) {
       return srodek;
     }
@@ -72,6 +72,6 @@ int ruchGoniacego(int k, int t) {
       }
       continue;
     }
-    return ruchZeSrodka(t, losuj() % 10);
+    return ruchZeSrodka(t, los.losuj(10));
   }
 }

@@ -62,7 +62,7 @@ constexpr std::array<std::array<int, 7>, 4> regulaE{{
 
 }  // namespace
 
-int ruchUciekajacego(int k, int t) {
+int ruchUciekajacego(int k, int t, Losowanie& los) {
   if (!czyPole(k) || !czyPole(t) || k == t) {
     return k;
   }
@@ -70,7 +70,7 @@ int ruchUciekajacego(int k, int t) {
       tabelaUcieczki[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(t - 1)];
   for (;;) {
     // Every attempt draws a candidate first, even where it is then ignored.
-    const int kandydat = losuj() % 9 + 1;
+    const int kandydat = los.losuj(9) + 1;
     switch (wpis) {
       case 'A':
         if (wWierszu(*znajdzWiersz(regulaA, k), kandydat)) {
@@ -83,11 +83,11 @@ int ruchUciekajacego(int k, int t) {
         }
         break;
       case 'C':
-        return ruchZeSrodka(t, losuj() % 10);
+        return ruchZeSrodka(t, los.losuj(10));
       case 'D':
-        return poleWPasmie(graniceD, *znajdzWiersz(regulaD, k), losuj() % 10);
+        return poleWPasmie(graniceD, *znajdzWiersz(regulaD, k), los.losuj(10));
       case 'E':
-        return poleWPasmie(graniceE, *znajdzWiersz(regulaE, k), losuj() % 100);
+        return poleWPasmie(graniceE, *znajdzWiersz(regulaE, k), los.losuj(100));
       default:
         return wpis - '0';
     }

@@ -7,14 +7,14 @@
 #include "mecz/skryptLosowan.h"
 #include "plansza/pole.h"
 
-Rozklad rozklad(int (*polityka)(int, int), int k, int t, Rodzaj rodzaj, int* przyjete) {
+Rozklad rozklad(int (*polityka)(int, int, Losowanie&), int k, int t, Rodzaj rodzaj, int* przyjete) {
   Rozklad wynik;
   int ile = 0;
   if (rodzaj == Rodzaj::jedno || rodzaj == Rodzaj::ponowne) {
     for (int r = 0; r < 9; ++r) {
       ustawLosowania({r});
       try {
-        const int pole = polityka(k, t);
+        const int pole = polityka(k, t, skryptLosowan());
         EXPECT_TRUE(ruchDozwolony(k, pole)) << k << "," << t << ": " << pole;
         wynik[pole] += 1.0;
         ++ile;
@@ -29,7 +29,7 @@ Rozklad rozklad(int (*polityka)(int, int), int k, int t, Rodzaj rodzaj, int* prz
       int pierwszaOdpowiedz = 0;
       for (int r = 0; r < 9; ++r) {
         ustawLosowania({r, s});
-        const int pole = polityka(k, t);
+        const int pole = polityka(k, t, skryptLosowan());
         EXPECT_EQ(pozostaleLosowania(), 0u) << k << "," << t;
         EXPECT_TRUE(ruchDozwolony(k, pole)) << k << "," << t << ": " << pole;
         if (r == 0) {

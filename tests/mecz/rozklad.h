@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "mecz/losowanie.h"
+
 // How a decision uses the generator.
 enum class Rodzaj {
   jedno,    // exactly one draw (% 9), whose value may be ignored
@@ -15,10 +17,11 @@ enum class Rodzaj {
 
 using Rozklad = std::map<int, double>;
 
-// The distribution of polityka(k, t), with every draw checked against the
+// The distribution of polityka(k, t, skryptLosowan()), with every draw checked against the
 // kind: the number of draws, and that an ignored draw changes nothing. For
 // `ponowne`, `przyjete` receives how many of the 9 remainders end the loop.
-Rozklad rozklad(int (*polityka)(int, int), int k, int t, Rodzaj rodzaj, int* przyjete = nullptr);
+Rozklad rozklad(int (*polityka)(int, int, Losowanie&), int k, int t, Rodzaj rodzaj,
+                int* przyjete = nullptr);
 
 // Whether two distributions agree up to rounding.
 bool takieSame(const Rozklad& a, const Rozklad& b);

@@ -19,7 +19,7 @@ class PrzykladyGoniacego : public SkryptowanyMecz, public testing::WithParamInte
 // Each example uses every draw that it scripts, and no more.
 TEST_P(PrzykladyGoniacego, ChooseTheCellWithExactlyTheScriptedDraws) {
   losowania(GetParam().losowania);
-  EXPECT_EQ(ruchGoniacego(GetParam().k, GetParam().t), GetParam().pole);
+  EXPECT_EQ(ruchGoniacego(GetParam().k, GetParam().t, skryptLosowan()), GetParam().pole);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,10 +102,10 @@ TEST(RuchGoniacego, EveryPairHasTheStatedChoiceAndNumberOfDraws) {
 
 TEST(RuchGoniacego, StaysWithoutDrawingWhenAskedForNoPair) {
   ustawLosowania({});
-  EXPECT_EQ(ruchGoniacego(5, 5), 5);
-  EXPECT_EQ(ruchGoniacego(1, 1), 1);
-  EXPECT_EQ(ruchGoniacego(0, 3), 0);
-  EXPECT_EQ(ruchGoniacego(3, 10), 3);
+  EXPECT_EQ(ruchGoniacego(5, 5, skryptLosowan()), 5);
+  EXPECT_EQ(ruchGoniacego(1, 1, skryptLosowan()), 1);
+  EXPECT_EQ(ruchGoniacego(0, 3, skryptLosowan()), 0);
+  EXPECT_EQ(ruchGoniacego(3, 10, skryptLosowan()), 3);
   EXPECT_EQ(zuzyteLosowania(), 0u);
 }
 

@@ -22,7 +22,7 @@ class PrzykladyUciekajacego : public SkryptowanyMecz,
 // Each example uses every draw that it scripts, and no more.
 TEST_P(PrzykladyUciekajacego, ChooseTheCellWithExactlyTheScriptedDraws) {
   losowania(GetParam().losowania);
-  EXPECT_EQ(ruchUciekajacego(GetParam().k, GetParam().t), GetParam().pole);
+  EXPECT_EQ(ruchUciekajacego(GetParam().k, GetParam().t, skryptLosowan()), GetParam().pole);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,10 +210,10 @@ TEST(RuchUciekajacego, ProbabilitiesFollowTheSymmetriesOfTheBoard) {
 
 TEST(RuchUciekajacego, StaysWithoutDrawingWhenAskedForNoPair) {
   ustawLosowania({});
-  EXPECT_EQ(ruchUciekajacego(5, 5), 5);
-  EXPECT_EQ(ruchUciekajacego(2, 2), 2);
-  EXPECT_EQ(ruchUciekajacego(10, 3), 10);
-  EXPECT_EQ(ruchUciekajacego(4, -1), 4);
+  EXPECT_EQ(ruchUciekajacego(5, 5, skryptLosowan()), 5);
+  EXPECT_EQ(ruchUciekajacego(2, 2, skryptLosowan()), 2);
+  EXPECT_EQ(ruchUciekajacego(10, 3, skryptLosowan()), 10);
+  EXPECT_EQ(ruchUciekajacego(4, -1, skryptLosowan()), 4);
   EXPECT_EQ(zuzyteLosowania(), 0u);
 }
 

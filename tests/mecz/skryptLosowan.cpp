@@ -1,10 +1,17 @@
 #include "mecz/skryptLosowan.h"
 
-#include "mecz/losowanie.h"
-
 namespace {
 
-struct Skrypt {
+class Skrypt final : public Losowanie {
+ public:
+  void zasiej() override { ++zasiewy; }
+  int losuj(int modul) override {
+    if (nastepny == wyniki.size()) {
+      throw KoniecSkryptu();
+    }
+    return wyniki[nastepny++] % modul;
+  }
+
   std::vector<int> wyniki;
   std::size_t nastepny = 0;
   int zasiewy = 0;
@@ -17,8 +24,14 @@ Skrypt& skrypt() {
 
 }  // namespace
 
+Losowanie& skryptLosowan() {
+  return skrypt();
+}
+
 void ustawLosowania(std::vector<int> wyniki) {
-  skrypt() = Skrypt{std::move(wyniki), 0, 0};
+  skrypt().wyniki = std::move(wyniki);
+  skrypt().nastepny = 0;
+  skrypt().zasiewy = 0;
 }
 
 std::size_t pozostaleLosowania() {
@@ -31,16 +44,4 @@ std::size_t zuzyteLosowania() {
 
 int liczbaZasiewow() {
   return skrypt().zasiewy;
-}
-
-void zasiejLosowanie() {
-  ++skrypt().zasiewy;
-}
-
-int losuj() {
-  Skrypt& s = skrypt();
-  if (s.nastepny == s.wyniki.size()) {
-    throw KoniecSkryptu();
-  }
-  return s.wyniki[s.nastepny++];
 }

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <array>
 #include <csignal>
 #include <stdexcept>
 
@@ -17,14 +20,55 @@ int pozostalo(std::chrono::steady_clock::time_point koniec) {
 }
 
 // In the child: becomes the game, or ends with 127 if it cannot.
-[[noreturn]] void uruchomGre(const char* sciezka) {
-  execl(sciezka, sciezka, static_cast<char*>(nullptr));
+[[noreturn]] void uruchomGre(const char* sciezka, const Wywolanie& wywolanie) {
+  for (const std::string& zmiana : wywolanie.srodowisko) {
+    const auto rowna = zmiana.find('=');
+    if (rowna == std::string::npos) {
+      unsetenv(zmiana.c_str());
+    } else {
+      setenv(zmiana.substr(0, rowna).c_str(), zmiana.c_str() + rowna + 1, 1);
+    }
+  }
+  std::vector<char*> argv{const_cast<char*>(sciezka)};
+  for (const std::string& a : wywolanie.argumenty) {
+    argv.push_back(const_cast<char*>(a.c_str()));
+  }
+  argv.push_back(nullptr);
+  execv(sciezka, argv.data());
   _exit(127);
+}
+
+// Reads whatever is ready on the open descriptors into their buffers; a
+// descriptor at its end is closed and set to -1. False on time-out.
+bool czytajGotowe(std::array<int, 2>& fd, std::array<std::string*, 2> bufory,
+                  std::chrono::steady_clock::time_point koniec) {
+  std::array<pollfd, 2> p{};
+  for (std::size_t i = 0; i < 2; ++i) {
+    p[i] = pollfd{fd[i], POLLIN, 0};
+  }
+  if (poll(p.data(), p.size(), pozostalo(koniec)) <= 0) {
+    return false;
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (fd[i] < 0 || p[i].revents == 0) {
+      continue;
+    }
+    char kawalek[4096];
+    const ssize_t n = read(fd[i], kawalek, sizeof kawalek);
+    if (n <= 0) {
+      close(fd[i]);
+      fd[i] = -1;
+    } else {
+      bufory[i]->append(kawalek, static_cast<std::size_t>(n));
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
-Proces::Proces(const char* sciezka, bool terminal) : terminal_(terminal) {
+Proces::Proces(const char* sciezka, bool terminal, const Wywolanie& wywolanie)
+    : terminal_(terminal) {
   std::signal(SIGPIPE, SIG_IGN);
   if (terminal) {
     int mistrz = -1;
@@ -33,7 +77,7 @@ Proces::Proces(const char* sciezka, bool terminal) : terminal_(terminal) {
       throw std::runtime_error("forkpty");
     }
     if (pid_ == 0) {
-      uruchomGre(sciezka);
+      uruchomGre(sciezka, wywolanie);
     }
     doDziecka_ = mistrz;
     odDziecka_ = dup(mistrz);
@@ -55,7 +99,7 @@ Proces::Proces(const char* sciezka, bool terminal) : terminal_(terminal) {
     close(wejscie[1]);
     close(wyjscie[0]);
     close(wyjscie[1]);
-    uruchomGre(sciezka);
+    uruchomGre(sciezka, wywolanie);
   }
   close(wejscie[0]);
   close(wyjscie[1]);
@@ -175,5 +219,69 @@ Przebieg uruchom(const char* sciezka, std::string_view wejscie, std::chrono::mil
   Przebieg przebieg;
   przebieg.wyjscie = proces.czytajDoKonca(limit).value_or("<nie skonczyl w czasie>");
   przebieg.status = proces.czekaj(limit);
+  return przebieg;
+}
+
+Przebieg uruchomZBledami(const char* sciezka, const Uruchomienie& u) {
+  std::signal(SIGPIPE, SIG_IGN);
+  int wejscie[2];
+  int wyjscie[2];
+  int bledy[2];
+  if (pipe(wejscie) != 0 || pipe(wyjscie) != 0 || pipe(bledy) != 0) {
+    throw std::runtime_error("pipe");
+  }
+  const pid_t pid = fork();
+  if (pid < 0) {
+    throw std::runtime_error("fork");
+  }
+  if (pid == 0) {
+    const int we = u.wejscieZPliku ? open(u.wejscieZPliku, O_RDONLY) : wejscie[0];
+    const int wy = u.wyjscieDoPliku ? open(u.wyjscieDoPliku, O_WRONLY) : wyjscie[1];
+    dup2(we, 0);
+    dup2(wy, 1);
+    dup2(bledy[1], 2);
+    for (int fd : {wejscie[0], wejscie[1], wyjscie[0], wyjscie[1], bledy[0], bledy[1]}) {
+      close(fd);
+    }
+    uruchomGre(sciezka, u.wywolanie);
+  }
+  close(wejscie[0]);
+  close(wyjscie[1]);
+  close(bledy[1]);
+  std::string_view doWpisania = u.wejscie;
+  while (!doWpisania.empty()) {
+    const ssize_t n = write(wejscie[1], doWpisania.data(), doWpisania.size());
+    if (n <= 0) {
+      break;
+    }
+    doWpisania.remove_prefix(static_cast<std::size_t>(n));
+  }
+  close(wejscie[1]);
+
+  Przebieg przebieg;
+  std::array<int, 2> fd{wyjscie[0], bledy[0]};
+  const auto koniec = std::chrono::steady_clock::now() + u.limit;
+  while ((fd[0] >= 0 || fd[1] >= 0) &&
+         czytajGotowe(fd, {&przebieg.wyjscie, &przebieg.bledy}, koniec)) {
+  }
+  for (int f : fd) {
+    if (f >= 0) {
+      close(f);
+      przebieg.wyjscie += "<nie skonczyl w czasie>";
+    }
+  }
+  for (;;) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      przebieg.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      break;
+    }
+    if (pozostalo(koniec) == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      break;
+    }
+    usleep(2000);
+  }
   return przebieg;
 }

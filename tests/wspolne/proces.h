@@ -9,12 +9,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// How the game is started: its arguments and changes to its environment
+// ("NAME=value" sets a variable, a bare "NAME" removes it).
+struct Wywolanie {
+  std::vector<std::string> argumenty;
+  std::vector<std::string> srodowisko;
+};
 
 class Proces {
  public:
   // In a terminal the child's output lines end in "\r\n" and what is typed
   // is echoed; czytajWiersz drops the '\r'.
-  explicit Proces(const char* sciezka, bool terminal = false);
+  explicit Proces(const char* sciezka, bool terminal = false, const Wywolanie& wywolanie = {});
   ~Proces();
   Proces(const Proces&) = delete;
   Proces& operator=(const Proces&) = delete;
@@ -50,8 +58,20 @@ class Proces {
 struct Przebieg {
   std::string wyjscie;
   std::optional<int> status;  // nullopt: it did not end in time
+  std::string bledy;          // standard error, where uruchomZBledami keeps it apart
 };
 
 // Runs the program on the whole given input, closed at its end.
 Przebieg uruchom(const char* sciezka, std::string_view wejscie,
                  std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+// The same with arguments and environment, standard error kept apart.
+// Standard input or output may come from a file instead (`< plik`, `> plik`).
+struct Uruchomienie {
+  Wywolanie wywolanie;
+  std::string wejscie;
+  const char* wejscieZPliku = nullptr;
+  const char* wyjscieDoPliku = nullptr;
+  std::chrono::milliseconds limit = std::chrono::seconds(10);
+};
+Przebieg uruchomZBledami(const char* sciezka, const Uruchomienie& u);

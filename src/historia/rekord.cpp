@@ -1,0 +1,96 @@
+#include "historia/rekord.h"
+
+#include <cstddef>
+#include <limits>
+
+namespace {
+
+bool cyfra(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A count: 1 to 10 digits, no sign, within int.
+std::optional<int> liczba(std::string_view tekst) {
+  if (tekst.empty() || tekst.size() > 10) {
+    return std::nullopt;
+  }
+  long long wartosc = 0;
+  for (char c : tekst) {
+    if (!cyfra(c)) {
+      return std::nullopt;
+    }
+    wartosc = wartosc * 10 + (c - '0');
+  }
+  if (wartosc > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(wartosc);
+}
+
+// YYYY-MM-DDTHH:MM:SSZ, by shape.
+bool czyCzas(std::string_view t) {
+  constexpr std::string_view wzor = "0000-00-00T00:00:00Z";
+  if (t.size() != wzor.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < wzor.size(); ++i) {
+    if (wzor[i] == '0' ? !cyfra(t[i]) : t[i] != wzor[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Takes the next field up to a space (or the end) off `reszta`.
+std::string_view pole(std::string_view& reszta) {
+  const std::size_t spacja = reszta.find(' ');
+  const std::string_view wynik = reszta.substr(0, spacja);
+  reszta = spacja == std::string_view::npos ? std::string_view{} : reszta.substr(spacja + 1);
+  return wynik;
+}
+
+}  // namespace
+
+std::string czasUtc(std::time_t czas) {
+  std::tm tm{};
+  char bufor[32] = "1970-01-01T00:00:00Z";
+  if (gmtime_r(&czas, &tm) != nullptr) {
+    std::strftime(bufor, sizeof bufor, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  }
+  return bufor;
+}
+
+std::string wierszRekordu(const Rekord& r) {
+  return "v1 " + r.czas + " " + std::to_string(r.poziom) + " " + std::to_string(r.ruchyUcieczki) +
+         " " + std::to_string(r.ruchyPogoni) + "\n";
+}
+
+std::optional<Rekord> czytajRekord(std::string_view wiersz) {
+  std::string_view reszta = wiersz;
+  if (pole(reszta) != "v1") {
+    return std::nullopt;
+  }
+  Rekord r;
+  const std::string_view czas = pole(reszta);
+  if (!czyCzas(czas)) {
+    return std::nullopt;
+  }
+  r.czas = czas;
+  const std::string_view poziom = pole(reszta);
+  if (poziom != "1" && poziom != "2") {
+    return std::nullopt;
+  }
+  r.poziom = poziom[0] - '0';
+  const auto ucieczka = liczba(pole(reszta));
+  const auto pogon = liczba(pole(reszta));
+  if (!ucieczka || !pogon || !reszta.empty() || wiersz.back() == ' ') {
+    return std::nullopt;
+  }
+  r.ruchyUcieczki = *ucieczka;
+  r.ruchyPogoni = *pogon;
+  return r;
+}
+
+bool czyNaglowek(std::string_view wiersz) {
+  return wiersz.starts_with("# poscig: historia wynikow, format ");
+}

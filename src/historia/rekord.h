@@ -1,0 +1,33 @@
+// One line of the history file: a finished match. The file is plain text:
+// a first line that names the format, then one match a line, e.g.
+//   v1 2026-12-15T09:15:55Z 2 7 5
+// (format version, end of the match in UTC, level, round-1 and round-2 counts).
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view naglowekHistorii =
+    "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)";
+
+struct Rekord {
+  std::string czas;  // YYYY-MM-DDTHH:MM:SSZ
+  int poziom = 0;    // 1 easy, 2 hard
+  int ruchyUcieczki = 0;
+  int ruchyPogoni = 0;
+};
+
+// The time as a record holds it.
+std::string czasUtc(std::time_t czas);
+
+// The line of a record, with its line end.
+std::string wierszRekordu(const Rekord& rekord);
+
+// The record on a line (without its line end), or std::nullopt if the line
+// is none of this format's: torn, garbage or of another version.
+std::optional<Rekord> czytajRekord(std::string_view wiersz);
+
+// Whether the line is a header (of this or of any later format).
+bool czyNaglowek(std::string_view wiersz);

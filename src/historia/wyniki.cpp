@@ -1,0 +1,127 @@
+#include "historia/wyniki.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+int wynikMeczu(const Rekord& r) {
+  return r.ruchyUcieczki > r.ruchyPogoni ? 1 : (r.ruchyUcieczki < r.ruchyPogoni ? -1 : 0);
+}
+
+void dodaj(StatystykiPoziomu& p, const Rekord& r) {
+  const int wynik = wynikMeczu(r);
+  if (p.mecze == 0 || r.ruchyUcieczki > p.najdluzszaUcieczka) {
+    p.najdluzszaUcieczka = r.ruchyUcieczki;
+  }
+  if (p.mecze == 0 || r.ruchyPogoni < p.najszybszeZlapanie) {
+    p.najszybszeZlapanie = r.ruchyPogoni;
+  }
+  ++p.mecze;
+  (wynik > 0 ? p.wygrane : (wynik < 0 ? p.przegrane : p.remisy)) += 1;
+  p.dlugoscSerii = (p.mecze > 1 && p.seria == wynik) ? p.dlugoscSerii + 1 : 1;
+  p.seria = wynik;
+}
+
+// A share as a percentage with one decimal and a decimal comma: "42,9%".
+std::string procent(long long ile, long long zIlu) {
+  const long long dziesiate = (2 * ile * 1000 + zIlu) / (2 * zIlu);
+  return std::to_string(dziesiate / 10) + "," + std::to_string(dziesiate % 10) + "%";
+}
+
+void wypiszPoziom(int poziom, const StatystykiPoziomu& p) {
+  const char* nazwa = poziom == 1 ? "Poziom 1 (latwy)" : "Poziom 2 (trudny)";
+  if (p.mecze == 0) {
+    std::cout << nazwa << ": brak meczow\n";
+    return;
+  }
+  std::cout << nazwa << "\n"
+            << "  mecze: " << p.mecze << "\n"
+            << "  wygrane: " << p.wygrane << " (" << procent(p.wygrane, p.mecze) << ")\n"
+            << "  remisy: " << p.remisy << " (" << procent(p.remisy, p.mecze) << ")\n"
+            << "  przegrane: " << p.przegrane << " (" << procent(p.przegrane, p.mecze) << ")\n"
+            << "  najdluzsza ucieczka (ruchy): " << p.najdluzszaUcieczka << "\n"
+            << "  najszybsze zlapanie (ruchy): " << p.najszybszeZlapanie << "\n"
+            << "  obecna seria: ";
+  if (p.seria == 0) {
+    std::cout << "brak (ostatni mecz to remis)\n";
+  } else {
+    std::cout << (p.seria > 0 ? "wygrane" : "przegrane") << ", " << p.dlugoscSerii << " z rzedu\n";
+  }
+}
+
+}  // namespace
+
+Statystyki zbierzStatystyki(std::istream& historia) {
+  Statystyki s;
+  std::string wiersz;
+  std::size_t numer = 0;
+  while (std::getline(historia, wiersz)) {
+    ++numer;
+    // A last line without its end was torn by a crash while being written.
+    const bool caly = !historia.eof();
+    if (caly && czyNaglowek(wiersz)) {
+      continue;
+    }
+    const std::optional<Rekord> rekord = caly ? czytajRekord(wiersz) : std::nullopt;
+    if (!rekord) {
+      if (s.uszkodzone++ == 0) {
+        s.pierwszeUszkodzone = numer;
+      }
+      continue;
+    }
+    dodaj(s.poziomy[static_cast<std::size_t>(rekord->poziom - 1)], *rekord);
+    s.ostatnie[s.ileRekordow % s.ostatnie.size()] = *rekord;
+    ++s.ileRekordow;
+  }
+  return s;
+}
+
+void wypiszStatystyki(const Statystyki& s) {
+  if (s.ileRekordow == 0) {
+    std::cout << "Brak zapisanych wynikow.\n";
+    return;
+  }
+  wypiszPoziom(1, s.poziomy[0]);
+  wypiszPoziom(2, s.poziomy[1]);
+  std::cout << "\nOstatnie mecze (najnowszy na dole):\n"
+            << "  czas (UTC)            poziom  ucieczka  pogon  wynik\n";
+  const std::size_t ile = std::min(s.ileRekordow, s.ostatnie.size());
+  for (std::size_t i = s.ileRekordow - ile; i < s.ileRekordow; ++i) {
+    const Rekord& r = s.ostatnie[i % s.ostatnie.size()];
+    const int wynik = wynikMeczu(r);
+    char wiersz[128];
+    std::snprintf(wiersz, sizeof wiersz, "  %-20s  %-6s  %8d  %5d  %s\n", r.czas.c_str(),
+                  r.poziom == 1 ? "latwy" : "trudny", r.ruchyUcieczki, r.ruchyPogoni,
+                  wynik > 0 ? "wygrana" : (wynik < 0 ? "przegrana" : "remis"));
+    std::cout << wiersz;
+  }
+}
+
+bool pokazWyniki(const std::string& sciezka) {
+  std::ifstream plik;
+  if (!sciezka.empty()) {
+    plik.open(sciezka);
+    if (!plik && errno != ENOENT) {
+      std::cerr << "poscig: " << sciezka << ": " << std::strerror(errno) << "\n";
+      return false;
+    }
+  }
+  Statystyki s;
+  if (plik) {
+    s = zbierzStatystyki(plik);
+    if (plik.bad()) {
+      std::cerr << "poscig: " << sciezka << ": blad odczytu\n";
+      return false;
+    }
+  }
+  if (s.uszkodzone > 0) {
+    std::cerr << "poscig: " << sciezka << ": pominieto uszkodzone wiersze: " << s.uszkodzone
+              << " (pierwszy to wiersz " << s.pierwszeUszkodzone << ")\n";
+  }
+  wypiszStatystyki(s);
+  return true;
+}

@@ -1,0 +1,26 @@
+// The command line: what the player asked for, read with getopt_long.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Opcje {
+  // Options that show something and end the program; when several are
+  // given, the first of this order wins: help, version, rules, history.
+  bool pomoc = false;
+  bool wersja = false;
+  bool zasady = false;
+  bool wyniki = false;
+  // Options for the game itself.
+  std::optional<std::uint32_t> ziarno;  // seed of every match, instead of the time
+  bool bezZapisu = false;               // neither read nor write the history
+  // The usage error, in one line, when the command line is wrong; the
+  // rest is then meaningless (except help, which wins even then).
+  std::string blad;
+};
+
+Opcje czytajOpcje(int argc, char* argv[]);
+
+// A seed: decimal digits only, 0 to 4294967295.
+std::optional<std::uint32_t> czytajZiarno(const char* tekst);

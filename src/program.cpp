@@ -1,0 +1,83 @@
+#include "program.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+
+#include "historia/sciezka.h"
+#include "historia/wyniki.h"
+#include "historia/zapis.h"
+#include "mecz/losowanie.h"
+#include "menu.h"
+#include "opcje/opcje.h"
+#include "opcje/teksty.h"
+#include "opcje/zasady.h"
+
+namespace {
+
+constexpr int statusBleduWejsciaWyjscia = 1;
+constexpr int statusBlednegoWywolania = 2;
+
+// Keeps a finished match in the history; a history that cannot be written
+// costs one warning and nothing else.
+void zapiszWynik(int poziom, const Wynik& wynik) {
+  const std::string sciezka = sciezkaHistorii();
+  if (sciezka.empty()) {
+    std::cerr << "poscig: nie zapisano wyniku: brak katalogu domowego (HOME)\n";
+    return;
+  }
+  const Rekord rekord{czasUtc(std::time(nullptr)), poziom, wynik.ruchyUcieczki, wynik.ruchyPogoni};
+  if (const std::string blad = zapiszRekord(sciezka, rekord); !blad.empty()) {
+    std::cerr << "poscig: nie zapisano wyniku: " << blad << "\n";
+  }
+}
+
+// The status once everything is written: a failed read of standard input
+// (not its end) or a failed write of standard output is reported here.
+int statusKonca() {
+  if (std::ferror(stdin) != 0) {
+    std::cerr << "poscig: standardowe wejscie: " << std::strerror(errno) << "\n";
+    return statusBleduWejsciaWyjscia;
+  }
+  std::cout.flush();
+  if (!std::cout.good()) {
+    std::cerr << "poscig: standardowe wyjscie: " << std::strerror(errno) << "\n";
+    return statusBleduWejsciaWyjscia;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int program(int argc, char* argv[]) {
+  const Opcje opcje = czytajOpcje(argc, argv);
+  if (opcje.pomoc) {
+    pokazPomoc();
+    return statusKonca();
+  }
+  if (!opcje.blad.empty()) {
+    std::cerr << "poscig: " << opcje.blad << "\n"
+              << "Sprobuj 'poscig --help'.\n";
+    return statusBlednegoWywolania;
+  }
+  if (opcje.wersja) {
+    pokazWersje();
+    return statusKonca();
+  }
+  if (opcje.zasady) {
+    pokazZasady();
+    return statusKonca();
+  }
+  if (opcje.wyniki) {
+    if (!pokazWyniki(sciezkaHistorii())) {
+      return statusBleduWejsciaWyjscia;
+    }
+    return statusKonca();
+  }
+  LosowanieC los(opcje.ziarno);
+  const int status = menuGlowne(los, opcje.bezZapisu ? PoMeczu{} : PoMeczu{zapiszWynik});
+  const int statusStrumieni = statusKonca();
+  return statusStrumieni != 0 ? statusStrumieni : status;
+}

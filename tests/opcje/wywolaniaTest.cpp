@@ -1,0 +1,182 @@
+// Command lines run through the built game: every option, combinations and
+// every kind of usage error, with the exact standard output, standard error
+// and exit status.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "wspolne/proces.h"
+#include "wspolne/teksty.h"
+
+namespace {
+
+const std::string pomoc =
+    "Uzycie: poscig [OPCJA]...\n"
+    "Gra w berka z komputerem na planszy 3x3: w pierwszej rundzie uciekasz,\n"
+    "w drugiej gonisz. Bez opcji gra od razu pyta o poziom.\n"
+    "\n"
+    "  -h, --help        pokazuje ten opis i konczy program\n"
+    "  -V, --version     pokazuje wersje i licencje i konczy program\n"
+    "  -z, --zasady      pokazuje zasady gry i konczy program\n"
+    "  -s, --wyniki      pokazuje historie wynikow i konczy program\n"
+    "  -r, --ziarno N    losuje w kazdym meczu od ziarna N (0-4294967295)\n"
+    "                    zamiast od czasu, wiec mecz mozna powtorzyc\n"
+    "      --bez-zapisu  gra bez zapisywania wynikow w historii\n"
+    "\n"
+    "Z opcji -h, -V, -z i -s dziala tylko pierwsza z tej listy.\n"
+    "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
+    "(domyslnie ~/.local/state/poscig/wyniki).\n"
+    "Status wyjscia: 0 gdy wszystko w porzadku, 1 przy bledzie wejscia\n"
+    "lub wyjscia, 2 przy blednym wywolaniu.\n";
+
+const std::string wersja =
+    "poscig 1.1.0\n"
+    "Copyright (c) 2026 the poscig authors\n"
+    "Licencja MIT: wolno uzywac, kopiowac, zmieniac i rozpowszechniac,\n"
+    "bez zadnej gwarancji. Pelny tekst licencji jest w pliku LICENSE\n"
+    "(w pakiecie: /usr/share/doc/poscig/copyright).\n";
+
+const std::string sprobuj = "Sprobuj 'poscig --help'.\n";
+const std::string menu =
+    "\n\n\n"
+    "Hejka. Zasady gry znajdziesz w pliku readme.txt. W pierwszej rundzie uciekasz, w drugiej "
+    "gonisz. Wpisujesz numer pola, na ktore chcesz sie ruszyc i wciskasz ENTER. No dobra, "
+    "gramy.\n" +
+    std::string(pytanieOPoziom) + "Takiego poziomu chyba nie ma.\n\n";
+const std::string brakWynikow = "Brak zapisanych wynikow.\n";
+
+struct Wiersz {
+  const char* nazwa;
+  std::vector<std::string> argumenty;
+  std::string wyjscie;
+  std::string bledy;
+  int status;
+};
+
+void PrintTo(const Wiersz& w, std::ostream* os) {
+  *os << w.nazwa;
+}
+
+class Wywolania : public testing::TestWithParam<Wiersz> {};
+
+TEST_P(Wywolania, WriteExactlyWhatTheyShouldAndEndWithTheirStatus) {
+  Uruchomienie u;
+  u.wywolanie.argumenty = GetParam().argumenty;
+  u.wejscie = "0\n";
+  const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+  EXPECT_EQ(p.wyjscie, GetParam().wyjscie);
+  EXPECT_EQ(p.bledy, GetParam().bledy);
+  EXPECT_EQ(p.status, GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opcje, Wywolania,
+    testing::Values(
+        Wiersz{"bezOpcji", {}, menu, "", 0}, Wiersz{"pomocKrotka", {"-h"}, pomoc, "", 0},
+        Wiersz{"pomocDluga", {"--help"}, pomoc, "", 0},
+        Wiersz{"pomocWygrywaZBledami", {"--zle", "-h", "smiec"}, pomoc, "", 0},
+        Wiersz{"pomocPrzedWersja", {"-V", "--help"}, pomoc, "", 0},
+        Wiersz{"wersjaKrotka", {"-V"}, wersja, "", 0},
+        Wiersz{"wersjaDluga", {"--version"}, wersja, "", 0},
+        Wiersz{"wersjaPrzedWynikami", {"-s", "-V"}, wersja, "", 0},
+        Wiersz{"wynikiBezHistorii", {"-s"}, brakWynikow, "", 0},
+        Wiersz{"wynikiDlugie", {"--wyniki"}, brakWynikow, "", 0},
+        Wiersz{"ziarnoIBezZapisu", {"-r", "7", "--bez-zapisu"}, menu, "", 0},
+        Wiersz{"ziarnoZRownaSie", {"--ziarno=4294967295"}, menu, "", 0},
+        Wiersz{"ziarnoSklejone", {"-r0"}, menu, "", 0},
+        Wiersz{"skrotOpcji", {"--bez"}, menu, "", 0}, Wiersz{"koniecOpcji", {"--"}, menu, "", 0},
+        Wiersz{"nieznanaKrotka", {"-x"}, "", "poscig: nieznana opcja '-x'\n" + sprobuj, 2},
+        Wiersz{"nieznanaWGrupie", {"-sq"}, "", "poscig: nieznana opcja '-q'\n" + sprobuj, 2},
+        Wiersz{"nieznanaDluga", {"--graj"}, "", "poscig: nieznana opcja '--graj'\n" + sprobuj, 2},
+        Wiersz{"niejednoznaczna", {"--z"}, "", "poscig: nieznana opcja '--z'\n" + sprobuj, 2},
+        Wiersz{
+            "brakZiarnaKrotko", {"-r"}, "", "poscig: opcja '-r' wymaga argumentu\n" + sprobuj, 2},
+        Wiersz{"brakZiarnaDlugo",
+               {"--ziarno"},
+               "",
+               "poscig: opcja '--ziarno' wymaga argumentu\n" + sprobuj,
+               2},
+        Wiersz{"ziarnoZaDuze",
+               {"-r", "4294967296"},
+               "",
+               "poscig: niepoprawne ziarno '4294967296': oczekiwano liczby od 0 do "
+               "4294967295\n" +
+                   sprobuj,
+               2},
+        Wiersz{"ziarnoUjemne",
+               {"--ziarno=-1"},
+               "",
+               "poscig: niepoprawne ziarno '-1': oczekiwano liczby od 0 do 4294967295\n" + sprobuj,
+               2},
+        Wiersz{"ziarnoNieLiczba",
+               {"-r", "12a"},
+               "",
+               "poscig: niepoprawne ziarno '12a': oczekiwano liczby od 0 do 4294967295\n" + sprobuj,
+               2},
+        Wiersz{"ziarnoPuste",
+               {"--ziarno="},
+               "",
+               "poscig: niepoprawne ziarno '': oczekiwano liczby od 0 do 4294967295\n" + sprobuj,
+               2},
+        Wiersz{"argumentOpcjiBezArgumentu",
+               {"--bez-zapisu=tak"},
+               "",
+               "poscig: opcja '--bez-zapisu' nie przyjmuje argumentu\n" + sprobuj,
+               2},
+        Wiersz{"zbednyArgument", {"1"}, "", "poscig: nieoczekiwany argument '1'\n" + sprobuj, 2},
+        Wiersz{"zbednyArgumentPoOpcji",
+               {"-r", "5", "graj"},
+               "",
+               "poscig: nieoczekiwany argument 'graj'\n" + sprobuj,
+               2},
+        Wiersz{"pierwszyBladSieLiczy",
+               {"-x", "--ziarno"},
+               "",
+               "poscig: nieznana opcja '-x'\n" + sprobuj,
+               2}),
+    [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
+
+// Failures of the standard streams are reported, not passed off as success.
+TEST(StrumienieStandardowe, AFailedWriteOfTheDialogueEndsWithStatusOne) {
+  Uruchomienie u;
+  u.wejscie = "1\n5\n5\n5\n";
+  u.wyjscieDoPliku = "/dev/full";
+  const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+  EXPECT_EQ(p.bledy, "poscig: standardowe wyjscie: No space left on device\n");
+  EXPECT_EQ(p.status, 1);
+}
+
+TEST(StrumienieStandardowe, AFailedWriteOfAnOptionsTextEndsWithStatusOne) {
+  for (const char* opcja : {"--help", "--version", "--zasady", "--wyniki"}) {
+    Uruchomienie u;
+    u.wywolanie.argumenty = {opcja};
+    u.wyjscieDoPliku = "/dev/full";
+    const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+    EXPECT_EQ(p.bledy, "poscig: standardowe wyjscie: No space left on device\n") << opcja;
+    EXPECT_EQ(p.status, 1) << opcja;
+  }
+}
+
+TEST(StrumienieStandardowe, AReadErrorIsNotTheEndOfInput) {
+  Uruchomienie u;
+  u.wejscieZPliku = "/";
+  const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+  EXPECT_EQ(p.wyjscie,
+            menu.substr(0, menu.size() - std::string("Takiego poziomu chyba nie ma.\n\n").size()));
+  EXPECT_EQ(p.bledy, "poscig: standardowe wejscie: Is a directory\n");
+  EXPECT_EQ(p.status, 1);
+}
+
+TEST(StrumienieStandardowe, TheEndOfInputStillEndsWithStatusZero) {
+  for (const char* wejscie : {"", "1\n", "2\n5\n"}) {
+    Uruchomienie u;
+    u.wejscie = wejscie;
+    u.wywolanie.argumenty = {"--bez-zapisu"};
+    const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+    EXPECT_EQ(p.bledy, "") << wejscie;
+    EXPECT_EQ(p.status, 0) << wejscie;
+  }
+}
+
+}  // namespace

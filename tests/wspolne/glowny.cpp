@@ -1,0 +1,37 @@
+// The tests' main: every test runs with a home and XDG directories of its
+// own, in a fresh temporary directory, so that no test reads or writes the
+// real home; the directory is removed at the end.
+#include <ftw.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int usun(const char* sciezka, const struct stat*, int, FTW*) {
+  return std::remove(sciezka);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  const char* tmp = std::getenv("TMPDIR");
+  std::string wzor =
+      std::string(tmp != nullptr && *tmp == '/' ? tmp : "/tmp") + "/poscig-testy-XXXXXX";
+  if (mkdtemp(wzor.data()) == nullptr) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  setenv("HOME", (wzor + "/dom").c_str(), 1);
+  for (const char* zmienna :
+       {"XDG_STATE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+    unsetenv(zmienna);
+  }
+  const int wynik = RUN_ALL_TESTS();
+  nftw(wzor.c_str(), usun, 16, FTW_DEPTH | FTW_PHYS);
+  return wynik;
+}
