@@ -1,0 +1,270 @@
+// The history of results through the built game: matches replayed with a
+// seed leave exactly their records, --wyniki sums them up exactly, and no
+// failure of the file, nor games at once, nor a torn line spoils anything.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "wspolne/proces.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string naglowek =
+    "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)\n";
+
+// A level and then the same entry, 5, at every move prompt.
+std::string mecz(int poziom, int ruchy) {
+  std::string wejscie = std::to_string(poziom) + "\n";
+  for (int i = 0; i < ruchy; ++i) {
+    wejscie += "5\n";
+  }
+  return wejscie;
+}
+
+std::string czytaj(const std::string& sciezka) {
+  std::ifstream plik(sciezka);
+  std::stringstream tresc;
+  tresc << plik.rdbuf();
+  return tresc.str();
+}
+
+void zapisz(const std::string& sciezka, const std::string& tresc) {
+  std::ofstream(sciezka) << tresc;
+}
+
+// Every time in a record or in the summary, as one placeholder.
+std::string bezCzasu(const std::string& tekst) {
+  static const std::regex czas("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z");
+  return std::regex_replace(tekst, czas, "CZAS");
+}
+
+class Historia : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string wzor = std::string(std::getenv("HOME")) + "-historia-XXXXXX";
+    ASSERT_NE(mkdtemp(wzor.data()), nullptr);
+    katalog = wzor;
+    plik = katalog + "/stan/poscig/wyniki";
+  }
+  void TearDown() override { std::system(("rm -rf '" + katalog + "'").c_str()); }
+
+  // The game with this test's state directory.
+  Przebieg graj(std::vector<std::string> argumenty, const std::string& wejscie,
+                std::vector<std::string> srodowisko = {}) {
+    Uruchomienie u;
+    u.wywolanie.argumenty = std::move(argumenty);
+    u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+    for (auto& zmiana : srodowisko) {
+      u.wywolanie.srodowisko.push_back(std::move(zmiana));
+    }
+    u.wejscie = wejscie;
+    return uruchomZBledami(POSCIG_SCIEZKA, u);
+  }
+
+  std::string katalog;
+  std::string plik;
+};
+
+TEST_F(Historia, SeededMatchesLeaveExactlyTheirRecordsAndTheSummaryAddsThemUp) {
+  // Seeds found to give a win, a loss and a draw at level 1, and a loss at
+  // level 2 twice in one run (seed 2): every match of the run starts from the seed.
+  struct Gra {
+    const char* ziarno;
+    std::string wejscie;
+  };
+  for (const Gra& g : {Gra{"1", mecz(1, 10) + "0\n"}, Gra{"2", mecz(1, 17) + "0\n"},
+                       Gra{"48", mecz(1, 4) + "0\n"},
+                       Gra{"2", mecz(2, 4) + mecz(2, 4) + "0\n"}}) {
+    const Przebieg zapisany = graj({"--ziarno", g.ziarno}, g.wejscie);
+    const Przebieg bezZapisu = graj({"--ziarno", g.ziarno, "--bez-zapisu"}, g.wejscie);
+    EXPECT_EQ(zapisany.status, 0);
+    EXPECT_EQ(zapisany.bledy, "");
+    EXPECT_EQ(zapisany.wyjscie, bezZapisu.wyjscie) << "the history changed the dialogue";
+  }
+  EXPECT_EQ(bezCzasu(czytaj(plik)), naglowek +
+                                        "v1 CZAS 1 6 4\n"
+                                        "v1 CZAS 1 5 12\n"
+                                        "v1 CZAS 1 2 2\n"
+                                        "v1 CZAS 2 1 3\n"
+                                        "v1 CZAS 2 1 3\n");
+  struct stat opis {};
+  ASSERT_EQ(stat((katalog + "/stan/poscig").c_str(), &opis), 0);
+  EXPECT_EQ(opis.st_mode & 0777, 0700u);
+
+  const Przebieg wyniki = graj({"-s"}, "");
+  EXPECT_EQ(wyniki.status, 0);
+  EXPECT_EQ(wyniki.bledy, "");
+  EXPECT_EQ(bezCzasu(wyniki.wyjscie),
+            "Poziom 1 (latwy)\n"
+            "  mecze: 3\n"
+            "  wygrane: 1 (33,3%)\n"
+            "  remisy: 1 (33,3%)\n"
+            "  przegrane: 1 (33,3%)\n"
+            "  najdluzsza ucieczka (ruchy): 6\n"
+            "  najszybsze zlapanie (ruchy): 2\n"
+            "  obecna seria: brak (ostatni mecz to remis)\n"
+            "Poziom 2 (trudny)\n"
+            "  mecze: 2\n"
+            "  wygrane: 0 (0,0%)\n"
+            "  remisy: 0 (0,0%)\n"
+            "  przegrane: 2 (100,0%)\n"
+            "  najdluzsza ucieczka (ruchy): 1\n"
+            "  najszybsze zlapanie (ruchy): 3\n"
+            "  obecna seria: przegrane, 2 z rzedu\n"
+            "\n"
+            "Ostatnie mecze (najnowszy na dole):\n"
+            "  czas (UTC)            poziom  ucieczka  pogon  wynik\n"
+            "  CZAS  latwy          6      4  wygrana\n"
+            "  CZAS  latwy          5     12  przegrana\n"
+            "  CZAS  latwy          2      2  remis\n"
+            "  CZAS  trudny         1      3  przegrana\n"
+            "  CZAS  trudny         1      3  przegrana\n");
+}
+
+TEST_F(Historia, NeitherReadNorWrittenWithoutRecordingOrForACutMatch) {
+  graj({"--bez-zapisu", "-r", "1"}, mecz(1, 10) + "0\n");
+  graj({"-r", "1"}, mecz(1, 9));  // the input ends before the last move
+  EXPECT_NE(access(plik.c_str(), F_OK), 0);
+  EXPECT_EQ(graj({"--wyniki"}, "").wyjscie, "Brak zapisanych wynikow.\n");
+}
+
+TEST_F(Historia, DamagedLinesAreSkippedWithOneWarningAndLeftAsTheyAre) {
+  std::string tresc = naglowek;
+  for (int i = 1; i <= 11; ++i) {
+    tresc += "v1 2026-01-" + std::string(i < 10 ? "0" : "") + std::to_string(i) +
+             "T12:00:00Z " + (i % 2 ? "1" : "2") + " " + std::to_string(i) + " 5\n";
+    if (i == 3) {
+      tresc += "smieci\n";
+      tresc += "v2 2026-01-03T12:00:00Z 1 9 9 nowe-pole\n";
+    }
+  }
+  const std::string torn = "v1 2026-01-12T12:0";
+  mkdir((katalog + "/stan").c_str(), 0700);
+  mkdir((katalog + "/stan/poscig").c_str(), 0700);
+  zapisz(plik, tresc + torn);
+
+  const Przebieg wyniki = graj({"-s"}, "");
+  EXPECT_EQ(wyniki.status, 0);
+  EXPECT_EQ(wyniki.bledy, "poscig: " + plik +
+                              ": pominieto uszkodzone wiersze: 3 (pierwszy to wiersz 5)\n");
+  EXPECT_EQ(wyniki.wyjscie,
+            "Poziom 1 (latwy)\n"
+            "  mecze: 6\n"
+            "  wygrane: 3 (50,0%)\n"
+            "  remisy: 1 (16,7%)\n"
+            "  przegrane: 2 (33,3%)\n"
+            "  najdluzsza ucieczka (ruchy): 11\n"
+            "  najszybsze zlapanie (ruchy): 5\n"
+            "  obecna seria: wygrane, 3 z rzedu\n"
+            "Poziom 2 (trudny)\n"
+            "  mecze: 5\n"
+            "  wygrane: 3 (60,0%)\n"
+            "  remisy: 0 (0,0%)\n"
+            "  przegrane: 2 (40,0%)\n"
+            "  najdluzsza ucieczka (ruchy): 10\n"
+            "  najszybsze zlapanie (ruchy): 5\n"
+            "  obecna seria: wygrane, 3 z rzedu\n"
+            "\n"
+            "Ostatnie mecze (najnowszy na dole):\n"
+            "  czas (UTC)            poziom  ucieczka  pogon  wynik\n"
+            "  2026-01-02T12:00:00Z  trudny         2      5  przegrana\n"
+            "  2026-01-03T12:00:00Z  latwy          3      5  przegrana\n"
+            "  2026-01-04T12:00:00Z  trudny         4      5  przegrana\n"
+            "  2026-01-05T12:00:00Z  latwy          5      5  remis\n"
+            "  2026-01-06T12:00:00Z  trudny         6      5  wygrana\n"
+            "  2026-01-07T12:00:00Z  latwy          7      5  wygrana\n"
+            "  2026-01-08T12:00:00Z  trudny         8      5  wygrana\n"
+            "  2026-01-09T12:00:00Z  latwy          9      5  wygrana\n"
+            "  2026-01-10T12:00:00Z  trudny        10      5  wygrana\n"
+            "  2026-01-11T12:00:00Z  latwy         11      5  wygrana\n");
+  EXPECT_EQ(czytaj(plik), tresc + torn) << "reading changed the file";
+
+  // The next record starts on a line of its own; the torn line stays.
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(tresc) + torn + "\nv1 CZAS 1 6 4\n");
+}
+
+TEST_F(Historia, APlaceThatCannotBeWrittenCostsOneWarningAndNothingElse) {
+  const std::string wejscie = mecz(1, 10) + mecz(1, 10) + "0\n";
+  const std::string dialog = graj({"-r", "1", "--bez-zapisu"}, wejscie).wyjscie;
+  zapisz(katalog + "/plik", "");
+  mkdir((katalog + "/katalog").c_str(), 0700);
+  mkdir((katalog + "/katalog/poscig").c_str(), 0700);
+  mkdir((katalog + "/katalog/poscig/wyniki").c_str(), 0700);
+  mkdir((katalog + "/pelny").c_str(), 0700);
+  mkdir((katalog + "/pelny/poscig").c_str(), 0700);
+  ASSERT_EQ(symlink("/dev/full", (katalog + "/pelny/poscig/wyniki").c_str()), 0);
+  struct Przypadek {
+    std::vector<std::string> srodowisko;
+    std::string ostrzezenie;
+  };
+  const std::string nie = "poscig: nie zapisano wyniku: ";
+  for (const Przypadek& p : {
+           Przypadek{{"XDG_STATE_HOME=" + katalog + "/plik"},
+                     nie + katalog + "/plik/poscig: Not a directory\n"},
+           Przypadek{{"XDG_STATE_HOME=" + katalog + "/katalog"},
+                     nie + katalog + "/katalog/poscig/wyniki: Is a directory\n"},
+           Przypadek{{"XDG_STATE_HOME=" + katalog + "/pelny"},
+                     nie + katalog + "/pelny/poscig/wyniki: No space left on device\n"},
+           Przypadek{{"XDG_STATE_HOME", "HOME"}, nie + "brak katalogu domowego (HOME)\n"},
+           Przypadek{{"XDG_STATE_HOME=wzgledna", "HOME=wzgledny"},
+                     nie + "brak katalogu domowego (HOME)\n"},
+       }) {
+    Uruchomienie u;
+    u.wywolanie.argumenty = {"-r", "1"};
+    u.wywolanie.srodowisko = p.srodowisko;
+    u.wejscie = wejscie;
+    const Przebieg gra = uruchomZBledami(POSCIG_SCIEZKA, u);
+    EXPECT_EQ(gra.wyjscie, dialog) << p.srodowisko[0];
+    EXPECT_EQ(gra.bledy, p.ostrzezenie + p.ostrzezenie) << "one warning for each match";
+    EXPECT_EQ(gra.status, 0);
+  }
+}
+
+TEST_F(Historia, ARelativeStateDirectoryDoesNotCountAndHomeIsUsed) {
+  graj({"-r", "1"}, mecz(1, 10) + "0\n", {"XDG_STATE_HOME=stan", "HOME=" + katalog + "/dom"});
+  EXPECT_EQ(bezCzasu(czytaj(katalog + "/dom/.local/state/poscig/wyniki")),
+            naglowek + "v1 CZAS 1 6 4\n");
+}
+
+TEST_F(Historia, GamesAtOnceNeitherLoseNorTearARecord) {
+  constexpr int gry = 6;
+  constexpr int meczeNaGre = 10;
+  std::string wejscie;
+  for (int i = 0; i < meczeNaGre; ++i) {
+    wejscie += mecz(2, 4);
+  }
+  wejscie += "0\n";
+  Wywolanie w;
+  w.argumenty = {"-r", "2"};
+  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  std::vector<std::unique_ptr<Proces>> procesy;
+  for (int i = 0; i < gry; ++i) {
+    procesy.push_back(std::make_unique<Proces>(POSCIG_SCIEZKA, false, w));
+  }
+  for (auto& p : procesy) {
+    p->pisz(wejscie);
+    p->zamknijWejscie();
+  }
+  for (auto& p : procesy) {
+    EXPECT_TRUE(p->czytajDoKonca(20s));
+    EXPECT_EQ(p->czekaj(5s), 0);
+  }
+  std::string oczekiwana = naglowek;
+  for (int i = 0; i < gry * meczeNaGre; ++i) {
+    oczekiwana += "v1 CZAS 2 1 3\n";
+  }
+  EXPECT_EQ(bezCzasu(czytaj(plik)), oczekiwana);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// One line of the history: what counts as a record and what is skipped.
+#include "historia/rekord.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Rekord, ALineIsWrittenAndReadBack) {
+  const Rekord r{"2026-12-15T09:15:55Z", 2, 7, 0};
+  EXPECT_EQ(wierszRekordu(r), "v1 2026-12-15T09:15:55Z 2 7 0\n");
+  const auto odczyt = czytajRekord("v1 2026-12-15T09:15:55Z 2 7 0");
+  ASSERT_TRUE(odczyt);
+  EXPECT_EQ(odczyt->czas, "2026-12-15T09:15:55Z");
+  EXPECT_EQ(odczyt->poziom, 2);
+  EXPECT_EQ(odczyt->ruchyUcieczki, 7);
+  EXPECT_EQ(odczyt->ruchyPogoni, 0);
+  EXPECT_EQ(czasUtc(0), "1970-01-01T00:00:00Z");
+  EXPECT_EQ(czasUtc(1797326155), "2026-12-15T09:15:55Z");
+}
+
+TEST(Rekord, DamagedLinesAndOtherVersionsAreNotRecords) {
+  for (const char* wiersz : {
+           "",
+           "v1",
+           "v1 2026-12-15T09:15:55Z 2 7",          // torn
+           "v1 2026-12-15T09:15:5",                // torn inside the time
+           "v1 2026-12-15T09:15:55Z 2 7 5 1",      // a field too many
+           "v1 2026-12-15T09:15:55Z 2 7 5 ",       // a trailing blank
+           "v1 2026-12-15T09:15:55Z 3 7 5",        // no such level
+           "v1 2026-12-15T09:15:55Z 1 -7 5",       // a sign
+           "v1 2026-12-15T09:15:55Z 1 7 2147483648",  // beyond int
+           "v1 2026-12-15 09:15:55 1 7 5",         // another shape of time
+           "v1  2026-12-15T09:15:55Z 1 7 5",       // two blanks
+           "v2 2026-12-15T09:15:55Z 1 7 5",        // a later format
+           "\x01\xff garbage",
+       }) {
+    EXPECT_FALSE(czytajRekord(wiersz)) << wiersz;
+  }
+  EXPECT_TRUE(czytajRekord("v1 2026-12-15T09:15:55Z 1 2147483647 0"));
+}
+
+}  // namespace

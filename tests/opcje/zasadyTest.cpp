@@ -1,0 +1,61 @@
+// --zasady: the rules built into the program are readme.txt itself; on a
+// terminal they go through the player's pager, elsewhere they are written
+// plainly.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "wspolne/proces.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string readme() {
+  std::ifstream plik(POSCIG_README);
+  std::stringstream tresc;
+  tresc << plik.rdbuf();
+  return tresc.str();
+}
+
+// The lines that a terminal shows, without their "\r".
+std::string naTerminalu(const Wywolanie& w) {
+  Proces gra(POSCIG_SCIEZKA, true, w);
+  std::string ekran;
+  while (auto wiersz = gra.czytajWiersz(5s)) {
+    ekran += *wiersz + "\n";
+  }
+  EXPECT_EQ(gra.czekaj(5s), 0);
+  return ekran;
+}
+
+TEST(Zasady, AreWrittenPlainlyWhereNoTerminalIs) {
+  Uruchomienie u;
+  u.wywolanie.argumenty = {"--zasady"};
+  u.wywolanie.srodowisko = {"PAGER=false"};
+  const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+  EXPECT_EQ(p.wyjscie, readme());
+  EXPECT_EQ(p.bledy, "");
+  EXPECT_EQ(p.status, 0);
+}
+
+TEST(Zasady, GoThroughThePagerOnATerminal) {
+  std::string oczekiwany;
+  std::istringstream wiersze(readme());
+  for (std::string w; std::getline(wiersze, w);) {
+    oczekiwany += "P:" + w + "\n";
+  }
+  EXPECT_EQ(naTerminalu({{"-z"}, {"PAGER=sed s/^/P:/"}}), oczekiwany);
+}
+
+TEST(Zasady, AreWrittenPlainlyWhenNoPagerStarts) {
+  // The shell may say that it found no such command; the rules follow.
+  const std::string ekran =
+      naTerminalu({{"-z"}, {"PAGER=brak-takiego-pagera", "PATH=/nonexistent"}});
+  EXPECT_TRUE(ekran.ends_with(readme())) << ekran;
+  EXPECT_EQ(naTerminalu({{"-z"}, {"PAGER", "PATH=/nonexistent"}}), readme());
+}
+
+}  // namespace
