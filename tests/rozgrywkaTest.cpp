@@ -205,6 +205,9 @@ class Rozgrywka : public testing::TestWithParam<Ustawienie> {};
 
 TEST_P(Rozgrywka, TwoMatchesPlayedByReadingTheScreenAddUp) {
   const Ustawienie u = GetParam();
+  if (u.terminal && !terminalDostepny()) {
+    GTEST_SKIP() << "no pseudo-terminal can be opened here";
+  }
   Zawodnik gracz(u.poziom, u.terminal, 20261215u + static_cast<unsigned>(u.poziom));
   gracz.mecz();
   gracz.mecz();

@@ -83,8 +83,7 @@ TEST_F(Historia, SeededMatchesLeaveExactlyTheirRecordsAndTheSummaryAddsThemUp) {
     std::string wejscie;
   };
   for (const Gra& g : {Gra{"1", mecz(1, 10) + "0\n"}, Gra{"2", mecz(1, 17) + "0\n"},
-                       Gra{"48", mecz(1, 4) + "0\n"},
-                       Gra{"2", mecz(2, 4) + mecz(2, 4) + "0\n"}}) {
+                       Gra{"48", mecz(1, 4) + "0\n"}, Gra{"2", mecz(2, 4) + mecz(2, 4) + "0\n"}}) {
     const Przebieg zapisany = graj({"--ziarno", g.ziarno}, g.wejscie);
     const Przebieg bezZapisu = graj({"--ziarno", g.ziarno, "--bez-zapisu"}, g.wejscie);
     EXPECT_EQ(zapisany.status, 0);
@@ -141,8 +140,8 @@ TEST_F(Historia, NeitherReadNorWrittenWithoutRecordingOrForACutMatch) {
 TEST_F(Historia, DamagedLinesAreSkippedWithOneWarningAndLeftAsTheyAre) {
   std::string tresc = naglowek;
   for (int i = 1; i <= 11; ++i) {
-    tresc += "v1 2026-01-" + std::string(i < 10 ? "0" : "") + std::to_string(i) +
-             "T12:00:00Z " + (i % 2 ? "1" : "2") + " " + std::to_string(i) + " 5\n";
+    tresc += "v1 2026-01-" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "T12:00:00Z " +
+             (i % 2 ? "1" : "2") + " " + std::to_string(i) + " 5\n";
     if (i == 3) {
       tresc += "smieci\n";
       tresc += "v2 2026-01-03T12:00:00Z 1 9 9 nowe-pole\n";
@@ -155,8 +154,8 @@ TEST_F(Historia, DamagedLinesAreSkippedWithOneWarningAndLeftAsTheyAre) {
 
   const Przebieg wyniki = graj({"-s"}, "");
   EXPECT_EQ(wyniki.status, 0);
-  EXPECT_EQ(wyniki.bledy, "poscig: " + plik +
-                              ": pominieto uszkodzone wiersze: 3 (pierwszy to wiersz 5)\n");
+  EXPECT_EQ(wyniki.bledy,
+            "poscig: " + plik + ": pominieto uszkodzone wiersze: 3 (pierwszy to wiersz 5)\n");
   EXPECT_EQ(wyniki.wyjscie,
             "Poziom 1 (latwy)\n"
             "  mecze: 6\n"

@@ -41,7 +41,16 @@ TEST(Zasady, AreWrittenPlainlyWhereNoTerminalIs) {
   EXPECT_EQ(p.status, 0);
 }
 
-TEST(Zasady, GoThroughThePagerOnATerminal) {
+class ZasadyNaTerminalu : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!terminalDostepny()) {
+      GTEST_SKIP() << "no pseudo-terminal can be opened here";
+    }
+  }
+};
+
+TEST_F(ZasadyNaTerminalu, GoThroughThePager) {
   std::string oczekiwany;
   std::istringstream wiersze(readme());
   for (std::string w; std::getline(wiersze, w);) {
@@ -50,7 +59,7 @@ TEST(Zasady, GoThroughThePagerOnATerminal) {
   EXPECT_EQ(naTerminalu({{"-z"}, {"PAGER=sed s/^/P:/"}}), oczekiwany);
 }
 
-TEST(Zasady, AreWrittenPlainlyWhenNoPagerStarts) {
+TEST_F(ZasadyNaTerminalu, AreWrittenPlainlyWhenNoPagerStarts) {
   // The shell may say that it found no such command; the rules follow.
   const std::string ekran =
       naTerminalu({{"-z"}, {"PAGER=brak-takiego-pagera", "PATH=/nonexistent"}});

@@ -222,6 +222,15 @@ Przebieg uruchom(const char* sciezka, std::string_view wejscie, std::chrono::mil
   return przebieg;
 }
 
+bool terminalDostepny() {
+  const int mistrz = posix_openpt(O_RDWR | O_NOCTTY);
+  if (mistrz < 0) {
+    return false;
+  }
+  close(mistrz);
+  return true;
+}
+
 Przebieg uruchomZBledami(const char* sciezka, const Uruchomienie& u) {
   std::signal(SIGPIPE, SIG_IGN);
   int wejscie[2];

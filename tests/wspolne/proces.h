@@ -55,6 +55,10 @@ class Proces {
   std::string bufor_;
 };
 
+// Whether a pseudo-terminal can be opened here (a package build may have
+// none); the tests that need one are skipped without it.
+bool terminalDostepny();
+
 struct Przebieg {
   std::string wyjscie;
   std::optional<int> status;  // nullopt: it did not end in time
