@@ -121,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   KonsolaTestowa konsola(std::string(reinterpret_cast<const char*>(dane), rozmiar));
   // A fixed seed at every match, so that a finding replays exactly.
   LosowanieC los(20261215u);
-  if (menuGlowne(los) != 0) {
+  WpisyZKonsoli wpisy;
+  if (menuGlowne(los, wpisy) != 0) {
     blad("the dialogue ended with a status other than 0", "");
   }
   sprawdzWyjscie(konsola.wyjscie());

@@ -6,7 +6,7 @@
 #include "plansza/gracz.h"
 #include "pokazPlansze.h"
 
-int menuGlowne(Losowanie& los, const PoMeczu& poMeczu) {
+int menuGlowne(Losowanie& los, ZrodloWpisow& wpisy, const PoMeczu& poMeczu) {
   // Made once; every match gets copies, so each starts from cells 1 and 9.
   const Gracz komputer;
   const Gracz ty(1);
@@ -20,7 +20,7 @@ int menuGlowne(Losowanie& los, const PoMeczu& poMeczu) {
         "gramy.");
     wypiszWiersz(
         "Podaj odpowiednia liczbe: 1, jesli chcesz latwy poziom trudnosci; 2, jesli trudny.");
-    const std::optional<int> poziom = wczytajLiczbe(std::cin);
+    const std::optional<int> poziom = wpisy.poziom();
     if (!poziom) {
       return 0;
     }
@@ -29,7 +29,7 @@ int menuGlowne(Losowanie& los, const PoMeczu& poMeczu) {
       wypiszWiersz(latwy ? "Latwy? OK, jedziemy." : "Trudny? OK, jedziemy.");
       pokazPlansze(komputer, ty);
       const std::optional<Wynik> wynik =
-          latwy ? grajLatwy(komputer, ty, los) : grajTrudny(komputer, ty, los);
+          latwy ? grajLatwy(komputer, ty, los, wpisy) : grajTrudny(komputer, ty, los, wpisy);
       if (!wynik) {
         return 0;
       }

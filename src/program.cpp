@@ -77,7 +77,8 @@ int program(int argc, char* argv[]) {
     return statusKonca();
   }
   LosowanieC los(opcje.ziarno);
-  const int status = menuGlowne(los, opcje.bezZapisu ? PoMeczu{} : PoMeczu{zapiszWynik});
+  WpisyZKonsoli wpisy;
+  const int status = menuGlowne(los, wpisy, opcje.bezZapisu ? PoMeczu{} : PoMeczu{zapiszWynik});
   const int statusStrumieni = statusKonca();
   return statusStrumieni != 0 ? statusStrumieni : status;
 }

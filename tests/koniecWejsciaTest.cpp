@@ -32,7 +32,7 @@ Przebieg sesja(std::size_t ileWpisow) {
   }
   ustawLosowania(losowania);
   KonsolaTestowa konsola(wejscie);
-  const int status = menuGlowne(skryptLosowan());
+  const int status = menuGlowne(skryptLosowan(), wpisyZKonsoli());
   return {konsola.wyjscie(), status};
 }
 

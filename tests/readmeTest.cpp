@@ -27,7 +27,7 @@ std::string readme() {
 std::set<std::string> wierszeGry() {
   ustawLosowania({9, 13, 4});
   KonsolaTestowa konsola("7\n1\n0\n8\n5\n5\n0\n");
-  menuGlowne(skryptLosowan());
+  menuGlowne(skryptLosowan(), wpisyZKonsoli());
   ustawLosowania({});
   std::set<std::string> wiersze;
   std::istringstream wyjscie(konsola.wyjscie());

@@ -9,10 +9,14 @@ namespace {
 
 // One easy round; the same in both rounds, only the texts around it differ.
 // A refused entry only brings the prompt back: nothing moves, nothing is drawn.
-std::optional<int> rundaLatwa(Gracz komputer, Gracz ty, Losowanie& los) {
+std::optional<int> rundaLatwa(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy,
+                              Sytuacja sytuacja) {
   int ruchy = 0;
   for (;;) {
-    const std::optional<int> wpis = wczytajPole();
+    sytuacja.komputer = komputer.getPole();
+    sytuacja.ty = ty.getPole();
+    sytuacja.ruchy = ruchy;
+    const std::optional<int> wpis = wpisy.ruch(sytuacja);
     if (!wpis) {
       return std::nullopt;
     }
@@ -46,6 +50,6 @@ int ruchLosowy(int k, Losowanie& los) {
   }
 }
 
-std::optional<Wynik> grajLatwy(Gracz komputer, Gracz ty, Losowanie& los) {
-  return rozegrajMecz(komputer, ty, los, rundaLatwa, rundaLatwa);
+std::optional<Wynik> grajLatwy(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy) {
+  return rozegrajMecz(1, komputer, ty, los, wpisy, rundaLatwa, rundaLatwa);
 }

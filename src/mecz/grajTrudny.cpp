@@ -12,12 +12,18 @@ namespace {
 // One hard round. The computer's choice stands whatever the player enters;
 // the cells are compared once per turn, after the entry is judged, so a
 // round can also end on a refused entry.
-std::optional<int> rundaTrudna(Gracz komputer, Gracz ty, Losowanie& los,
-                               int (*wybor)(int k, int t, Losowanie& los)) {
+std::optional<int> rundaTrudna(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy,
+                               Sytuacja sytuacja, int (*wybor)(int k, int t, Losowanie& los)) {
   int ruchy = 0;
+  // What the player saw last: the computer moves unseen, and only a board
+  // after a legal move shows where it went.
+  sytuacja.komputer = komputer.getPole();
+  sytuacja.odmowyOdPlanszy = 0;
   for (;;) {
     komputer.setPole(wybor(komputer.getPole(), ty.getPole(), los));
-    const std::optional<int> wpis = wczytajPole();
+    sytuacja.ty = ty.getPole();
+    sytuacja.ruchy = ruchy;
+    const std::optional<int> wpis = wpisy.ruch(sytuacja);
     if (!wpis) {
       return std::nullopt;
     }
@@ -25,8 +31,11 @@ std::optional<int> rundaTrudna(Gracz komputer, Gracz ty, Losowanie& los,
       ty.setPole(*wpis);
       ++ruchy;
       pokazPlansze(komputer, ty);
+      sytuacja.komputer = komputer.getPole();
+      sytuacja.odmowyOdPlanszy = 0;
     } else {
       odmowRuchu();
+      ++sytuacja.odmowyOdPlanszy;
     }
     if (komputer.getPole() == ty.getPole()) {
       return ruchy;
@@ -34,16 +43,18 @@ std::optional<int> rundaTrudna(Gracz komputer, Gracz ty, Losowanie& los,
   }
 }
 
-std::optional<int> rundaUcieczki(Gracz komputer, Gracz ty, Losowanie& los) {
-  return rundaTrudna(komputer, ty, los, ruchGoniacego);
+std::optional<int> rundaUcieczki(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy,
+                                 Sytuacja sytuacja) {
+  return rundaTrudna(komputer, ty, los, wpisy, sytuacja, ruchGoniacego);
 }
 
-std::optional<int> rundaPogoni(Gracz komputer, Gracz ty, Losowanie& los) {
-  return rundaTrudna(komputer, ty, los, ruchUciekajacego);
+std::optional<int> rundaPogoni(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy,
+                               Sytuacja sytuacja) {
+  return rundaTrudna(komputer, ty, los, wpisy, sytuacja, ruchUciekajacego);
 }
 
 }  // namespace
 
-std::optional<Wynik> grajTrudny(Gracz komputer, Gracz ty, Losowanie& los) {
-  return rozegrajMecz(komputer, ty, los, rundaUcieczki, rundaPogoni);
+std::optional<Wynik> grajTrudny(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy) {
+  return rozegrajMecz(2, komputer, ty, los, wpisy, rundaUcieczki, rundaPogoni);
 }

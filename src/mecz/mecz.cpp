@@ -3,10 +3,12 @@
 #include "mecz/komunikaty.h"
 #include "pokazPlansze.h"
 
-std::optional<Wynik> rozegrajMecz(Gracz komputer, Gracz ty, Losowanie& los, Runda ucieczka,
-                                  Runda pogon) {
+std::optional<Wynik> rozegrajMecz(int poziom, Gracz komputer, Gracz ty, Losowanie& los,
+                                  ZrodloWpisow& wpisy, Runda ucieczka, Runda pogon) {
   los.zasiej();
-  const std::optional<int> ruchyUcieczki = ucieczka(komputer, ty, los);
+  Sytuacja sytuacja;
+  sytuacja.poziom = poziom;
+  const std::optional<int> ruchyUcieczki = ucieczka(komputer, ty, los, wpisy, sytuacja);
   if (!ruchyUcieczki) {
     return std::nullopt;
   }
@@ -16,7 +18,9 @@ std::optional<Wynik> rozegrajMecz(Gracz komputer, Gracz ty, Losowanie& los, Rund
   komputer.setPole(9);
   ty.setPole(1);
   pokazPlansze(komputer, ty);
-  const std::optional<int> ruchyPogoni = pogon(komputer, ty, los);
+  sytuacja.runda = 2;
+  sytuacja.ruchyUcieczki = *ruchyUcieczki;
+  const std::optional<int> ruchyPogoni = pogon(komputer, ty, los, wpisy, sytuacja);
   if (!ruchyPogoni) {
     return std::nullopt;
   }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "mecz/losowanie.h"
+#include "mecz/wpisy.h"
 #include "plansza/gracz.h"
 
 // The counts of a finished match: the player's legal moves in round 1
@@ -16,10 +17,13 @@ struct Wynik {
 
 // Plays one round from the cells of the two pieces until they meet; returns
 // the number of the player's legal moves, or std::nullopt if the input ended.
-using Runda = std::optional<int> (*)(Gracz komputer, Gracz ty, Losowanie& los);
+// `sytuacja` holds the level, the round and round 1's count; the round keeps
+// the rest of it up to date for every move prompt.
+using Runda = std::optional<int> (*)(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy,
+                                     Sytuacja sytuacja);
 
 // Plays a whole match; round 1 starts from the pieces' cells, round 2 from
 // the computer on 9 and the player on 1. std::nullopt if the input ended
 // midway, otherwise both counts once the report is written.
-std::optional<Wynik> rozegrajMecz(Gracz komputer, Gracz ty, Losowanie& los, Runda ucieczka,
-                                  Runda pogon);
+std::optional<Wynik> rozegrajMecz(int poziom, Gracz komputer, Gracz ty, Losowanie& los,
+                                  ZrodloWpisow& wpisy, Runda ucieczka, Runda pogon);

@@ -23,7 +23,7 @@ TEST_F(GrajLatwy, PlaysAWholeMatchLineByLine) {
   // The raw results show that each is reduced modulo 9.
   losowania({9, 13, 4});
   KonsolaTestowa konsola("8\n5\n5\n");
-  EXPECT_TRUE(grajLatwy(Gracz(), Gracz(1), skryptLosowan()));
+  EXPECT_TRUE(grajLatwy(Gracz(), Gracz(1), skryptLosowan(), wpisyZKonsoli()));
   EXPECT_EQ(konsola.wyjscie(), std::string(pytanie) + "K 2 3\n4 5 6\n7 T 9\n\n" + pytanie +
                                    "1 2 3\n4 K 6\n7 8 9\n\n" + wykrzykniki +
                                    "Zostales zlapany. Ilosc ruchow: 2.\n" + wykrzykniki + zmiana +
@@ -43,7 +43,7 @@ TEST_F(GrajLatwy, RefusedEntriesOnlyBringThePromptBack) {
   // shown and nothing is counted. Then 5, where the computer follows.
   losowania({4});
   KonsolaTestowa konsola("0\n-1\n10\n1\n5\n");
-  EXPECT_FALSE(grajLatwy(Gracz(), Gracz(1), skryptLosowan()));
+  EXPECT_FALSE(grajLatwy(Gracz(), Gracz(1), skryptLosowan(), wpisyZKonsoli()));
   const std::string odmowaIPytanie = std::string(odmowa) + pytanie;
   EXPECT_EQ(konsola.wyjscie(), pytanie + odmowaIPytanie + odmowaIPytanie + odmowaIPytanie +
                                    odmowaIPytanie + "1 2 3\n4 K 6\n7 8 9\n\n" + wykrzykniki +
@@ -54,7 +54,7 @@ TEST_F(GrajLatwy, RefusedEntriesOnlyBringThePromptBack) {
 TEST_F(GrajLatwy, AMistypedEntryIsRefusedOnceAndItsLineDropped) {
   losowania({0});
   KonsolaTestowa konsola("x 5\n8\n");
-  EXPECT_FALSE(grajLatwy(Gracz(), Gracz(1), skryptLosowan()));
+  EXPECT_FALSE(grajLatwy(Gracz(), Gracz(1), skryptLosowan(), wpisyZKonsoli()));
   EXPECT_EQ(konsola.wyjscie(),
             std::string(pytanie) + odmowa + pytanie + "K 2 3\n4 5 6\n7 T 9\n\n" + pytanie);
 }
@@ -63,7 +63,7 @@ TEST_F(GrajLatwy, StayingPutIsACountedMove) {
   // The player stays on 9 twice; the computer goes 1 -> 5 -> 9.
   losowania({4, 8});
   KonsolaTestowa konsola("9\n9\n");
-  EXPECT_FALSE(grajLatwy(Gracz(), Gracz(1), skryptLosowan()));
+  EXPECT_FALSE(grajLatwy(Gracz(), Gracz(1), skryptLosowan(), wpisyZKonsoli()));
   EXPECT_EQ(konsola.wyjscie(), std::string(pytanie) + "1 2 3\n4 K 6\n7 8 T\n\n" + pytanie +
                                    "1 2 3\n4 5 6\n7 8 K\n\n" + wykrzykniki +
                                    "Zostales zlapany. Ilosc ruchow: 2.\n" + wykrzykniki + zmiana +
@@ -75,7 +75,7 @@ TEST_F(GrajLatwy, SteppingOntoTheComputerCatchesItOnlyIfItStays) {
   // computer leaves for 3; the player follows onto 3 and it stays.
   losowania({2, 2});
   KonsolaTestowa konsola("2\n3\n");
-  EXPECT_FALSE(grajLatwy(naPolu(0, 2), naPolu(1, 1), skryptLosowan()));
+  EXPECT_FALSE(grajLatwy(naPolu(0, 2), naPolu(1, 1), skryptLosowan(), wpisyZKonsoli()));
   EXPECT_EQ(konsola.wyjscie(), std::string(pytanie) + "1 T K\n4 5 6\n7 8 9\n\n" + pytanie +
                                    "1 2 K\n4 5 6\n7 8 9\n\n" + wykrzykniki +
                                    "Zostales zlapany. Ilosc ruchow: 2.\n" + wykrzykniki + zmiana +

@@ -18,7 +18,7 @@ TEST_F(GrajTrudny, PlaysAWholeMatchLineByLine) {
   // stays on 8 (rule E) and the player catches it.
   losowania({3, 8, 0, 7, 2, 30});
   KonsolaTestowa konsola("9\n6\n5\n5\n8\n");
-  EXPECT_TRUE(grajTrudny(Gracz(), Gracz(1), skryptLosowan()));
+  EXPECT_TRUE(grajTrudny(Gracz(), Gracz(1), skryptLosowan(), wpisyZKonsoli()));
   EXPECT_EQ(konsola.wyjscie(), std::string(pytanie) + "1 2 3\n4 K 6\n7 8 T\n\n" + pytanie +
                                    "1 2 3\n4 5 T\n7 8 K\n\n" + pytanie + "1 2 3\n4 K 6\n7 8 9\n\n" +
                                    wykrzykniki + "Zostales zlapany. Ilosc ruchow: 3.\n" +
@@ -40,7 +40,7 @@ TEST_F(GrajTrudny, RoundsCanEndOnARefusedEntryWithACountOfZero) {
   // 5 (rule E) and the player's refused entry leaves it caught.
   losowania({0, 8, 5, 0, 10});
   KonsolaTestowa konsola("0\n0\n5\n0\n");
-  EXPECT_TRUE(grajTrudny(Gracz(), Gracz(1), skryptLosowan()));
+  EXPECT_TRUE(grajTrudny(Gracz(), Gracz(1), skryptLosowan(), wpisyZKonsoli()));
   EXPECT_EQ(konsola.wyjscie(), std::string(pytanie) + odmowa + pytanie + odmowa + wykrzykniki +
                                    "Zostales zlapany. Ilosc ruchow: 0.\n" + wykrzykniki + zmiana +
                                    "T 2 3\n4 5 6\n7 8 K\n\n" + pytanie + "1 2 3\n4 T K\n7 8 9\n\n" +
@@ -61,7 +61,7 @@ TEST_F(GrajTrudny, ATypoCostsTheTurnAndTheNextPromptReadsAFreshLine) {
   // input ends.
   losowania({0, 0, 4, 8});
   KonsolaTestowa konsola("x 5\n9\n");
-  EXPECT_FALSE(grajTrudny(Gracz(), Gracz(1), skryptLosowan()));
+  EXPECT_FALSE(grajTrudny(Gracz(), Gracz(1), skryptLosowan(), wpisyZKonsoli()));
   EXPECT_EQ(konsola.wyjscie(),
             std::string(pytanie) + odmowa + pytanie + "1 2 3\n4 K 6\n7 8 T\n\n" + pytanie);
 }
@@ -76,7 +76,7 @@ TEST_F(GrajTrudny, SwappingCellsIsNoCapture) {
   komputer.setPole(2);
   ty.setPole(5);
   KonsolaTestowa konsola("2\n");
-  EXPECT_FALSE(grajTrudny(komputer, ty, skryptLosowan()));
+  EXPECT_FALSE(grajTrudny(komputer, ty, skryptLosowan(), wpisyZKonsoli()));
   EXPECT_EQ(konsola.wyjscie(), std::string(pytanie) + "1 T 3\n4 K 6\n7 8 9\n\n" + pytanie);
 }
 

@@ -28,6 +28,11 @@ Losowanie& skryptLosowan() {
   return skrypt();
 }
 
+ZrodloWpisow& wpisyZKonsoli() {
+  static WpisyZKonsoli wpisy;
+  return wpisy;
+}
+
 void ustawLosowania(std::vector<int> wyniki) {
   skrypt().wyniki = std::move(wyniki);
   skrypt().nastepny = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mecz/losowanie.h"
+#include "mecz/wpisy.h"
 
 struct KoniecSkryptu : std::runtime_error {
   KoniecSkryptu() : std::runtime_error("the code drew more numbers than the script holds") {}
@@ -15,6 +16,8 @@ struct KoniecSkryptu : std::runtime_error {
 
 // The scripted generator that the tests hand to the game.
 Losowanie& skryptLosowan();
+// The player at the console, reading std::cin, for the in-process tests.
+ZrodloWpisow& wpisyZKonsoli();
 
 void ustawLosowania(std::vector<int> wyniki);
 // How many scripted results are left, and how many were taken since set.
