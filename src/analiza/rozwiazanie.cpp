@@ -1,0 +1,526 @@
+#include "analiza/rozwiazanie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "plansza/pole.h"
+
+namespace {
+
+constexpr double eps = 1e-12;          // values closer than this are equal
+constexpr double zbieznosc = 1e-15;    // a value or a guess that moves less has settled
+constexpr std::size_t limitLancucha = 400;
+constexpr int limitZapasow = 20000;
+constexpr int limitIteracji = 1000000;
+constexpr std::size_t limitRuchow = 200000;
+
+std::size_t ix(int c) {
+  return static_cast<std::size_t>(c);
+}
+
+bool lepsza(const Para& a, const Para& b) {
+  if (a.wygrana > b.wygrana + eps) {
+    return true;
+  }
+  if (a.wygrana < b.wygrana - eps) {
+    return false;
+  }
+  return a.remis > b.remis + eps;
+}
+
+void dodaj(Para& suma, double waga, const Para& v) {
+  suma.wygrana += waga * v.wygrana;
+  suma.remis += waga * v.remis;
+}
+
+// What catching the computer in round 2 is worth with the slack left.
+Para koniec(int zapas) {
+  if (zapas > 0) {
+    return {1.0, 0.0};
+  }
+  return zapas == 0 ? Para{0.0, 1.0} : Para{0.0, 0.0};
+}
+
+// Where the computer goes this turn, for the player's guess of its cell.
+Rozklad mieszanka(const Rozklad& wiara, const Prawa& prawa, int t) {
+  Rozklad q{};
+  for (int k = 1; k <= 9; ++k) {
+    if (wiara[ix(k)] > 0.0) {
+      for (int c = 1; c <= 9; ++c) {
+        q[ix(c)] += wiara[ix(k)] * prawa[ix(k)][ix(t)][ix(c)];
+      }
+    }
+  }
+  return q;
+}
+
+// The guess after a turn in which the computer did not land on t.
+Rozklad poOdmowie(const Rozklad& q, int t) {
+  Rozklad b{};
+  const double dalej = 1.0 - q[ix(t)];
+  for (int c = 1; c <= 9; ++c) {
+    b[ix(c)] = c == t ? 0.0 : q[ix(c)] / dalej;
+  }
+  return b;
+}
+
+std::vector<Rozklad> lancuch(const Prawa& prawa, int k0, int t, bool odmowy) {
+  std::vector<Rozklad> q;
+  Rozklad wiara{};
+  wiara[ix(k0)] = 1.0;
+  for (;;) {
+    q.push_back(mieszanka(wiara, prawa, t));
+    if (!odmowy || q.size() == limitLancucha || q.back()[ix(t)] > 1.0 - zbieznosc) {
+      return q;
+    }
+    const Rozklad dalej = poOdmowie(q.back(), t);
+    double zmiana = 0.0;
+    for (std::size_t c = 1; c <= 9; ++c) {
+      zmiana = std::max(zmiana, std::abs(dalej[c] - wiara[c]));
+    }
+    if (zmiana < zbieznosc) {
+      return q;
+    }
+    wiara = dalej;
+  }
+}
+
+// The entries to try, in the order that settles ties: the preferred one,
+// then every cell from 1 up.
+std::array<int, 10> kolejnosc(int preferowany) {
+  std::array<int, 10> k{};
+  std::size_t n = 0;
+  if (czyPole(preferowany)) {
+    k[n++] = preferowany;
+  }
+  for (int c = 1; c <= 9; ++c) {
+    if (c != preferowany) {
+      k[n++] = c;
+    }
+  }
+  for (; n < k.size(); ++n) {
+    k[n] = -1;
+  }
+  return k;
+}
+
+Para w2(const Rozwiazanie& r, int ruchyUcieczki) {
+  return r.mecz2[ix(std::min(ruchyUcieczki, r.zapasy))][9][1][0].wartosc;
+}
+
+// The best legal move in round 1 with c moves made, for the computer's move q.
+Decyzja najlepszyLegalny1(const Rozwiazanie& r, const Rozklad& q, int t, int c,
+                          const Tablica<Decyzja>& nastepna, int preferowany) {
+  Decyzja best{-1, {-1.0, -1.0}};
+  const Para zlapany = w2(r, c + 1);
+  for (int m : kolejnosc(preferowany)) {
+    if (m < 0 || !ruchDozwolony(t, m)) {
+      continue;
+    }
+    Para v;
+    dodaj(v, q[ix(m)], zlapany);
+    for (int kp = 1; kp <= 9; ++kp) {
+      if (kp != m && q[ix(kp)] > 0.0) {
+        dodaj(v, q[ix(kp)], nastepna[ix(kp)][ix(m)].wartosc);
+      }
+    }
+    if (best.ruch < 0 || lepsza(v, best.wartosc)) {
+      best = {m, v};
+    }
+  }
+  return best;
+}
+
+// The best legal move in round 2 with slack d, for the computer's move q.
+Decyzja najlepszyLegalny2(const Rozwiazanie& r, const Rozklad& q, int t, int d, int preferowany) {
+  Decyzja best{-1, {-1.0, -1.0}};
+  for (int m : kolejnosc(preferowany)) {
+    if (m < 0 || !ruchDozwolony(t, m)) {
+      continue;
+    }
+    Para v;
+    dodaj(v, q[ix(m)], koniec(d - 1));
+    if (d >= 1) {
+      for (int kp = 1; kp <= 9; ++kp) {
+        if (kp != m && q[ix(kp)] > 0.0) {
+          dodaj(v, q[ix(kp)], r.mecz2[ix(d - 1)][ix(kp)][ix(m)][0].wartosc);
+        }
+      }
+    }
+    if (best.ruch < 0 || lepsza(v, best.wartosc)) {
+      best = {m, v};
+    }
+  }
+  return best;
+}
+
+// Round 2 for the match, slack d, every guess of the computer's cell after
+// the board that showed it on k0.
+std::vector<Decyzja> decyzjeLancucha2(const Rozwiazanie& r, int k0, int t, int d) {
+  const std::vector<Rozklad>& q = r.lancuchy[ix(k0)][ix(t)];
+  std::vector<Decyzja> w(q.size());
+  for (std::size_t n = q.size(); n-- > 0;) {
+    Decyzja best = najlepszyLegalny2(r, q[n], t, d, n == 0 ? r.ruch2[ix(k0)][ix(t)] : -1);
+    const double p = q[n][ix(t)];
+    if (r.model.odmowy && (n + 1 < q.size() || p > zbieznosc)) {
+      Para v;
+      if (n + 1 == q.size()) {
+        v = koniec(d);  // the guess has settled: refusing until caught
+      } else {
+        dodaj(v, p, koniec(d));
+        dodaj(v, 1.0 - p, w[n + 1].wartosc);
+      }
+      if (lepsza(v, best.wartosc)) {
+        best = {odmowa, v};
+      }
+    }
+    w[n] = best;
+  }
+  return w;
+}
+
+// Best play for the count of round 1: the most moves.
+void oczekiwanaUcieczki(Rozwiazanie& r) {
+  const Prawa& prawa = r.model.ucieczka;
+  for (int i = 0; i < limitIteracji; ++i) {
+    double zmiana = 0.0;
+    for (int k = 1; k <= 9; ++k) {
+      for (int t = 1; t <= 9; ++t) {
+        if (k == t) {
+          continue;
+        }
+        const Rozklad& q = prawa[ix(k)][ix(t)];
+        double best = -1.0;
+        int ruch = t;
+        for (int m = 1; m <= 9; ++m) {
+          if (!ruchDozwolony(t, m)) {
+            continue;
+          }
+          double v = 1.0;
+          for (int kp = 1; kp <= 9; ++kp) {
+            if (kp != m) {
+              v += q[ix(kp)] * r.oczekiwana1[ix(kp)][ix(m)];
+            }
+          }
+          if (v > best + eps) {
+            best = v;
+            ruch = m;
+          }
+        }
+        zmiana = std::max(zmiana, std::abs(best - r.oczekiwana1[ix(k)][ix(t)]));
+        r.oczekiwana1[ix(k)][ix(t)] = best;
+        r.ruch1[ix(k)][ix(t)] = ruch;
+      }
+    }
+    if (zmiana < 1e-13) {
+      return;
+    }
+  }
+}
+
+// The fewest moves still needed in round 2 from guess q after n refusals,
+// and the entry that gives them.
+void oczekiwanaPogoniLancuch(const Rozwiazanie& r, int k0, int t, std::vector<double>& v,
+                             std::vector<int>& ruchy) {
+  const std::vector<Rozklad>& q = r.lancuchy[ix(k0)][ix(t)];
+  v.assign(q.size(), 0.0);
+  ruchy.assign(q.size(), t);
+  for (std::size_t n = q.size(); n-- > 0;) {
+    double best = -1.0;
+    for (int m = 1; m <= 9; ++m) {
+      if (!ruchDozwolony(t, m)) {
+        continue;
+      }
+      double w = 1.0;
+      for (int kp = 1; kp <= 9; ++kp) {
+        if (kp != m) {
+          w += q[n][ix(kp)] * r.oczekiwana2[ix(kp)][ix(m)];
+        }
+      }
+      if (best < 0.0 || w < best - eps) {
+        best = w;
+        ruchy[n] = m;
+      }
+    }
+    const double p = q[n][ix(t)];
+    if (r.model.odmowy && (n + 1 < q.size() || p > zbieznosc)) {
+      const double w = n + 1 == q.size() ? 0.0 : (1.0 - p) * v[n + 1];
+      if (w < best - eps) {
+        best = w;
+        ruchy[n] = odmowa;
+      }
+    }
+    v[n] = best;
+  }
+}
+
+void oczekiwanaPogoni(Rozwiazanie& r) {
+  std::vector<double> v;
+  std::vector<int> ruchy;
+  for (int i = 0; i < limitIteracji; ++i) {
+    double zmiana = 0.0;
+    for (int k = 1; k <= 9; ++k) {
+      for (int t = 1; t <= 9; ++t) {
+        if (k == t) {
+          continue;
+        }
+        oczekiwanaPogoniLancuch(r, k, t, v, ruchy);
+        zmiana = std::max(zmiana, std::abs(v[0] - r.oczekiwana2[ix(k)][ix(t)]));
+        r.oczekiwana2[ix(k)][ix(t)] = v[0];
+        r.ruch2[ix(k)][ix(t)] = ruchy[0];
+      }
+    }
+    if (zmiana < 1e-13) {
+      return;
+    }
+  }
+}
+
+void meczPogoni(Rozwiazanie& r) {
+  int stale = 0;
+  for (int d = 0; d <= limitZapasow; ++d) {
+    r.mecz2.emplace_back();
+    for (int k = 1; k <= 9; ++k) {
+      for (int t = 1; t <= 9; ++t) {
+        if (k != t) {
+          r.mecz2.back()[ix(k)][ix(t)] = decyzjeLancucha2(r, k, t, d);
+        }
+      }
+    }
+    if (d >= 2) {
+      const Para a = r.mecz2[ix(d)][9][1][0].wartosc;
+      const Para b = r.mecz2[ix(d - 1)][9][1][0].wartosc;
+      // Rounding moves a settled value by about 1e-15 a layer.
+      const bool staly = std::abs(a.wygrana - b.wygrana) < 1e-13 &&
+                         std::abs(a.remis - b.remis) < 1e-13;
+      stale = staly ? stale + 1 : 0;
+      if (stale == 3) {
+        r.zapasy = d;
+        return;
+      }
+    }
+  }
+  r.zapasy = limitZapasow;
+}
+
+void meczUcieczki(Rozwiazanie& r) {
+  Tablica<Decyzja> poza{};
+  const Para granica = w2(r, r.zapasy);
+  for (auto& wiersz : poza) {
+    for (Decyzja& d : wiersz) {
+      d.wartosc = granica;
+    }
+  }
+  r.mecz1.resize(ix(r.zapasy + 1));
+  for (int c = r.zapasy; c >= 0; --c) {
+    const Tablica<Decyzja>& nastepna = c == r.zapasy ? poza : r.mecz1[ix(c + 1)];
+    for (int k = 1; k <= 9; ++k) {
+      for (int t = 1; t <= 9; ++t) {
+        if (k != t) {
+          r.mecz1[ix(c)][ix(k)][ix(t)] = najlepszyLegalny1(
+              r, r.model.ucieczka[ix(k)][ix(t)], t, c, nastepna, r.ruch1[ix(k)][ix(t)]);
+        }
+      }
+    }
+  }
+}
+
+// Moves the count's distribution on: `masa` on the positions a board shows
+// (and, in round 2, on the guesses after refusals), `wybor` the entry.
+template <typename Wybor>
+RozkladRuchow rozklad(const Tablica<std::vector<Rozklad>>& lancuchy, int k0, int t0, Wybor wybor) {
+  RozkladRuchow wynik;
+  Tablica<std::vector<double>> masa{};
+  for (int k = 1; k <= 9; ++k) {
+    for (int t = 1; t <= 9; ++t) {
+      masa[ix(k)][ix(t)].assign(lancuchy[ix(k)][ix(t)].size(), 0.0);
+    }
+  }
+  auto nastepna = masa;
+  masa[ix(k0)][ix(t0)][0] = 1.0;
+  wynik.p.assign(1, 0.0);
+  for (std::size_t c = 0; c < limitRuchow; ++c) {
+    wynik.p.push_back(0.0);
+    double zostalo = 0.0;
+    for (auto& wiersz : nastepna) {
+      for (auto& v : wiersz) {
+        std::fill(v.begin(), v.end(), 0.0);
+      }
+    }
+    for (int k = 1; k <= 9; ++k) {
+      for (int t = 1; t <= 9; ++t) {
+        std::vector<double>& m = masa[ix(k)][ix(t)];
+        const std::vector<Rozklad>& q = lancuchy[ix(k)][ix(t)];
+        for (std::size_t n = 0; n < m.size() && n < q.size(); ++n) {
+          if (m[n] == 0.0) {
+            continue;
+          }
+          const int ruch = wybor(k, t, n);
+          if (ruch == odmowa) {
+            const double p = q[n][ix(t)];
+            wynik.p[c] += m[n] * p;
+            if (n + 1 == q.size()) {
+              wynik.p[c] += m[n] * (1.0 - p);  // refusing until caught
+            } else {
+              m[n + 1] += m[n] * (1.0 - p);
+            }
+            continue;
+          }
+          wynik.p[c + 1] += m[n] * q[n][ix(ruch)];
+          for (int kp = 1; kp <= 9; ++kp) {
+            if (kp != ruch) {
+              nastepna[ix(kp)][ix(ruch)][0] += m[n] * q[n][ix(kp)];
+              zostalo += m[n] * q[n][ix(kp)];
+            }
+          }
+        }
+      }
+    }
+    std::swap(masa, nastepna);
+    if (zostalo < 1e-15) {
+      break;
+    }
+  }
+  while (wynik.p.size() > 1 && wynik.p.back() == 0.0) {
+    wynik.p.pop_back();
+  }
+  for (std::size_t n = 0; n < wynik.p.size(); ++n) {
+    wynik.srednia += static_cast<double>(n) * wynik.p[n];
+  }
+  return wynik;
+}
+
+}  // namespace
+
+Rozwiazanie rozwiaz(const Model& model) {
+  Rozwiazanie r;
+  r.model = model;
+  for (int k = 1; k <= 9; ++k) {
+    for (int t = 1; t <= 9; ++t) {
+      if (k != t) {
+        r.lancuchy[ix(k)][ix(t)] = lancuch(model.pogon, k, t, model.odmowy);
+      }
+    }
+  }
+  oczekiwanaUcieczki(r);
+  oczekiwanaPogoni(r);
+  meczPogoni(r);
+  meczUcieczki(r);
+  return r;
+}
+
+Para szanseMeczu(const Rozwiazanie& r) {
+  return r.mecz1[0][1][9].wartosc;
+}
+
+Decyzja najlepszyRuch(const Rozwiazanie& r, const Sytuacja& s) {
+  const int n = std::max(s.odmowyOdPlanszy, 0);
+  if (s.runda == 1) {
+    const int c = std::min(s.ruchy, r.zapasy);
+    if (n == 0) {
+      return r.mecz1[ix(c)][ix(s.komputer)][ix(s.ty)];
+    }
+    // Refused entries in round 1 (a player's own): guess where it went.
+    Rozklad wiara{};
+    wiara[ix(s.komputer)] = 1.0;
+    Rozklad q = mieszanka(wiara, r.model.ucieczka, s.ty);
+    for (int i = 0; i < n && q[ix(s.ty)] < 1.0 - zbieznosc; ++i) {
+      q = mieszanka(poOdmowie(q, s.ty), r.model.ucieczka, s.ty);
+    }
+    const Tablica<Decyzja>& nastepna = r.mecz1[ix(std::min(c + 1, r.zapasy))];
+    return najlepszyLegalny1(r, q, s.ty, c, nastepna, -1);
+  }
+  const int d = s.ruchyUcieczki - s.ruchy;
+  if (d < 0) {
+    return {r.ruch2[ix(s.komputer)][ix(s.ty)], {0.0, 0.0}};
+  }
+  const std::vector<Decyzja>& w =
+      r.mecz2[ix(std::min(d, r.zapasy))][ix(s.komputer)][ix(s.ty)];
+  return w[std::min(ix(n), w.size() - 1)];
+}
+
+RozkladRuchow rozkladNajlepszy(const Rozwiazanie& r, int runda) {
+  if (runda == 1) {
+    Tablica<std::vector<Rozklad>> jedenKrok{};
+    for (int k = 1; k <= 9; ++k) {
+      for (int t = 1; t <= 9; ++t) {
+        jedenKrok[ix(k)][ix(t)].assign(1, r.model.ucieczka[ix(k)][ix(t)]);
+      }
+    }
+    return rozklad(jedenKrok, 1, 9,
+                   [&r](int k, int t, std::size_t) { return r.ruch1[ix(k)][ix(t)]; });
+  }
+  Tablica<std::vector<int>> ruchy{};
+  std::vector<double> v;
+  for (int k = 1; k <= 9; ++k) {
+    for (int t = 1; t <= 9; ++t) {
+      if (k != t) {
+        oczekiwanaPogoniLancuch(r, k, t, v, ruchy[ix(k)][ix(t)]);
+      }
+    }
+  }
+  return rozklad(r.lancuchy, 9, 1, [&ruchy](int k, int t, std::size_t n) {
+    return ruchy[ix(k)][ix(t)][n];
+  });
+}
+
+RozkladRuchow rozkladLosowy(const Model& model, int runda) {
+  // Each legal move takes an equal share of the chance.
+  const Prawa& prawa = runda == 1 ? model.ucieczka : model.pogon;
+  RozkladRuchow wynik;
+  Tablica<double> masa{};
+  masa[runda == 1 ? 1 : 9][runda == 1 ? 9 : 1] = 1.0;
+  wynik.p.assign(1, 0.0);
+  for (std::size_t c = 0; c < limitRuchow; ++c) {
+    Tablica<double> nastepna{};
+    double zostalo = 0.0;
+    wynik.p.push_back(0.0);
+    for (int k = 1; k <= 9; ++k) {
+      for (int t = 1; t <= 9; ++t) {
+        const double m = masa[ix(k)][ix(t)];
+        if (m == 0.0) {
+          continue;
+        }
+        int legalne = 0;
+        for (int ruch = 1; ruch <= 9; ++ruch) {
+          legalne += ruchDozwolony(t, ruch) ? 1 : 0;
+        }
+        const Rozklad& q = prawa[ix(k)][ix(t)];
+        for (int ruch = 1; ruch <= 9; ++ruch) {
+          if (!ruchDozwolony(t, ruch)) {
+            continue;
+          }
+          const double w = m / legalne;
+          wynik.p[c + 1] += w * q[ix(ruch)];
+          for (int kp = 1; kp <= 9; ++kp) {
+            if (kp != ruch) {
+              nastepna[ix(kp)][ix(ruch)] += w * q[ix(kp)];
+              zostalo += w * q[ix(kp)];
+            }
+          }
+        }
+      }
+    }
+    masa = nastepna;
+    if (zostalo < 1e-15) {
+      break;
+    }
+  }
+  for (std::size_t n = 0; n < wynik.p.size(); ++n) {
+    wynik.srednia += static_cast<double>(n) * wynik.p[n];
+  }
+  return wynik;
+}
+
+Para szanseZRozkladow(const RozkladRuchow& ucieczka, const RozkladRuchow& pogon) {
+  Para s;
+  double mniej = 0.0;  // the chance that round 2 took fewer than u moves
+  for (std::size_t u = 0; u < ucieczka.p.size(); ++u) {
+    const double rowno = u < pogon.p.size() ? pogon.p[u] : 0.0;
+    s.wygrana += ucieczka.p[u] * mniej;
+    s.remis += ucieczka.p[u] * rowno;
+    mniej += rowno;
+  }
+  return s;
+}
