@@ -13,6 +13,9 @@ void zakonczWiersz();
 // With no pieces it writes an empty line.
 template <typename... Czesci>
 void wypiszWiersz(const Czesci&... czesci) {
+  if (!std::cout.good()) {
+    return;  // a failed or discarded output: nothing to format
+  }
   ((std::cout << czesci), ...);
   zakonczWiersz();
 }

@@ -3,6 +3,9 @@
 #include "konsola.h"
 
 void pokazPlansze(Gracz komputer, Gracz ty) {
+  if (!std::cout.good()) {
+    return;  // a failed or discarded output: nothing to draw
+  }
   for (int pole = 1; pole <= 9; ++pole) {
     if (pole == komputer.getPole()) {
       std::cout << 'K';

@@ -5,7 +5,11 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <memory>
 
+#include "analiza/graSama.h"
+#include "analiza/podpowiedzi.h"
+#include "analiza/raport.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
 #include "historia/zapis.h"
@@ -76,9 +80,22 @@ int program(int argc, char* argv[]) {
     }
     return statusKonca();
   }
+  if (opcje.analiza) {
+    pokazAnalize();
+    return statusKonca();
+  }
+  if (opcje.grajSam != 0) {
+    grajSama(opcje.grajSam, opcje.mecze.value_or(1), opcje.ziarno);
+    return statusKonca();
+  }
   LosowanieC los(opcje.ziarno);
-  WpisyZKonsoli wpisy;
-  const int status = menuGlowne(los, wpisy, opcje.bezZapisu ? PoMeczu{} : PoMeczu{zapiszWynik});
+  std::unique_ptr<ZrodloWpisow> wpisy;
+  if (opcje.podpowiedzi) {
+    wpisy = std::make_unique<WpisyZPodpowiedziami>();
+  } else {
+    wpisy = std::make_unique<WpisyZKonsoli>();
+  }
+  const int status = menuGlowne(los, *wpisy, opcje.bezZapisu ? PoMeczu{} : PoMeczu{zapiszWynik});
   const int statusStrumieni = statusKonca();
   return statusStrumieni != 0 ? statusStrumieni : status;
 }

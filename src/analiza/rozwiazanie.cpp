@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr double eps = 1e-12;          // values closer than this are equal
-constexpr double zbieznosc = 1e-15;    // a value or a guess that moves less has settled
+constexpr double eps = 1e-12;        // values closer than this are equal
+constexpr double zbieznosc = 1e-15;  // a value or a guess that moves less has settled
 constexpr std::size_t limitLancucha = 400;
 constexpr int limitZapasow = 20000;
 constexpr int limitIteracji = 1000000;
@@ -292,8 +292,8 @@ void meczPogoni(Rozwiazanie& r) {
       const Para a = r.mecz2[ix(d)][9][1][0].wartosc;
       const Para b = r.mecz2[ix(d - 1)][9][1][0].wartosc;
       // Rounding moves a settled value by about 1e-15 a layer.
-      const bool staly = std::abs(a.wygrana - b.wygrana) < 1e-13 &&
-                         std::abs(a.remis - b.remis) < 1e-13;
+      const bool staly =
+          std::abs(a.wygrana - b.wygrana) < 1e-13 && std::abs(a.remis - b.remis) < 1e-13;
       stale = staly ? stale + 1 : 0;
       if (stale == 3) {
         r.zapasy = d;
@@ -318,8 +318,8 @@ void meczUcieczki(Rozwiazanie& r) {
     for (int k = 1; k <= 9; ++k) {
       for (int t = 1; t <= 9; ++t) {
         if (k != t) {
-          r.mecz1[ix(c)][ix(k)][ix(t)] = najlepszyLegalny1(
-              r, r.model.ucieczka[ix(k)][ix(t)], t, c, nastepna, r.ruch1[ix(k)][ix(t)]);
+          r.mecz1[ix(c)][ix(k)][ix(t)] = najlepszyLegalny1(r, r.model.ucieczka[ix(k)][ix(t)], t, c,
+                                                           nastepna, r.ruch1[ix(k)][ix(t)]);
         }
       }
     }
@@ -405,6 +405,14 @@ Rozwiazanie rozwiaz(const Model& model) {
   }
   oczekiwanaUcieczki(r);
   oczekiwanaPogoni(r);
+  std::vector<double> v;
+  for (int k = 1; k <= 9; ++k) {
+    for (int t = 1; t <= 9; ++t) {
+      if (k != t) {
+        oczekiwanaPogoniLancuch(r, k, t, v, r.ruchy2[ix(k)][ix(t)]);
+      }
+    }
+  }
   meczPogoni(r);
   meczUcieczki(r);
   return r;
@@ -433,10 +441,11 @@ Decyzja najlepszyRuch(const Rozwiazanie& r, const Sytuacja& s) {
   }
   const int d = s.ruchyUcieczki - s.ruchy;
   if (d < 0) {
-    return {r.ruch2[ix(s.komputer)][ix(s.ty)], {0.0, 0.0}};
+    // The match is lost: end the round as fast as can be.
+    const std::vector<int>& ruchy = r.ruchy2[ix(s.komputer)][ix(s.ty)];
+    return {ruchy[std::min(ix(n), ruchy.size() - 1)], {0.0, 0.0}};
   }
-  const std::vector<Decyzja>& w =
-      r.mecz2[ix(std::min(d, r.zapasy))][ix(s.komputer)][ix(s.ty)];
+  const std::vector<Decyzja>& w = r.mecz2[ix(std::min(d, r.zapasy))][ix(s.komputer)][ix(s.ty)];
   return w[std::min(ix(n), w.size() - 1)];
 }
 
@@ -451,18 +460,8 @@ RozkladRuchow rozkladNajlepszy(const Rozwiazanie& r, int runda) {
     return rozklad(jedenKrok, 1, 9,
                    [&r](int k, int t, std::size_t) { return r.ruch1[ix(k)][ix(t)]; });
   }
-  Tablica<std::vector<int>> ruchy{};
-  std::vector<double> v;
-  for (int k = 1; k <= 9; ++k) {
-    for (int t = 1; t <= 9; ++t) {
-      if (k != t) {
-        oczekiwanaPogoniLancuch(r, k, t, v, ruchy[ix(k)][ix(t)]);
-      }
-    }
-  }
-  return rozklad(r.lancuchy, 9, 1, [&ruchy](int k, int t, std::size_t n) {
-    return ruchy[ix(k)][ix(t)][n];
-  });
+  return rozklad(r.lancuchy, 9, 1,
+                 [&r](int k, int t, std::size_t n) { return r.ruchy2[ix(k)][ix(t)][n]; });
 }
 
 RozkladRuchow rozkladLosowy(const Model& model, int runda) {

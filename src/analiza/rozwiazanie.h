@@ -51,6 +51,8 @@ struct Rozwiazanie {
   Tablica<double> oczekiwana2{};
   Tablica<int> ruch1{};
   Tablica<int> ruch2{};
+  // Round 2 for the count after n refused entries since the board: ruchy2[k][t][n].
+  Tablica<std::vector<int>> ruchy2{};
 
   // Best play for the match. Round 2 by the slack d = round 1's count minus
   // the moves so far, d = 0..zapasy: mecz2[d][k][t][n]; round 1 by the moves

@@ -4,6 +4,10 @@
 #include <ctime>
 
 void LosowanieC::zasiej() {
+  if (raz_ && zasiane_) {
+    return;
+  }
+  zasiane_ = true;
   std::srand(ziarno_ ? *ziarno_ : static_cast<unsigned>(std::time(nullptr)));
 }
 

@@ -23,10 +23,15 @@ class Losowanie {
 // fixed seed so that a match can be replayed; rand() % modul for each draw.
 class LosowanieC final : public Losowanie {
  public:
-  explicit LosowanieC(std::optional<std::uint32_t> ziarno = std::nullopt) : ziarno_(ziarno) {}
+  // `raz`: seed only at the first match, so that a run of many matches
+  // replays as a whole instead of repeating one match.
+  explicit LosowanieC(std::optional<std::uint32_t> ziarno = std::nullopt, bool raz = false)
+      : ziarno_(ziarno), raz_(raz) {}
   void zasiej() override;
   int losuj(int modul) override;
 
  private:
   std::optional<std::uint32_t> ziarno_;
+  bool raz_;
+  bool zasiane_ = false;
 };

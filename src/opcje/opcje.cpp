@@ -16,9 +16,13 @@ const option dlugieOpcje[] = {
     {"wyniki", no_argument, nullptr, 's'},
     {"ziarno", required_argument, nullptr, 'r'},
     {"bez-zapisu", no_argument, nullptr, opcjaBezZapisu},
+    {"analiza", no_argument, nullptr, 'a'},
+    {"podpowiedzi", no_argument, nullptr, 'p'},
+    {"graj-sam", required_argument, nullptr, 'g'},
+    {"mecze", required_argument, nullptr, 'n'},
     {nullptr, 0, nullptr, 0},
 };
-constexpr const char* krotkieOpcje = "+:hVzsr:";
+constexpr const char* krotkieOpcje = "+:hVzsr:apg:n:";
 
 // The option as the player typed it: "--name" without "=value", or "-x".
 std::string nazwaOpcji(const char* slowo, int znak) {
@@ -90,6 +94,26 @@ Opcje czytajOpcje(int argc, char* argv[]) {
       case opcjaBezZapisu:
         opcje.bezZapisu = true;
         break;
+      case 'a':
+        opcje.analiza = true;
+        break;
+      case 'p':
+        opcje.podpowiedzi = true;
+        break;
+      case 'g':
+        if (std::strcmp(optarg, "1") == 0 || std::strcmp(optarg, "2") == 0) {
+          opcje.grajSam = optarg[0] - '0';
+        } else {
+          blad("niepoprawny poziom '" + std::string(optarg) + "': oczekiwano 1 albo 2");
+        }
+        break;
+      case 'n':
+        opcje.mecze = czytajZiarno(optarg);
+        if (!opcje.mecze || *opcje.mecze == 0) {
+          blad("niepoprawna liczba meczow '" + std::string(optarg) +
+               "': oczekiwano liczby od 1 do 4294967295");
+        }
+        break;
       case ':':
         blad("opcja '" + nazwaOpcji(slowo, optopt) + "' wymaga argumentu");
         break;
@@ -101,6 +125,9 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         }
         break;
     }
+  }
+  if (opcje.mecze && opcje.grajSam == 0) {
+    blad("opcja '--mecze' dziala tylko z '--graj-sam'");
   }
   if (optind < argc) {
     blad("nieoczekiwany argument '" + std::string(argv[optind]) + "'");

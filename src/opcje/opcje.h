@@ -7,11 +7,16 @@
 
 struct Opcje {
   // Options that show something and end the program; when several are
-  // given, the first of this order wins: help, version, rules, history.
+  // given, the first of this order wins: help, version, rules, history,
+  // analysis, then the game playing by itself.
   bool pomoc = false;
   bool wersja = false;
   bool zasady = false;
   bool wyniki = false;
+  bool analiza = false;
+  int grajSam = 0;                     // the level that the game plays by itself, or 0
+  std::optional<std::uint32_t> mecze;  // how many matches it plays
+  bool podpowiedzi = false;            // a hint before every move prompt
   // Options for the game itself.
   std::optional<std::uint32_t> ziarno;  // seed of every match, instead of the time
   bool bezZapisu = false;               // neither read nor write the history

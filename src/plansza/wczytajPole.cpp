@@ -3,8 +3,12 @@
 #include "konsola.h"
 
 std::optional<int> wczytajPole() {
-  wypiszWiersz("Podaj numer pola, w ktore chcesz sie przesunac.");
+  zapytajOPole();
   return wczytajLiczbe(std::cin);
+}
+
+void zapytajOPole() {
+  wypiszWiersz("Podaj numer pola, w ktore chcesz sie przesunac.");
 }
 
 void odmowRuchu() {

@@ -6,5 +6,8 @@
 // caller judges it with ruchDozwolony. std::nullopt: the input has ended.
 std::optional<int> wczytajPole();
 
+// The move prompt alone.
+void zapytajOPole();
+
 // The answer to an entry that ruchDozwolony refuses.
 void odmowRuchu();

@@ -1,0 +1,82 @@
+#include "analiza/graSama.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+#include "analiza/tekst.h"
+#include "konsola.h"
+#include "mecz/grajLatwy.h"
+#include "mecz/grajTrudny.h"
+#include "menu.h"
+#include "plansza/wczytajPole.h"
+
+GraSama::GraSama(const Rozwiazanie& rozwiazanie, int poziom, bool echo)
+    : rozwiazanie_(rozwiazanie), poziom_(poziom), echo_(echo) {}
+
+std::optional<int> GraSama::poziom() {
+  const int wpis = zagrane_ ? 0 : poziom_;
+  zagrane_ = true;
+  if (echo_) {
+    wypiszWiersz(wpis);
+  }
+  return wpis;
+}
+
+std::optional<int> GraSama::ruch(const Sytuacja& sytuacja) {
+  zapytajOPole();
+  // A refused entry is typed as 0, which is no cell.
+  const int wpis = najlepszyRuch(rozwiazanie_, sytuacja).ruch;
+  if (echo_) {
+    wypiszWiersz(wpis);
+  }
+  return wpis;
+}
+
+namespace {
+
+void wierszPodsumowania(const char* nazwa, std::uint64_t ile, std::uint32_t mecze,
+                        double dokladnie) {
+  char wiersz[128];
+  std::snprintf(wiersz, sizeof wiersz, "  %-10s %10llu   %s   %s\n", nazwa,
+                static_cast<unsigned long long>(ile),
+                ulamek(static_cast<double>(ile) / mecze, 6).c_str(), ulamek(dokladnie, 6).c_str());
+  std::cout << wiersz;
+}
+
+}  // namespace
+
+int grajSama(int poziom, std::uint32_t mecze, std::optional<std::uint32_t> ziarno) {
+  const Rozwiazanie rozwiazanie = rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true));
+  // Seeded once, so that a run of matches replays as a whole.
+  LosowanieC los(ziarno, true);
+  if (mecze == 1) {
+    GraSama gra(rozwiazanie, poziom, true);
+    return menuGlowne(los, gra);
+  }
+  std::uint64_t wygrane = 0;
+  std::uint64_t remisy = 0;
+  GraSama gra(rozwiazanie, poziom, false);
+  // The matches are played as they always are; only their dialogue goes
+  // nowhere (a stream without a buffer writes nothing).
+  std::streambuf* ekran = std::cout.rdbuf(nullptr);
+  for (std::uint32_t i = 0; i < mecze; ++i) {
+    const std::optional<Wynik> wynik = poziom == 1 ? grajLatwy(Gracz(), Gracz(1), los, gra)
+                                                   : grajTrudny(Gracz(), Gracz(1), los, gra);
+    if (wynik) {
+      wygrane += wynik->ruchyUcieczki > wynik->ruchyPogoni ? 1U : 0U;
+      remisy += wynik->ruchyUcieczki == wynik->ruchyPogoni ? 1U : 0U;
+    }
+  }
+  std::cout.rdbuf(ekran);
+  std::cout.clear();
+  const Para szanse = szanseMeczu(rozwiazanie);
+  std::cout << "Poziom " << poziom << (poziom == 1 ? " (latwy)" : " (trudny)")
+            << ", gra sama najlepsza strategia na wygrana; mecze: " << mecze << "\n"
+            << "                  mecze   czestosc   szansa dokladna\n";
+  wierszPodsumowania("wygrane", wygrane, mecze, szanse.wygrana);
+  wierszPodsumowania("remisy", remisy, mecze, szanse.remis);
+  wierszPodsumowania("przegrane", mecze - wygrane - remisy, mecze,
+                     1.0 - szanse.wygrana - szanse.remis);
+  return 0;
+}

@@ -1,0 +1,29 @@
+// The game playing the player's side with the best strategy for the match,
+// from nothing but what the player is shown.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "analiza/rozwiazanie.h"
+#include "mecz/wpisy.h"
+
+class GraSama final : public ZrodloWpisow {
+ public:
+  // Plays level `poziom` once, then leaves at the menu; with `echo` every
+  // entry is written after its prompt, as if typed.
+  GraSama(const Rozwiazanie& rozwiazanie, int poziom, bool echo);
+  std::optional<int> poziom() override;
+  std::optional<int> ruch(const Sytuacja& sytuacja) override;
+
+ private:
+  const Rozwiazanie& rozwiazanie_;
+  int poziom_;
+  bool echo_;
+  bool zagrane_ = false;
+};
+
+// Plays `mecze` matches of `poziom` by itself: one match as a whole dialogue,
+// more as a summary of wins, draws and losses beside their exact chances.
+// Nothing is recorded in the history. Returns the exit status.
+int grajSama(int poziom, std::uint32_t mecze, std::optional<std::uint32_t> ziarno);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "analiza/rozwiazanie.h"
+#include "mecz/wpisy.h"
+
+// The player at the console, told before every move prompt the best entry
+// for the match and the chance of winning it with best play from there.
+class WpisyZPodpowiedziami final : public WpisyZKonsoli {
+ public:
+  WpisyZPodpowiedziami();
+  std::optional<int> ruch(const Sytuacja& sytuacja) override;
+
+ private:
+  Rozwiazanie latwy_;
+  Rozwiazanie trudny_;
+};
+
+// The line of a hint.
+std::string podpowiedz(const Decyzja& decyzja);

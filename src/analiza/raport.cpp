@@ -1,0 +1,99 @@
+#include "analiza/raport.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iostream>
+#include <string>
+
+#include "analiza/rozwiazanie.h"
+#include "analiza/tekst.h"
+
+namespace {
+
+void wierszSzans(const char* nazwa, const Para& p) {
+  // Rounding may leave a hair below zero.
+  const double przegrana = std::max(0.0, 1.0 - p.wygrana - p.remis);
+  std::cout << "  " << nazwa << ulamek(p.wygrana, 9) << "  " << ulamek(p.remis, 9) << "  "
+            << ulamek(przegrana, 9) << "\n";
+}
+
+// The chances of 1..8 moves and of more.
+void wierszRozkladu(const char* nazwa, const RozkladRuchow& r) {
+  std::cout << "  " << nazwa;
+  double dotad = 0.0;
+  for (std::size_t n = 0; n <= 8 && n < r.p.size(); ++n) {
+    if (n > 0 || r.p[0] > 0.0) {
+      std::cout << " " << n << ": " << ulamek(r.p[n], 4);
+    }
+    dotad += r.p[n];
+  }
+  std::cout << " wiecej: " << ulamek(1.0 - dotad, 4) << "\n";
+}
+
+// A count in a column 13 wide.
+std::string kolumna(double x) {
+  std::string tekst = ulamek(x, 6);
+  tekst.resize(std::max<std::size_t>(tekst.size() + 1, 13), ' ');
+  return tekst;
+}
+
+char znakRuchu(int ruch) {
+  return ruch == odmowa ? 'x' : static_cast<char>('0' + ruch);
+}
+
+void tabeleRuchow(const Rozwiazanie& r) {
+  std::cout << "Najlepszy ruch (wiersz: pole komputera na planszy, kolumna: twoje pole;\n"
+               "x: wpis odrzucony, .: pola rowne, czyli koniec rundy)\n"
+               "      runda 1 (najwiecej ruchow)   runda 2 (najmniej ruchow)\n"
+               "      1 2 3 4 5 6 7 8 9            1 2 3 4 5 6 7 8 9\n";
+  for (std::size_t k = 1; k <= 9; ++k) {
+    std::string wiersz = "  " + std::to_string(k) + "  ";
+    for (const Tablica<int>* tabela : {&r.ruch1, &r.ruch2}) {
+      for (std::size_t t = 1; t <= 9; ++t) {
+        wiersz += ' ';
+        wiersz += k == t ? '.' : znakRuchu((*tabela)[k][t]);
+      }
+      wiersz += tabela == &r.ruch1 ? "          " : "";
+    }
+    std::cout << wiersz << "\n";
+  }
+}
+
+void poziom(const char* tytul, const Model& model) {
+  const Rozwiazanie r = rozwiaz(model);
+  const RozkladRuchow najlepszy1 = rozkladNajlepszy(r, 1);
+  const RozkladRuchow najlepszy2 = rozkladNajlepszy(r, 2);
+  const RozkladRuchow losowy1 = rozkladLosowy(model, 1);
+  const RozkladRuchow losowy2 = rozkladLosowy(model, 2);
+  std::cout << "\n== " << tytul << " ==\n"
+            << "Szanse meczu                  wygrana      remis        przegrana\n";
+  wierszSzans("najlepsza gra (na wygrana)  ", szanseMeczu(r));
+  wierszSzans("gra losowa                  ", szanseZRozkladow(losowy1, losowy2));
+  std::cout << "Oczekiwana liczba ruchow      runda 1      runda 2\n"
+            << "  najlepsza gra (na ruchy)    " << kolumna(najlepszy1.srednia)
+            << ulamek(najlepszy2.srednia, 6) << "\n"
+            << "  gra losowa                  " << kolumna(losowy1.srednia)
+            << ulamek(losowy2.srednia, 6) << "\n"
+            << "Rozklad liczby ruchow przy najlepszej grze na ruchy:\n";
+  wierszRozkladu("runda 1:", najlepszy1);
+  wierszRozkladu("runda 2:", najlepszy2);
+  tabeleRuchow(r);
+}
+
+}  // namespace
+
+void pokazAnalize() {
+  std::cout << "Analiza najlepszej gry w poscig\n"
+               "\n"
+               "Kazda reszta z dzielenia wyniku rand() przez 9, 10 lub 100 liczy sie tu jako\n"
+               "rownie prawdopodobna; ruchy komputera sa wziete z jego wlasnych funkcji gry.\n"
+               "Liczby sa dokladne z dokladnoscia do zaokraglen. Najlepsza gra na wygrana\n"
+               "gra o najwieksza szanse wygranej (przy rownych: remisu) i w rundzie 2 zna\n"
+               "wynik rundy 1; najlepsza gra na ruchy daje najwiecej ruchow w rundzie 1 i\n"
+               "najmniej w rundzie 2. Gra losowa wybiera rowno kazdy dozwolony ruch.\n"
+               "Na poziomie trudnym wpis odrzucony w rundzie 2 zostawia cie na miejscu bez\n"
+               "liczenia ruchu i bez planszy; w rundzie 1 nigdy nie jest lepszy niz zostanie.\n";
+  poziom("Poziom 1 (latwy)", modelLatwy());
+  poziom("Poziom 2 (trudny), z wpisem odrzuconym jako wyborem", modelTrudny(true));
+  poziom("Poziom 2 (trudny), tylko dozwolone ruchy", modelTrudny(false));
+}
