@@ -17,17 +17,17 @@ void wierszSzans(const char* nazwa, const Para& p) {
             << ulamek(przegrana, 9) << "\n";
 }
 
-// The chances of 1..8 moves and of more.
+// The chances of up to 6 moves and of more.
 void wierszRozkladu(const char* nazwa, const RozkladRuchow& r) {
   std::cout << "  " << nazwa;
   double dotad = 0.0;
-  for (std::size_t n = 0; n <= 8 && n < r.p.size(); ++n) {
+  for (std::size_t n = 0; n <= 6 && n < r.p.size(); ++n) {
     if (n > 0 || r.p[0] > 0.0) {
-      std::cout << " " << n << ": " << ulamek(r.p[n], 4);
+      std::cout << " " << n << ": " << ulamek(r.p[n], 3);
     }
     dotad += r.p[n];
   }
-  std::cout << " wiecej: " << ulamek(1.0 - dotad, 4) << "\n";
+  std::cout << " wiecej: " << ulamek(std::max(0.0, 1.0 - dotad), 3) << "\n";
 }
 
 // A count in a column 13 wide.
