@@ -40,7 +40,8 @@ void wierszPodsumowania(const char* nazwa, std::uint64_t ile, std::uint32_t mecz
   char wiersz[128];
   std::snprintf(wiersz, sizeof wiersz, "  %-10s %10llu   %s   %s\n", nazwa,
                 static_cast<unsigned long long>(ile),
-                ulamek(static_cast<double>(ile) / mecze, 6).c_str(), ulamek(std::max(0.0, dokladnie), 9).c_str());
+                ulamek(static_cast<double>(ile) / mecze, 6).c_str(),
+                ulamek(std::max(0.0, dokladnie), 9).c_str());
   std::cout << wiersz;
 }
 

@@ -7,14 +7,10 @@ WpisyZPodpowiedziami::WpisyZPodpowiedziami()
     : latwy_(rozwiaz(modelLatwy())), trudny_(rozwiaz(modelTrudny(true))) {}
 
 std::string podpowiedz(const Decyzja& decyzja) {
-  const std::string szansa =
-      "szansa wygranej przy najlepszej grze: " + ulamek(100.0 * decyzja.wartosc.wygrana, 2) + "%.";
-  if (decyzja.ruch == odmowa) {
-    return "Podpowiedz: wpisz ruch niedozwolony (np. 0) - zostajesz na miejscu i ruch sie nie "
-           "liczy; " +
-           szansa;
-  }
-  return "Podpowiedz: idz na pole " + std::to_string(decyzja.ruch) + "; " + szansa;
+  const std::string ruch =
+      decyzja.ruch == odmowa ? "wpis odrzucony (np. 0)" : "pole " + std::to_string(decyzja.ruch);
+  return "Podpowiedz: " + ruch +
+         "; wygrana przy najlepszej grze: " + ulamek(100.0 * decyzja.wartosc.wygrana, 2) + "%.";
 }
 
 std::optional<int> WpisyZPodpowiedziami::ruch(const Sytuacja& sytuacja) {

@@ -3,6 +3,7 @@
 // and exit status.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,14 @@ const std::string pomoc =
     "  -r, --ziarno N    losuje w kazdym meczu od ziarna N (0-4294967295)\n"
     "                    zamiast od czasu, wiec mecz mozna powtorzyc\n"
     "      --bez-zapisu  gra bez zapisywania wynikow w historii\n"
+    "  -a, --analiza     pokazuje dokladna analize najlepszej gry i konczy\n"
+    "  -p, --podpowiedzi przed kazdym ruchem podpowiada najlepszy ruch\n"
+    "                    i szanse wygranej przy najlepszej grze\n"
+    "  -g, --graj-sam P  gra sama za ciebie na poziomie P (1 albo 2)\n"
+    "  -n, --mecze N     z -g: rozgrywa N meczow i pokazuje ich podsumowanie\n"
     "\n"
-    "Z opcji -h, -V, -z i -s dziala tylko pierwsza z tej listy.\n"
+    "Z opcji -h, -V, -z, -s, -a i -g dziala tylko pierwsza z tej listy.\n"
+    "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
     "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
     "(domyslnie ~/.local/state/poscig/wyniki).\n"
     "Status wyjscia: 0 gdy wszystko w porzadku, 1 przy bledzie wejscia\n"
@@ -88,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Wiersz{"skrotOpcji", {"--bez"}, menu, "", 0}, Wiersz{"koniecOpcji", {"--"}, menu, "", 0},
         Wiersz{"nieznanaKrotka", {"-x"}, "", "poscig: nieznana opcja '-x'\n" + sprobuj, 2},
         Wiersz{"nieznanaWGrupie", {"-sq"}, "", "poscig: nieznana opcja '-q'\n" + sprobuj, 2},
-        Wiersz{"nieznanaDluga", {"--graj"}, "", "poscig: nieznana opcja '--graj'\n" + sprobuj, 2},
+        Wiersz{"nieznanaDluga", {"--kolor"}, "", "poscig: nieznana opcja '--kolor'\n" + sprobuj, 2},
         Wiersz{"niejednoznaczna", {"--z"}, "", "poscig: nieznana opcja '--z'\n" + sprobuj, 2},
         Wiersz{
             "brakZiarnaKrotko", {"-r"}, "", "poscig: opcja '-r' wymaga argumentu\n" + sprobuj, 2},
@@ -130,12 +137,67 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                "poscig: nieoczekiwany argument 'graj'\n" + sprobuj,
                2},
+        Wiersz{"podpowiedziBezMeczu", {"-p"}, menu, "", 0},
+        Wiersz{"zlyPoziomGrySamej",
+               {"-g", "3"},
+               "",
+               "poscig: niepoprawny poziom '3': oczekiwano 1 albo 2\n" + sprobuj,
+               2},
+        Wiersz{"brakPoziomuGrySamej",
+               {"--graj-sam"},
+               "",
+               "poscig: opcja '--graj-sam' wymaga argumentu\n" + sprobuj,
+               2},
+        Wiersz{"meczeBezGrySamej",
+               {"-n", "5"},
+               "",
+               "poscig: opcja '--mecze' dziala tylko z '--graj-sam'\n" + sprobuj,
+               2},
+        Wiersz{"zeroMeczow",
+               {"-g", "1", "--mecze=0"},
+               "",
+               "poscig: niepoprawna liczba meczow '0': oczekiwano liczby od 1 do 4294967295\n" +
+                   sprobuj,
+               2},
         Wiersz{"pierwszyBladSieLiczy",
                {"-x", "--ziarno"},
                "",
                "poscig: nieznana opcja '-x'\n" + sprobuj,
                2}),
     [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
+
+TEST(Analiza, ReportsBothLevelsExactlyWithinEightyColumns) {
+  Uruchomienie u;
+  u.wywolanie.argumenty = {"--analiza"};
+  const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+  EXPECT_EQ(p.status, 0);
+  EXPECT_EQ(p.bledy, "");
+  EXPECT_TRUE(p.wyjscie.starts_with("Analiza najlepszej gry w poscig\n")) << p.wyjscie;
+  std::istringstream wiersze(p.wyjscie);
+  for (std::string w; std::getline(wiersze, w);) {
+    EXPECT_LE(w.size(), 80u) << w;
+  }
+  for (const char* fragment : {
+           "== Poziom 1 (latwy) ==\n"
+           "Szanse meczu                  wygrana      remis        przegrana\n"
+           "  najlepsza gra (na wygrana)  0,928342595  0,014118459  0,057538947\n"
+           "  gra losowa                  0,472714691  0,054570618  0,472714691\n"
+           "Oczekiwana liczba ruchow      runda 1      runda 2\n"
+           "  najlepsza gra (na ruchy)    53,800000    4,800000\n"
+           "  gra losowa                  9,493315     9,493315\n",
+           "== Poziom 2 (trudny), z wpisem odrzuconym jako wyborem ==\n"
+           "Szanse meczu                  wygrana      remis        przegrana\n"
+           "  najlepsza gra (na wygrana)  1,000000000  0,000000000  0,000000000\n"
+           "  gra losowa                  0,081282800  0,018832954  0,899884246\n"
+           "Oczekiwana liczba ruchow      runda 1      runda 2\n"
+           "  najlepsza gra (na ruchy)    20,000000    1,000000\n",
+           "== Poziom 2 (trudny), tylko dozwolone ruchy ==\n"
+           "Szanse meczu                  wygrana      remis        przegrana\n"
+           "  najlepsza gra (na wygrana)  0,744913335  0,038587606  0,216499059\n",
+       }) {
+    EXPECT_NE(p.wyjscie.find(fragment), std::string::npos) << fragment;
+  }
+}
 
 // Failures of the standard streams are reported, not passed off as success.
 TEST(StrumienieStandardowe, AFailedWriteOfTheDialogueEndsWithStatusOne) {
@@ -148,7 +210,7 @@ TEST(StrumienieStandardowe, AFailedWriteOfTheDialogueEndsWithStatusOne) {
 }
 
 TEST(StrumienieStandardowe, AFailedWriteOfAnOptionsTextEndsWithStatusOne) {
-  for (const char* opcja : {"--help", "--version", "--zasady", "--wyniki"}) {
+  for (const char* opcja : {"--help", "--version", "--zasady", "--wyniki", "--analiza"}) {
     Uruchomienie u;
     u.wywolanie.argumenty = {opcja};
     u.wyjscieDoPliku = "/dev/full";
