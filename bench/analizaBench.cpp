@@ -1,0 +1,67 @@
+// How long the exact analysis takes, and how many matches a second the game
+// plays by itself with its dialogue discarded.
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+#include "analiza/graSama.h"
+#include "analiza/rozwiazanie.h"
+#include "mecz/grajLatwy.h"
+#include "mecz/grajTrudny.h"
+
+namespace {
+
+void prawaObuPoziomow(benchmark::State& stan) {
+  for (auto _ : stan) {
+    benchmark::DoNotOptimize(modelLatwy());
+    benchmark::DoNotOptimize(modelTrudny(true));
+  }
+}
+BENCHMARK(prawaObuPoziomow)->Unit(benchmark::kMillisecond);
+
+// Level 1, level 2 with refused entries, level 2 with legal moves only.
+void rozwiazanie(benchmark::State& stan) {
+  const Model model = stan.range(0) == 0   ? modelLatwy()
+                      : stan.range(0) == 1 ? modelTrudny(true)
+                                           : modelTrudny(false);
+  for (auto _ : stan) {
+    benchmark::DoNotOptimize(rozwiaz(model));
+  }
+}
+BENCHMARK(rozwiazanie)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Everything that --analiza computes: the laws, three solutions, and the
+// distributions of best and of random play.
+void calaAnaliza(benchmark::State& stan) {
+  for (auto _ : stan) {
+    for (const Model& m : {modelLatwy(), modelTrudny(true), modelTrudny(false)}) {
+      const Rozwiazanie r = rozwiaz(m);
+      benchmark::DoNotOptimize(rozkladNajlepszy(r, 1));
+      benchmark::DoNotOptimize(rozkladNajlepszy(r, 2));
+      benchmark::DoNotOptimize(rozkladLosowy(m, 1));
+      benchmark::DoNotOptimize(rozkladLosowy(m, 2));
+    }
+  }
+}
+BENCHMARK(calaAnaliza)->Unit(benchmark::kMillisecond);
+
+// One match a iteration, as --graj-sam with --mecze plays them.
+void meczeGrySamej(benchmark::State& stan) {
+  const int poziom = static_cast<int>(stan.range(0));
+  const Rozwiazanie r = rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true));
+  LosowanieC los(20261215u, true);
+  GraSama gra(r, poziom, false);
+  std::streambuf* ekran = std::cout.rdbuf(nullptr);
+  for (auto _ : stan) {
+    benchmark::DoNotOptimize(poziom == 1 ? grajLatwy(Gracz(), Gracz(1), los, gra)
+                                         : grajTrudny(Gracz(), Gracz(1), los, gra));
+  }
+  std::cout.rdbuf(ekran);
+  std::cout.clear();
+  stan.SetItemsProcessed(stan.iterations());
+}
+BENCHMARK(meczeGrySamej)->Arg(1)->Arg(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
