@@ -2,7 +2,8 @@
 // standard input, and checks what must hold for every input: the dialogue
 // returns with status 0, every line written is one of the game's own, and
 // every board is three rows of three cells and an empty line, with at most
-// one "K" and one "T".
+// one "K" and one "T". The same input is then played with hints, which may
+// add only hint lines.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "analiza/podpowiedzi.h"
 #include "mecz/losowanie.h"
 #include "menu.h"
 #include "wspolne/konsolaTestowa.h"
@@ -88,7 +90,17 @@ bool wierszPlanszy(std::string_view w, int r, int& k, int& t) {
   return true;
 }
 
-void sprawdzWyjscie(const std::string& wyjscie) {
+// A hint: "Podpowiedz: pole C; ..." or a refused entry, then the chance.
+bool podpowiedz(std::string_view w) {
+  constexpr std::string_view koniec = "; wygrana przy najlepszej grze: ";
+  const bool ruch =
+      (w.size() > 19 && w.starts_with("Podpowiedz: pole ") && w[17] >= '1' && w[17] <= '9' &&
+       w.substr(18).starts_with(koniec)) ||
+      w.starts_with(std::string("Podpowiedz: wpis odrzucony (np. 0)") + std::string(koniec));
+  return ruch && w.ends_with("%.");
+}
+
+void sprawdzWyjscie(const std::string& wyjscie, bool zPodpowiedziami) {
   if (!wyjscie.empty() && wyjscie.back() != '\n') {
     blad("output ends inside a line", wyjscie.substr(wyjscie.rfind('\n') + 1));
   }
@@ -109,7 +121,7 @@ void sprawdzWyjscie(const std::string& wyjscie) {
       if (k != 1 || t > 1) {
         blad("a board has not one K and at most one T", w);
       }
-    } else if (!tekstGry(w)) {
+    } else if (!tekstGry(w) && !(zPodpowiedziami && podpowiedz(w))) {
       blad("a line that is none of the game's", w);
     }
   }
@@ -125,6 +137,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   if (menuGlowne(los, wpisy) != 0) {
     blad("the dialogue ended with a status other than 0", "");
   }
-  sprawdzWyjscie(konsola.wyjscie());
+  sprawdzWyjscie(konsola.wyjscie(), false);
+
+  // The same input with a hint before every move prompt: the solution is
+  // made once, and it holds nothing that a dialogue changes.
+  static WpisyZPodpowiedziami podpowiedzi;
+  LosowanieC los2(20261215u);
+  KonsolaTestowa konsola2(std::string(reinterpret_cast<const char*>(dane), rozmiar));
+  if (menuGlowne(los2, podpowiedzi) != 0) {
+    blad("the dialogue with hints ended with a status other than 0", "");
+  }
+  sprawdzWyjscie(konsola2.wyjscie(), true);
   return 0;
 }

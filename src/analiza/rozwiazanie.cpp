@@ -433,7 +433,8 @@ Decyzja najlepszyRuch(const Rozwiazanie& r, const Sytuacja& s) {
     Rozklad wiara{};
     wiara[ix(s.komputer)] = 1.0;
     Rozklad q = mieszanka(wiara, r.model.ucieczka, s.ty);
-    for (int i = 0; i < n && q[ix(s.ty)] < 1.0 - zbieznosc; ++i) {
+    const int kroki = std::min(n, static_cast<int>(limitLancucha));
+    for (int i = 0; i < kroki && q[ix(s.ty)] < 1.0 - zbieznosc; ++i) {
       q = mieszanka(poOdmowie(q, s.ty), r.model.ucieczka, s.ty);
     }
     const Tablica<Decyzja>& nastepna = r.mecz1[ix(std::min(c + 1, r.zapasy))];
