@@ -180,6 +180,18 @@ std::vector<Decyzja> decyzjeLancucha2(const Rozwiazanie& r, int k0, int t, int d
   return w;
 }
 
+// The moves expected when the player moves to m, counting that one, with
+// `dalej` the moves still expected from each position a board shows.
+double ruchyZRuchem(const Rozklad& q, int m, const Tablica<double>& dalej) {
+  double v = 1.0;
+  for (int kp = 1; kp <= 9; ++kp) {
+    if (kp != m) {
+      v += q[ix(kp)] * dalej[ix(kp)][ix(m)];
+    }
+  }
+  return v;
+}
+
 // Best play for the count of round 1: the most moves.
 void oczekiwanaUcieczki(Rozwiazanie& r) {
   const Prawa& prawa = r.model.ucieczka;
@@ -197,12 +209,7 @@ void oczekiwanaUcieczki(Rozwiazanie& r) {
           if (!ruchDozwolony(t, m)) {
             continue;
           }
-          double v = 1.0;
-          for (int kp = 1; kp <= 9; ++kp) {
-            if (kp != m) {
-              v += q[ix(kp)] * r.oczekiwana1[ix(kp)][ix(m)];
-            }
-          }
+          const double v = ruchyZRuchem(q, m, r.oczekiwana1);
           if (v > best + eps) {
             best = v;
             ruch = m;
@@ -232,12 +239,7 @@ void oczekiwanaPogoniLancuch(const Rozwiazanie& r, int k0, int t, std::vector<do
       if (!ruchDozwolony(t, m)) {
         continue;
       }
-      double w = 1.0;
-      for (int kp = 1; kp <= 9; ++kp) {
-        if (kp != m) {
-          w += q[n][ix(kp)] * r.oczekiwana2[ix(kp)][ix(m)];
-        }
-      }
+      const double w = ruchyZRuchem(q[n], m, r.oczekiwana2);
       if (best < 0.0 || w < best - eps) {
         best = w;
         ruchy[n] = m;

@@ -2,9 +2,12 @@
 // the summary of many such matches against the exact chances, and a match
 // played with hints.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,19 +16,40 @@
 
 namespace {
 
-Przebieg poscig(std::vector<std::string> argumenty, const std::string& wejscie = "") {
-  Uruchomienie u;
-  u.wywolanie.argumenty = std::move(argumenty);
-  u.wejscie = wejscie;
-  u.limit = std::chrono::seconds(60);
-  return uruchomZBledami(POSCIG_SCIEZKA, u);
-}
+// The game with a state directory of this test's own, so that what it
+// records is this test's alone.
+class Stan {
+ public:
+  Stan() {
+    std::string wzor = std::string(std::getenv("HOME")) + "-stan-XXXXXX";
+    if (mkdtemp(wzor.data()) == nullptr) {
+      throw std::runtime_error("mkdtemp");
+    }
+    katalog_ = wzor;
+  }
+  ~Stan() { std::system(("rm -rf '" + katalog_ + "'").c_str()); }
+  Stan(const Stan&) = delete;
+  Stan& operator=(const Stan&) = delete;
+
+  Przebieg poscig(std::vector<std::string> argumenty, const std::string& wejscie = "") const {
+    Uruchomienie u;
+    u.wywolanie.argumenty = std::move(argumenty);
+    u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog_};
+    u.wejscie = wejscie;
+    u.limit = std::chrono::seconds(60);
+    return uruchomZBledami(POSCIG_SCIEZKA, u);
+  }
+
+ private:
+  std::string katalog_;
+};
 
 TEST(GraSama, OneMatchIsTheWholeDialogueWithEveryEntryAsTyped) {
+  const Stan stan;
   // Seed 76 at the hard level: round 1 is lost after 2 moves, which best
   // play makes a sure win: the centre in 1 move, then a refused entry (typed
   // as 0, no board) until the computer steps onto the player.
-  const Przebieg p = poscig({"--graj-sam", "2", "--ziarno", "76"});
+  const Przebieg p = stan.poscig({"--graj-sam", "2", "--ziarno", "76"});
   EXPECT_EQ(p.wyjscie,
             powitanie + "2\n" + "Trudny? OK, jedziemy.\n" + plansza("K2345678T") + pytanie + "6\n" +
                 plansza("1234KT789") + pytanie + "5\n" + plansza("1234K6789") + wykrzykniki +
@@ -41,7 +65,7 @@ TEST(GraSama, OneMatchIsTheWholeDialogueWithEveryEntryAsTyped) {
                 powitanie + "0\n" + "Takiego poziomu chyba nie ma.\n\n");
   EXPECT_EQ(p.bledy, "");
   EXPECT_EQ(p.status, 0);
-  EXPECT_EQ(poscig({"-g", "2", "-r", "76"}).wyjscie, p.wyjscie) << "a seed replays the match";
+  EXPECT_EQ(stan.poscig({"-g", "2", "-r", "76"}).wyjscie, p.wyjscie) << "a seed replays the match";
 }
 
 struct Czestosci {
@@ -78,6 +102,7 @@ void zgodneZSzansa(long long ile, long long mecze, double szansa, const char* co
 }
 
 TEST(GraSama, ManyMatchesAgreeWithTheExactChancesWithinSamplingError) {
+  const Stan stan;
   struct Poziom {
     const char* poziom;
     const char* ziarno;
@@ -92,7 +117,7 @@ TEST(GraSama, ManyMatchesAgreeWithTheExactChancesWithinSamplingError) {
            Poziom{"2", "1215", 1.0, 0.0,
                   "Poziom 2 (trudny), gra sama najlepsza strategia na wygrana; mecze: 100000\n"},
        }) {
-    const Przebieg wynik = poscig({"-g", p.poziom, "-n", "100000", "-r", p.ziarno});
+    const Przebieg wynik = stan.poscig({"-g", p.poziom, "-n", "100000", "-r", p.ziarno});
     ASSERT_EQ(wynik.status, 0);
     EXPECT_TRUE(wynik.wyjscie.starts_with(p.naglowek)) << wynik.wyjscie;
     const Czestosci c = odczytaj(wynik.wyjscie);
@@ -104,18 +129,20 @@ TEST(GraSama, ManyMatchesAgreeWithTheExactChancesWithinSamplingError) {
 }
 
 TEST(GraSama, RecordsNothingInTheHistory) {
-  poscig({"-g", "1", "-r", "10"});
-  poscig({"-g", "2", "-n", "50"});
-  EXPECT_EQ(poscig({"-s"}).wyjscie, "Brak zapisanych wynikow.\n");
+  const Stan stan;
+  stan.poscig({"-g", "1", "-r", "10"});
+  stan.poscig({"-g", "2", "-n", "50"});
+  EXPECT_EQ(stan.poscig({"-s"}).wyjscie, "Brak zapisanych wynikow.\n");
 }
 
 TEST(Podpowiedzi, ComeBeforeEveryMovePromptAndChangeNothingElse) {
+  const Stan stan;
   // Seed 10 at the easy level; the player follows the hints. The chances:
   // best play from the start; after round 1's 2 moves, round 2 is won only
   // by a catch at the first move, 1 in 4 from cell 1 when the computer on 9
   // steps to 5, 6, 8 or 9; after that no win is left.
   const std::string wejscie = "1\n6\n5\n5\n5\n5\n5\n0\n";
-  const Przebieg p = poscig({"--podpowiedzi", "-r", "10"}, wejscie);
+  const Przebieg p = stan.poscig({"--podpowiedzi", "-r", "10"}, wejscie);
   EXPECT_EQ(
       p.wyjscie,
       powitanie + "Latwy? OK, jedziemy.\n" + plansza("K2345678T") +
@@ -138,6 +165,8 @@ TEST(Podpowiedzi, ComeBeforeEveryMovePromptAndChangeNothingElse) {
           ":/\n" +
           powitanie + "Takiego poziomu chyba nie ma.\n\n");
   EXPECT_EQ(p.status, 0);
+  EXPECT_NE(stan.poscig({"-s"}).wyjscie.find("  mecze: 1\n"), std::string::npos)
+      << "a match played with hints is recorded";
 
   // Without the hint lines it is the dialogue of the same match without hints.
   std::string bezPodpowiedzi;
@@ -147,11 +176,12 @@ TEST(Podpowiedzi, ComeBeforeEveryMovePromptAndChangeNothingElse) {
       bezPodpowiedzi += w + "\n";
     }
   }
-  EXPECT_EQ(poscig({"-r", "10", "--bez-zapisu"}, wejscie).wyjscie, bezPodpowiedzi);
+  EXPECT_EQ(stan.poscig({"-r", "10", "--bez-zapisu"}, wejscie).wyjscie, bezPodpowiedzi);
 }
 
 TEST(Podpowiedzi, AtTheHardLevelSayARefusedEntryPlainly) {
-  const Przebieg p = poscig({"-p", "-r", "76", "--bez-zapisu"}, "2\n6\n5\n5\n0\n0\n");
+  const Stan stan;
+  const Przebieg p = stan.poscig({"-p", "-r", "76", "--bez-zapisu"}, "2\n6\n5\n5\n0\n0\n");
   EXPECT_NE(p.wyjscie.find("Podpowiedz: wpis odrzucony (np. 0); wygrana przy najlepszej grze: "
                            "100,00%.\n" +
                            std::string(pytanie) + odmowa),

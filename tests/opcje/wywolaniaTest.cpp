@@ -70,6 +70,8 @@ class Wywolania : public testing::TestWithParam<Wiersz> {};
 TEST_P(Wywolania, WriteExactlyWhatTheyShouldAndEndWithTheirStatus) {
   Uruchomienie u;
   u.wywolanie.argumenty = GetParam().argumenty;
+  // No match ends here, so nothing is recorded; --wyniki finds no history.
+  u.wywolanie.srodowisko = {"XDG_STATE_HOME=/nonexistent/poscig"};
   u.wejscie = "0\n";
   const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
   EXPECT_EQ(p.wyjscie, GetParam().wyjscie);
