@@ -112,9 +112,11 @@ bool pokazWyniki(const std::string& sciezka) {
   }
   Statystyki s;
   if (plik) {
+    errno = 0;
     s = zbierzStatystyki(plik);
     if (plik.bad()) {
-      std::cerr << "poscig: " << sciezka << ": blad odczytu\n";
+      std::cerr << "poscig: " << sciezka << ": "
+                << (errno != 0 ? std::strerror(errno) : "blad odczytu") << "\n";
       return false;
     }
   }

@@ -230,6 +230,16 @@ TEST_F(Historia, APlaceThatCannotBeWrittenCostsOneWarningAndNothingElse) {
   }
 }
 
+TEST_F(Historia, AHistoryThatCannotBeReadIsAFailureNotAnEmptyHistory) {
+  ASSERT_EQ(mkdir((katalog + "/stan").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((katalog + "/stan/poscig").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(plik.c_str(), 0700), 0);
+  const Przebieg p = graj({"--wyniki"}, "");
+  EXPECT_EQ(p.wyjscie, "");
+  EXPECT_EQ(p.bledy, "poscig: " + plik + ": Is a directory\n");
+  EXPECT_EQ(p.status, 1);
+}
+
 TEST_F(Historia, ARelativeStateDirectoryDoesNotCountAndHomeIsUsed) {
   graj({"-r", "1"}, mecz(1, 10) + "0\n", {"XDG_STATE_HOME=stan", "HOME=" + katalog + "/dom"});
   EXPECT_EQ(bezCzasu(czytaj(katalog + "/dom/.local/state/poscig/wyniki")),

@@ -59,6 +59,12 @@ TEST_F(ZasadyNaTerminalu, GoThroughThePager) {
   EXPECT_EQ(naTerminalu({{"-z"}, {"PAGER=sed s/^/P:/"}}), oczekiwany);
 }
 
+TEST_F(ZasadyNaTerminalu, APagerQuitEarlyEndsTheProgramWell) {
+  // The pager closes its input after a line: the rest of the rules has
+  // nowhere to go, which is no failure of the game.
+  EXPECT_EQ(naTerminalu({{"--zasady"}, {"PAGER=head -n 1"}}), "POSCIG - zasady gry\n");
+}
+
 TEST_F(ZasadyNaTerminalu, AreWrittenPlainlyWhenNoPagerStarts) {
   // The shell may say that it found no such command; the rules follow.
   const std::string ekran =
