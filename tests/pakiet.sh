@@ -8,6 +8,9 @@ set -euo pipefail
 zrodla="$(cd "$1" && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+# Nothing here may touch the real home: not the build, nor the game.
+export HOME="$tmp/dom"
+unset XDG_STATE_HOME
 
 blad() {
   echo "FAIL: $*" >&2
@@ -49,9 +52,7 @@ for plik in usr/games/poscig usr/share/man/man6/poscig.6.gz usr/share/doc/poscig
 done
 
 # Both levels, replayed from seed 1: a win at the easy level, then a loss at
-# the hard one, each recorded in a history of its own.
-export HOME="$tmp/dom"
-unset XDG_STATE_HOME
+# the hard one, each recorded in the history.
 wejscie="1$(printf '\n5%.0s' {1..10})
 2$(printf '\n5%.0s' {1..3})
 0"
