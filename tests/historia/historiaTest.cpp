@@ -246,6 +246,26 @@ TEST_F(Historia, ARelativeStateDirectoryDoesNotCountAndHomeIsUsed) {
             naglowek + "v1 CZAS 1 6 4\n");
 }
 
+TEST_F(Historia, AGameKilledMidMatchLeavesTheEarlierRecordsAsTheyWere) {
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  const std::string przed = czytaj(plik);
+  Wywolanie w;
+  w.argumenty = {"-r", "1"};
+  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  {
+    Proces gra(POSCIG_SCIEZKA, false, w);
+    gra.pisz(mecz(1, 10) + mecz(1, 4));
+    // The first match (10 move prompts) is over and recorded once the
+    // second one asks for its second move.
+    for (int pytania = 0; pytania < 12;) {
+      const auto wiersz = gra.czytajWiersz(5s);
+      ASSERT_TRUE(wiersz);
+      pytania += wiersz->starts_with("Podaj numer pola") ? 1 : 0;
+    }
+  }  // killed with SIGKILL here, in the middle of the second match
+  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\n");
+}
+
 TEST_F(Historia, GamesAtOnceNeitherLoseNorTearARecord) {
   constexpr int gry = 6;
   constexpr int meczeNaGre = 10;
