@@ -8,25 +8,26 @@
 
 namespace {
 
-constexpr double eps = 1e-12;        // values closer than this are equal
-constexpr double zbieznosc = 1e-15;  // a value or a guess that moves less has settled
+constexpr double tolerancja = 1e-12;  // values closer than this are equal
+constexpr double zbieznosc = 1e-15;   // a value or a guess that moves less has settled
 constexpr std::size_t limitLancucha = 400;
 constexpr int limitZapasow = 20000;
 constexpr int limitIteracji = 1000000;
 constexpr std::size_t limitRuchow = 200000;
 
-std::size_t ix(int c) {
+// A cell or a count as an index.
+std::size_t nr(int c) {
   return static_cast<std::size_t>(c);
 }
 
 bool lepsza(const Para& a, const Para& b) {
-  if (a.wygrana > b.wygrana + eps) {
+  if (a.wygrana > b.wygrana + tolerancja) {
     return true;
   }
-  if (a.wygrana < b.wygrana - eps) {
+  if (a.wygrana < b.wygrana - tolerancja) {
     return false;
   }
-  return a.remis > b.remis + eps;
+  return a.remis > b.remis + tolerancja;
 }
 
 void dodaj(Para& suma, double waga, const Para& v) {
@@ -46,9 +47,9 @@ Para koniec(int zapas) {
 Rozklad mieszanka(const Rozklad& wiara, const Prawa& prawa, int t) {
   Rozklad q{};
   for (int k = 1; k <= 9; ++k) {
-    if (wiara[ix(k)] > 0.0) {
+    if (wiara[nr(k)] > 0.0) {
       for (int c = 1; c <= 9; ++c) {
-        q[ix(c)] += wiara[ix(k)] * prawa[ix(k)][ix(t)][ix(c)];
+        q[nr(c)] += wiara[nr(k)] * prawa[nr(k)][nr(t)][nr(c)];
       }
     }
   }
@@ -58,20 +59,24 @@ Rozklad mieszanka(const Rozklad& wiara, const Prawa& prawa, int t) {
 // The guess after a turn in which the computer did not land on t.
 Rozklad poOdmowie(const Rozklad& q, int t) {
   Rozklad b{};
-  const double dalej = 1.0 - q[ix(t)];
+  const double dalej = 1.0 - q[nr(t)];
   for (int c = 1; c <= 9; ++c) {
-    b[ix(c)] = c == t ? 0.0 : q[ix(c)] / dalej;
+    b[nr(c)] = c == t ? 0.0 : q[nr(c)] / dalej;
   }
   return b;
 }
 
+// Where the computer goes in the turn after n refused entries, n = 0, 1, ...,
+// from its cell k0 on the last board, until the player's guess settles (the
+// last entry then stands for all later n) or the computer is sure to land on
+// t. Without refused entries as a choice, only n = 0.
 std::vector<Rozklad> lancuch(const Prawa& prawa, int k0, int t, bool odmowy) {
   std::vector<Rozklad> q;
   Rozklad wiara{};
-  wiara[ix(k0)] = 1.0;
+  wiara[nr(k0)] = 1.0;
   for (;;) {
     q.push_back(mieszanka(wiara, prawa, t));
-    if (!odmowy || q.size() == limitLancucha || q.back()[ix(t)] > 1.0 - zbieznosc) {
+    if (!odmowy || q.size() == limitLancucha || q.back()[nr(t)] > 1.0 - zbieznosc) {
       return q;
     }
     const Rozklad dalej = poOdmowie(q.back(), t);
@@ -105,64 +110,65 @@ std::array<int, 10> kolejnosc(int preferowany) {
   return k;
 }
 
-Para w2(const Rozwiazanie& r, int ruchyUcieczki) {
-  return r.mecz2[ix(std::min(ruchyUcieczki, r.zapasy))][9][1][0].wartosc;
+// Best play's chances in round 2, from its start, after round 1's count.
+Para wartoscPogoni(const Rozwiazanie& r, int ruchyUcieczki) {
+  return r.mecz2[nr(std::min(ruchyUcieczki, r.zapasy))][9][1][0].wartosc;
 }
 
 // The best legal move in round 1 with c moves made, for the computer's move q.
 Decyzja najlepszyLegalny1(const Rozwiazanie& r, const Rozklad& q, int t, int c,
                           const Tablica<Decyzja>& nastepna, int preferowany) {
-  Decyzja best{-1, {-1.0, -1.0}};
-  const Para zlapany = w2(r, c + 1);
+  Decyzja najlepsza{-1, {-1.0, -1.0}};
+  const Para zlapany = wartoscPogoni(r, c + 1);
   for (int m : kolejnosc(preferowany)) {
     if (m < 0 || !ruchDozwolony(t, m)) {
       continue;
     }
     Para v;
-    dodaj(v, q[ix(m)], zlapany);
+    dodaj(v, q[nr(m)], zlapany);
     for (int kp = 1; kp <= 9; ++kp) {
-      if (kp != m && q[ix(kp)] > 0.0) {
-        dodaj(v, q[ix(kp)], nastepna[ix(kp)][ix(m)].wartosc);
+      if (kp != m && q[nr(kp)] > 0.0) {
+        dodaj(v, q[nr(kp)], nastepna[nr(kp)][nr(m)].wartosc);
       }
     }
-    if (best.ruch < 0 || lepsza(v, best.wartosc)) {
-      best = {m, v};
+    if (najlepsza.ruch < 0 || lepsza(v, najlepsza.wartosc)) {
+      najlepsza = {m, v};
     }
   }
-  return best;
+  return najlepsza;
 }
 
 // The best legal move in round 2 with slack d, for the computer's move q.
 Decyzja najlepszyLegalny2(const Rozwiazanie& r, const Rozklad& q, int t, int d, int preferowany) {
-  Decyzja best{-1, {-1.0, -1.0}};
+  Decyzja najlepsza{-1, {-1.0, -1.0}};
   for (int m : kolejnosc(preferowany)) {
     if (m < 0 || !ruchDozwolony(t, m)) {
       continue;
     }
     Para v;
-    dodaj(v, q[ix(m)], koniec(d - 1));
+    dodaj(v, q[nr(m)], koniec(d - 1));
     if (d >= 1) {
       for (int kp = 1; kp <= 9; ++kp) {
-        if (kp != m && q[ix(kp)] > 0.0) {
-          dodaj(v, q[ix(kp)], r.mecz2[ix(d - 1)][ix(kp)][ix(m)][0].wartosc);
+        if (kp != m && q[nr(kp)] > 0.0) {
+          dodaj(v, q[nr(kp)], r.mecz2[nr(d - 1)][nr(kp)][nr(m)][0].wartosc);
         }
       }
     }
-    if (best.ruch < 0 || lepsza(v, best.wartosc)) {
-      best = {m, v};
+    if (najlepsza.ruch < 0 || lepsza(v, najlepsza.wartosc)) {
+      najlepsza = {m, v};
     }
   }
-  return best;
+  return najlepsza;
 }
 
 // Round 2 for the match, slack d, every guess of the computer's cell after
 // the board that showed it on k0.
 std::vector<Decyzja> decyzjeLancucha2(const Rozwiazanie& r, int k0, int t, int d) {
-  const std::vector<Rozklad>& q = r.lancuchy[ix(k0)][ix(t)];
+  const std::vector<Rozklad>& q = r.lancuchy[nr(k0)][nr(t)];
   std::vector<Decyzja> w(q.size());
   for (std::size_t n = q.size(); n-- > 0;) {
-    Decyzja best = najlepszyLegalny2(r, q[n], t, d, n == 0 ? r.ruch2[ix(k0)][ix(t)] : -1);
-    const double p = q[n][ix(t)];
+    Decyzja najlepsza = najlepszyLegalny2(r, q[n], t, d, n == 0 ? r.ruch2[nr(k0)][nr(t)] : -1);
+    const double p = q[n][nr(t)];
     if (r.model.odmowy && (n + 1 < q.size() || p > zbieznosc)) {
       Para v;
       if (n + 1 == q.size()) {
@@ -171,11 +177,11 @@ std::vector<Decyzja> decyzjeLancucha2(const Rozwiazanie& r, int k0, int t, int d
         dodaj(v, p, koniec(d));
         dodaj(v, 1.0 - p, w[n + 1].wartosc);
       }
-      if (lepsza(v, best.wartosc)) {
-        best = {odmowa, v};
+      if (lepsza(v, najlepsza.wartosc)) {
+        najlepsza = {odmowa, v};
       }
     }
-    w[n] = best;
+    w[n] = najlepsza;
   }
   return w;
 }
@@ -186,7 +192,7 @@ double ruchyZRuchem(const Rozklad& q, int m, const Tablica<double>& dalej) {
   double v = 1.0;
   for (int kp = 1; kp <= 9; ++kp) {
     if (kp != m) {
-      v += q[ix(kp)] * dalej[ix(kp)][ix(m)];
+      v += q[nr(kp)] * dalej[nr(kp)][nr(m)];
     }
   }
   return v;
@@ -202,22 +208,22 @@ void oczekiwanaUcieczki(Rozwiazanie& r) {
         if (k == t) {
           continue;
         }
-        const Rozklad& q = prawa[ix(k)][ix(t)];
-        double best = -1.0;
+        const Rozklad& q = prawa[nr(k)][nr(t)];
+        double najlepsza = -1.0;
         int ruch = t;
         for (int m = 1; m <= 9; ++m) {
           if (!ruchDozwolony(t, m)) {
             continue;
           }
           const double v = ruchyZRuchem(q, m, r.oczekiwana1);
-          if (v > best + eps) {
-            best = v;
+          if (v > najlepsza + tolerancja) {
+            najlepsza = v;
             ruch = m;
           }
         }
-        zmiana = std::max(zmiana, std::abs(best - r.oczekiwana1[ix(k)][ix(t)]));
-        r.oczekiwana1[ix(k)][ix(t)] = best;
-        r.ruch1[ix(k)][ix(t)] = ruch;
+        zmiana = std::max(zmiana, std::abs(najlepsza - r.oczekiwana1[nr(k)][nr(t)]));
+        r.oczekiwana1[nr(k)][nr(t)] = najlepsza;
+        r.ruch1[nr(k)][nr(t)] = ruch;
       }
     }
     if (zmiana < 1e-13) {
@@ -230,33 +236,35 @@ void oczekiwanaUcieczki(Rozwiazanie& r) {
 // and the entry that gives them.
 void oczekiwanaPogoniLancuch(const Rozwiazanie& r, int k0, int t, std::vector<double>& v,
                              std::vector<int>& ruchy) {
-  const std::vector<Rozklad>& q = r.lancuchy[ix(k0)][ix(t)];
+  const std::vector<Rozklad>& q = r.lancuchy[nr(k0)][nr(t)];
   v.assign(q.size(), 0.0);
   ruchy.assign(q.size(), t);
   for (std::size_t n = q.size(); n-- > 0;) {
-    double best = -1.0;
+    double najlepsza = -1.0;
     for (int m = 1; m <= 9; ++m) {
       if (!ruchDozwolony(t, m)) {
         continue;
       }
       const double w = ruchyZRuchem(q[n], m, r.oczekiwana2);
-      if (best < 0.0 || w < best - eps) {
-        best = w;
+      if (najlepsza < 0.0 || w < najlepsza - tolerancja) {
+        najlepsza = w;
         ruchy[n] = m;
       }
     }
-    const double p = q[n][ix(t)];
+    const double p = q[n][nr(t)];
     if (r.model.odmowy && (n + 1 < q.size() || p > zbieznosc)) {
       const double w = n + 1 == q.size() ? 0.0 : (1.0 - p) * v[n + 1];
-      if (w < best - eps) {
-        best = w;
+      if (w < najlepsza - tolerancja) {
+        najlepsza = w;
         ruchy[n] = odmowa;
       }
     }
-    v[n] = best;
+    v[n] = najlepsza;
   }
 }
 
+// Best play for the count of round 2: the fewest moves. Refused entries,
+// where they are a choice, cost no move.
 void oczekiwanaPogoni(Rozwiazanie& r) {
   std::vector<double> v;
   std::vector<int> ruchy;
@@ -268,9 +276,9 @@ void oczekiwanaPogoni(Rozwiazanie& r) {
           continue;
         }
         oczekiwanaPogoniLancuch(r, k, t, v, ruchy);
-        zmiana = std::max(zmiana, std::abs(v[0] - r.oczekiwana2[ix(k)][ix(t)]));
-        r.oczekiwana2[ix(k)][ix(t)] = v[0];
-        r.ruch2[ix(k)][ix(t)] = ruchy[0];
+        zmiana = std::max(zmiana, std::abs(v[0] - r.oczekiwana2[nr(k)][nr(t)]));
+        r.oczekiwana2[nr(k)][nr(t)] = v[0];
+        r.ruch2[nr(k)][nr(t)] = ruchy[0];
       }
     }
     if (zmiana < 1e-13) {
@@ -279,6 +287,9 @@ void oczekiwanaPogoni(Rozwiazanie& r) {
   }
 }
 
+// Round 2 for the match, one slack at a time: a legal move takes the slack
+// down by one, so each layer needs only the one before it. Stops once the
+// start's value no longer changes with more slack.
 void meczPogoni(Rozwiazanie& r) {
   int stale = 0;
   for (int d = 0; d <= limitZapasow; ++d) {
@@ -286,13 +297,13 @@ void meczPogoni(Rozwiazanie& r) {
     for (int k = 1; k <= 9; ++k) {
       for (int t = 1; t <= 9; ++t) {
         if (k != t) {
-          r.mecz2.back()[ix(k)][ix(t)] = decyzjeLancucha2(r, k, t, d);
+          r.mecz2.back()[nr(k)][nr(t)] = decyzjeLancucha2(r, k, t, d);
         }
       }
     }
     if (d >= 2) {
-      const Para a = r.mecz2[ix(d)][9][1][0].wartosc;
-      const Para b = r.mecz2[ix(d - 1)][9][1][0].wartosc;
+      const Para a = r.mecz2[nr(d)][9][1][0].wartosc;
+      const Para b = r.mecz2[nr(d - 1)][9][1][0].wartosc;
       // Rounding moves a settled value by about 1e-15 a layer.
       const bool staly =
           std::abs(a.wygrana - b.wygrana) < 1e-13 && std::abs(a.remis - b.remis) < 1e-13;
@@ -306,22 +317,25 @@ void meczPogoni(Rozwiazanie& r) {
   r.zapasy = limitZapasow;
 }
 
+// Round 1 for the match, from the most moves down: being caught after c
+// moves is worth round 2 with slack c. Beyond `zapasy` moves every position
+// is worth what round 2 is worth with that much slack.
 void meczUcieczki(Rozwiazanie& r) {
   Tablica<Decyzja> poza{};
-  const Para granica = w2(r, r.zapasy);
+  const Para granica = wartoscPogoni(r, r.zapasy);
   for (auto& wiersz : poza) {
     for (Decyzja& d : wiersz) {
       d.wartosc = granica;
     }
   }
-  r.mecz1.resize(ix(r.zapasy + 1));
+  r.mecz1.resize(nr(r.zapasy + 1));
   for (int c = r.zapasy; c >= 0; --c) {
-    const Tablica<Decyzja>& nastepna = c == r.zapasy ? poza : r.mecz1[ix(c + 1)];
+    const Tablica<Decyzja>& nastepna = c == r.zapasy ? poza : r.mecz1[nr(c + 1)];
     for (int k = 1; k <= 9; ++k) {
       for (int t = 1; t <= 9; ++t) {
         if (k != t) {
-          r.mecz1[ix(c)][ix(k)][ix(t)] = najlepszyLegalny1(r, r.model.ucieczka[ix(k)][ix(t)], t, c,
-                                                           nastepna, r.ruch1[ix(k)][ix(t)]);
+          r.mecz1[nr(c)][nr(k)][nr(t)] = najlepszyLegalny1(r, r.model.ucieczka[nr(k)][nr(t)], t, c,
+                                                           nastepna, r.ruch1[nr(k)][nr(t)]);
         }
       }
     }
@@ -336,11 +350,11 @@ RozkladRuchow rozklad(const Tablica<std::vector<Rozklad>>& lancuchy, int k0, int
   Tablica<std::vector<double>> masa{};
   for (int k = 1; k <= 9; ++k) {
     for (int t = 1; t <= 9; ++t) {
-      masa[ix(k)][ix(t)].assign(lancuchy[ix(k)][ix(t)].size(), 0.0);
+      masa[nr(k)][nr(t)].assign(lancuchy[nr(k)][nr(t)].size(), 0.0);
     }
   }
   auto nastepna = masa;
-  masa[ix(k0)][ix(t0)][0] = 1.0;
+  masa[nr(k0)][nr(t0)][0] = 1.0;
   wynik.p.assign(1, 0.0);
   for (std::size_t c = 0; c < limitRuchow; ++c) {
     wynik.p.push_back(0.0);
@@ -352,15 +366,15 @@ RozkladRuchow rozklad(const Tablica<std::vector<Rozklad>>& lancuchy, int k0, int
     }
     for (int k = 1; k <= 9; ++k) {
       for (int t = 1; t <= 9; ++t) {
-        std::vector<double>& m = masa[ix(k)][ix(t)];
-        const std::vector<Rozklad>& q = lancuchy[ix(k)][ix(t)];
+        std::vector<double>& m = masa[nr(k)][nr(t)];
+        const std::vector<Rozklad>& q = lancuchy[nr(k)][nr(t)];
         for (std::size_t n = 0; n < m.size() && n < q.size(); ++n) {
           if (m[n] == 0.0) {
             continue;
           }
           const int ruch = wybor(k, t, n);
           if (ruch == odmowa) {
-            const double p = q[n][ix(t)];
+            const double p = q[n][nr(t)];
             wynik.p[c] += m[n] * p;
             if (n + 1 == q.size()) {
               wynik.p[c] += m[n] * (1.0 - p);  // refusing until caught
@@ -369,11 +383,11 @@ RozkladRuchow rozklad(const Tablica<std::vector<Rozklad>>& lancuchy, int k0, int
             }
             continue;
           }
-          wynik.p[c + 1] += m[n] * q[n][ix(ruch)];
+          wynik.p[c + 1] += m[n] * q[n][nr(ruch)];
           for (int kp = 1; kp <= 9; ++kp) {
             if (kp != ruch) {
-              nastepna[ix(kp)][ix(ruch)][0] += m[n] * q[n][ix(kp)];
-              zostalo += m[n] * q[n][ix(kp)];
+              nastepna[nr(kp)][nr(ruch)][0] += m[n] * q[n][nr(kp)];
+              zostalo += m[n] * q[n][nr(kp)];
             }
           }
         }
@@ -401,7 +415,7 @@ Rozwiazanie rozwiaz(const Model& model) {
   for (int k = 1; k <= 9; ++k) {
     for (int t = 1; t <= 9; ++t) {
       if (k != t) {
-        r.lancuchy[ix(k)][ix(t)] = lancuch(model.pogon, k, t, model.odmowy);
+        r.lancuchy[nr(k)][nr(t)] = lancuch(model.pogon, k, t, model.odmowy);
       }
     }
   }
@@ -411,7 +425,7 @@ Rozwiazanie rozwiaz(const Model& model) {
   for (int k = 1; k <= 9; ++k) {
     for (int t = 1; t <= 9; ++t) {
       if (k != t) {
-        oczekiwanaPogoniLancuch(r, k, t, v, r.ruchy2[ix(k)][ix(t)]);
+        oczekiwanaPogoniLancuch(r, k, t, v, r.ruchy2[nr(k)][nr(t)]);
       }
     }
   }
@@ -429,27 +443,27 @@ Decyzja najlepszyRuch(const Rozwiazanie& r, const Sytuacja& s) {
   if (s.runda == 1) {
     const int c = std::min(s.ruchy, r.zapasy);
     if (n == 0) {
-      return r.mecz1[ix(c)][ix(s.komputer)][ix(s.ty)];
+      return r.mecz1[nr(c)][nr(s.komputer)][nr(s.ty)];
     }
     // Refused entries in round 1 (a player's own): guess where it went.
     Rozklad wiara{};
-    wiara[ix(s.komputer)] = 1.0;
+    wiara[nr(s.komputer)] = 1.0;
     Rozklad q = mieszanka(wiara, r.model.ucieczka, s.ty);
     const int kroki = std::min(n, static_cast<int>(limitLancucha));
-    for (int i = 0; i < kroki && q[ix(s.ty)] < 1.0 - zbieznosc; ++i) {
+    for (int i = 0; i < kroki && q[nr(s.ty)] < 1.0 - zbieznosc; ++i) {
       q = mieszanka(poOdmowie(q, s.ty), r.model.ucieczka, s.ty);
     }
-    const Tablica<Decyzja>& nastepna = r.mecz1[ix(std::min(c + 1, r.zapasy))];
+    const Tablica<Decyzja>& nastepna = r.mecz1[nr(std::min(c + 1, r.zapasy))];
     return najlepszyLegalny1(r, q, s.ty, c, nastepna, -1);
   }
   const int d = s.ruchyUcieczki - s.ruchy;
   if (d < 0) {
     // The match is lost: end the round as fast as can be.
-    const std::vector<int>& ruchy = r.ruchy2[ix(s.komputer)][ix(s.ty)];
-    return {ruchy[std::min(ix(n), ruchy.size() - 1)], {0.0, 0.0}};
+    const std::vector<int>& ruchy = r.ruchy2[nr(s.komputer)][nr(s.ty)];
+    return {ruchy[std::min(nr(n), ruchy.size() - 1)], {0.0, 0.0}};
   }
-  const std::vector<Decyzja>& w = r.mecz2[ix(std::min(d, r.zapasy))][ix(s.komputer)][ix(s.ty)];
-  return w[std::min(ix(n), w.size() - 1)];
+  const std::vector<Decyzja>& w = r.mecz2[nr(std::min(d, r.zapasy))][nr(s.komputer)][nr(s.ty)];
+  return w[std::min(nr(n), w.size() - 1)];
 }
 
 RozkladRuchow rozkladNajlepszy(const Rozwiazanie& r, int runda) {
@@ -457,14 +471,14 @@ RozkladRuchow rozkladNajlepszy(const Rozwiazanie& r, int runda) {
     Tablica<std::vector<Rozklad>> jedenKrok{};
     for (int k = 1; k <= 9; ++k) {
       for (int t = 1; t <= 9; ++t) {
-        jedenKrok[ix(k)][ix(t)].assign(1, r.model.ucieczka[ix(k)][ix(t)]);
+        jedenKrok[nr(k)][nr(t)].assign(1, r.model.ucieczka[nr(k)][nr(t)]);
       }
     }
     return rozklad(jedenKrok, 1, 9,
-                   [&r](int k, int t, std::size_t) { return r.ruch1[ix(k)][ix(t)]; });
+                   [&r](int k, int t, std::size_t) { return r.ruch1[nr(k)][nr(t)]; });
   }
   return rozklad(r.lancuchy, 9, 1,
-                 [&r](int k, int t, std::size_t n) { return r.ruchy2[ix(k)][ix(t)][n]; });
+                 [&r](int k, int t, std::size_t n) { return r.ruchy2[nr(k)][nr(t)][n]; });
 }
 
 RozkladRuchow rozkladLosowy(const Model& model, int runda) {
@@ -480,7 +494,7 @@ RozkladRuchow rozkladLosowy(const Model& model, int runda) {
     wynik.p.push_back(0.0);
     for (int k = 1; k <= 9; ++k) {
       for (int t = 1; t <= 9; ++t) {
-        const double m = masa[ix(k)][ix(t)];
+        const double m = masa[nr(k)][nr(t)];
         if (m == 0.0) {
           continue;
         }
@@ -488,17 +502,17 @@ RozkladRuchow rozkladLosowy(const Model& model, int runda) {
         for (int ruch = 1; ruch <= 9; ++ruch) {
           legalne += ruchDozwolony(t, ruch) ? 1 : 0;
         }
-        const Rozklad& q = prawa[ix(k)][ix(t)];
+        const Rozklad& q = prawa[nr(k)][nr(t)];
         for (int ruch = 1; ruch <= 9; ++ruch) {
           if (!ruchDozwolony(t, ruch)) {
             continue;
           }
           const double w = m / legalne;
-          wynik.p[c + 1] += w * q[ix(ruch)];
+          wynik.p[c + 1] += w * q[nr(ruch)];
           for (int kp = 1; kp <= 9; ++kp) {
             if (kp != ruch) {
-              nastepna[ix(kp)][ix(ruch)] += w * q[ix(kp)];
-              zostalo += w * q[ix(kp)];
+              nastepna[nr(kp)][nr(ruch)] += w * q[nr(kp)];
+              zostalo += w * q[nr(kp)];
             }
           }
         }
