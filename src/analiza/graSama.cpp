@@ -11,13 +11,13 @@
 #include "menu.h"
 #include "plansza/wczytajPole.h"
 
-GraSama::GraSama(const Rozwiazanie& rozwiazanie, int poziom, bool echo)
-    : rozwiazanie_(rozwiazanie), poziom_(poziom), echo_(echo) {}
+GraSama::GraSama(const Rozwiazanie& rozwiazanie, int poziom, bool wypisujWpisy)
+    : rozwiazanie_(rozwiazanie), poziom_(poziom), wypisujWpisy_(wypisujWpisy) {}
 
 std::optional<int> GraSama::poziom() {
   const int wpis = zagrane_ ? 0 : poziom_;
   zagrane_ = true;
-  if (echo_) {
+  if (wypisujWpisy_) {
     wypiszWiersz(wpis);
   }
   return wpis;
@@ -27,7 +27,7 @@ std::optional<int> GraSama::ruch(const Sytuacja& sytuacja) {
   zapytajOPole();
   // A refused entry is typed as 0, which is no cell.
   const int wpis = najlepszyRuch(rozwiazanie_, sytuacja).ruch;
-  if (echo_) {
+  if (wypisujWpisy_) {
     wypiszWiersz(wpis);
   }
   return wpis;

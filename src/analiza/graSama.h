@@ -10,16 +10,16 @@
 
 class GraSama final : public ZrodloWpisow {
  public:
-  // Plays level `poziom` once, then leaves at the menu; with `echo` every
+  // Plays level `poziom` once, then leaves at the menu; with `wypisujWpisy` every
   // entry is written after its prompt, as if typed.
-  GraSama(const Rozwiazanie& rozwiazanie, int poziom, bool echo);
+  GraSama(const Rozwiazanie& rozwiazanie, int poziom, bool wypisujWpisy);
   std::optional<int> poziom() override;
   std::optional<int> ruch(const Sytuacja& sytuacja) override;
 
  private:
   const Rozwiazanie& rozwiazanie_;
   int poziom_;
-  bool echo_;
+  bool wypisujWpisy_;
   bool zagrane_ = false;
 };
 

@@ -26,10 +26,10 @@ std::string zrobKatalogi(const std::string& sciezka) {
   return {};
 }
 
-bool piszWszystko(int fd, const std::string& tekst) {
+bool piszWszystko(int deskryptor, const std::string& tekst) {
   std::size_t zapisane = 0;
   while (zapisane < tekst.size()) {
-    const ssize_t n = write(fd, tekst.data() + zapisane, tekst.size() - zapisane);
+    const ssize_t n = write(deskryptor, tekst.data() + zapisane, tekst.size() - zapisane);
     if (n < 0 && errno == EINTR) {
       continue;
     }
@@ -47,17 +47,17 @@ bool piszWszystko(int fd, const std::string& tekst) {
 // The directory's entry of a new file must reach the disk too.
 void utrwalKatalog(const std::string& sciezka) {
   const std::string katalog = sciezka.substr(0, sciezka.rfind('/'));
-  const int fd = open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    fsync(fd);
-    close(fd);
+  const int deskryptor = open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (deskryptor >= 0) {
+    fsync(deskryptor);
+    close(deskryptor);
   }
 }
 
 // Appends under the lock, which the caller holds.
-std::string dopisz(int fd, const std::string& sciezka, const Rekord& rekord) {
+std::string dopisz(int deskryptor, const std::string& sciezka, const Rekord& rekord) {
   struct stat opis {};
-  if (fstat(fd, &opis) != 0) {
+  if (fstat(deskryptor, &opis) != 0) {
     return powod(sciezka);
   }
   std::string tekst;
@@ -67,7 +67,7 @@ std::string dopisz(int fd, const std::string& sciezka, const Rekord& rekord) {
     // A crash may have left the last line without its end: the new record
     // must not be glued to it.
     char ostatni = '\n';
-    if (pread(fd, &ostatni, 1, opis.st_size - 1) != 1) {
+    if (pread(deskryptor, &ostatni, 1, opis.st_size - 1) != 1) {
       return powod(sciezka);
     }
     if (ostatni != '\n') {
@@ -75,7 +75,7 @@ std::string dopisz(int fd, const std::string& sciezka, const Rekord& rekord) {
     }
   }
   tekst += wierszRekordu(rekord);
-  if (!piszWszystko(fd, tekst) || fsync(fd) != 0) {
+  if (!piszWszystko(deskryptor, tekst) || fsync(deskryptor) != 0) {
     return powod(sciezka);
   }
   if (opis.st_size == 0) {
@@ -90,16 +90,16 @@ std::string zapiszRekord(const std::string& sciezka, const Rekord& rekord) {
   if (std::string blad = zrobKatalogi(sciezka); !blad.empty()) {
     return blad;
   }
-  const int fd = open(sciezka.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) {
+  const int deskryptor = open(sciezka.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (deskryptor < 0) {
     return powod(sciezka);
   }
   // Games of the same player at once take turns: one record at a time.
   int zamek = 0;
-  while ((zamek = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+  while ((zamek = flock(deskryptor, LOCK_EX)) != 0 && errno == EINTR) {
   }
-  std::string blad = zamek != 0 ? powod(sciezka) : dopisz(fd, sciezka, rekord);
-  if (close(fd) != 0 && blad.empty()) {
+  std::string blad = zamek != 0 ? powod(sciezka) : dopisz(deskryptor, sciezka, rekord);
+  if (close(deskryptor) != 0 && blad.empty()) {
     blad = powod(sciezka);
   }
   return blad;

@@ -14,10 +14,10 @@ namespace {
 
 constexpr int nieZnaleziono = 127;
 
-// Writes all of `tekst` to `fd`; a pager that quits early is no error.
-void piszDoKonca(int fd, const char* tekst, std::size_t dlugosc) {
+// Writes all of `tekst` to `deskryptor`; a pager that quits early is no error.
+void piszDoKonca(int deskryptor, const char* tekst, std::size_t dlugosc) {
   while (dlugosc > 0) {
-    const ssize_t n = write(fd, tekst, dlugosc);
+    const ssize_t n = write(deskryptor, tekst, dlugosc);
     if (n < 0 && errno == EINTR) {
       continue;
     }
