@@ -2,12 +2,8 @@
 // plays by itself with its dialogue discarded.
 #include <benchmark/benchmark.h>
 
-#include <iostream>
-
 #include "analiza/graSama.h"
 #include "analiza/rozwiazanie.h"
-#include "mecz/grajLatwy.h"
-#include "mecz/grajTrudny.h"
 
 namespace {
 
@@ -50,14 +46,9 @@ void meczeGrySamej(benchmark::State& stan) {
   const int poziom = static_cast<int>(stan.range(0));
   const Rozwiazanie r = rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true));
   LosowanieC los(20261215u, true);
-  GraSama gra(r, poziom, false);
-  std::streambuf* ekran = std::cout.rdbuf(nullptr);
   for (auto _ : stan) {
-    benchmark::DoNotOptimize(poziom == 1 ? grajLatwy(Gracz(), Gracz(1), los, gra)
-                                         : grajTrudny(Gracz(), Gracz(1), los, gra));
+    benchmark::DoNotOptimize(grajPoCichu(r, poziom, 1, los));
   }
-  std::cout.rdbuf(ekran);
-  std::cout.clear();
   stan.SetItemsProcessed(stan.iterations());
 }
 BENCHMARK(meczeGrySamej)->Arg(1)->Arg(2);

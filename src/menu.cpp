@@ -6,6 +6,11 @@
 #include "plansza/gracz.h"
 #include "pokazPlansze.h"
 
+std::optional<Wynik> grajPoziom(int poziom, Gracz komputer, Gracz ty, Losowanie& los,
+                                ZrodloWpisow& wpisy) {
+  return poziom == 1 ? grajLatwy(komputer, ty, los, wpisy) : grajTrudny(komputer, ty, los, wpisy);
+}
+
 int menuGlowne(Losowanie& los, ZrodloWpisow& wpisy, const PoMeczu& poMeczu) {
   // Made once; every match gets copies, so each starts from cells 1 and 9.
   const Gracz komputer;
@@ -28,8 +33,7 @@ int menuGlowne(Losowanie& los, ZrodloWpisow& wpisy, const PoMeczu& poMeczu) {
       const bool latwy = *poziom == 1;
       wypiszWiersz(latwy ? "Latwy? OK, jedziemy." : "Trudny? OK, jedziemy.");
       pokazPlansze(komputer, ty);
-      const std::optional<Wynik> wynik =
-          latwy ? grajLatwy(komputer, ty, los, wpisy) : grajTrudny(komputer, ty, los, wpisy);
+      const std::optional<Wynik> wynik = grajPoziom(*poziom, komputer, ty, los, wpisy);
       if (!wynik) {
         return 0;
       }

@@ -6,15 +6,7 @@
 set -euo pipefail
 build="$1"
 zrodla="$2"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-export HOME="$tmp/dom"
-unset XDG_STATE_HOME
-
-blad() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/wspolne/srodowisko.sh"
 
 korzen="$tmp/instalacja"
 DESTDIR="$korzen" cmake --install "$build" --prefix /usr >/dev/null

@@ -6,16 +6,8 @@
 #   pakiet.sh SOURCE_DIR
 set -euo pipefail
 zrodla="$(cd "$1" && pwd)"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
 # Nothing here may touch the real home: not the build, nor the game.
-export HOME="$tmp/dom"
-unset XDG_STATE_HOME
-
-blad() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/wspolne/srodowisko.sh"
 
 # A clean copy: the files that git knows of (tracked or new), nothing built.
 mkdir "$tmp/poscig"

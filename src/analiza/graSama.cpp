@@ -6,8 +6,7 @@
 
 #include "analiza/tekst.h"
 #include "konsola.h"
-#include "mecz/grajLatwy.h"
-#include "mecz/grajTrudny.h"
+#include "mecz/komunikaty.h"
 #include "menu.h"
 #include "plansza/wczytajPole.h"
 
@@ -47,37 +46,49 @@ void wierszPodsumowania(const char* nazwa, std::uint64_t ile, std::uint32_t mecz
 
 }  // namespace
 
-int grajSama(int poziom, std::uint32_t mecze, std::optional<std::uint32_t> ziarno) {
+Zliczenie grajPoCichu(const Rozwiazanie& rozwiazanie, int poziom, std::uint64_t mecze,
+                      Losowanie& los) {
+  Zliczenie z;
+  GraSama gra(rozwiazanie, poziom, false);
+  // A stream without a buffer writes nothing, and the dialogue skips
+  // formatting for it.
+  std::streambuf* ekran = std::cout.rdbuf(nullptr);
+  for (std::uint64_t i = 0; i < mecze; ++i) {
+    const std::optional<Wynik> wynik = grajPoziom(poziom, Gracz(), Gracz(1), los, gra);
+    if (wynik) {
+      switch (werdykt(wynik->ruchyUcieczki, wynik->ruchyPogoni)) {
+        case Werdykt::wygrana:
+          ++z.wygrane;
+          break;
+        case Werdykt::remis:
+          ++z.remisy;
+          break;
+        case Werdykt::przegrana:
+          ++z.przegrane;
+          break;
+      }
+    }
+  }
+  std::cout.rdbuf(ekran);
+  std::cout.clear();
+  return z;
+}
+
+void grajSama(int poziom, std::uint32_t mecze, std::optional<std::uint32_t> ziarno) {
   const Rozwiazanie rozwiazanie = rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true));
   // Seeded once, so that a run of matches replays as a whole.
   LosowanieC los(ziarno, true);
   if (mecze == 1) {
     GraSama gra(rozwiazanie, poziom, true);
-    return menuGlowne(los, gra);
+    menuGlowne(los, gra);
+    return;
   }
-  std::uint64_t wygrane = 0;
-  std::uint64_t remisy = 0;
-  GraSama gra(rozwiazanie, poziom, false);
-  // The matches are played as they always are; only their dialogue goes
-  // nowhere (a stream without a buffer writes nothing).
-  std::streambuf* ekran = std::cout.rdbuf(nullptr);
-  for (std::uint32_t i = 0; i < mecze; ++i) {
-    const std::optional<Wynik> wynik = poziom == 1 ? grajLatwy(Gracz(), Gracz(1), los, gra)
-                                                   : grajTrudny(Gracz(), Gracz(1), los, gra);
-    if (wynik) {
-      wygrane += wynik->ruchyUcieczki > wynik->ruchyPogoni ? 1U : 0U;
-      remisy += wynik->ruchyUcieczki == wynik->ruchyPogoni ? 1U : 0U;
-    }
-  }
-  std::cout.rdbuf(ekran);
-  std::cout.clear();
+  const Zliczenie z = grajPoCichu(rozwiazanie, poziom, mecze, los);
   const Para szanse = szanseMeczu(rozwiazanie);
   std::cout << "Poziom " << poziom << (poziom == 1 ? " (latwy)" : " (trudny)")
             << ", gra sama najlepsza strategia na wygrana; mecze: " << mecze << "\n"
             << "                  mecze   czestosc   szansa dokladna\n";
-  wierszPodsumowania("wygrane", wygrane, mecze, szanse.wygrana);
-  wierszPodsumowania("remisy", remisy, mecze, szanse.remis);
-  wierszPodsumowania("przegrane", mecze - wygrane - remisy, mecze,
-                     1.0 - szanse.wygrana - szanse.remis);
-  return 0;
+  wierszPodsumowania("wygrane", z.wygrane, mecze, szanse.wygrana);
+  wierszPodsumowania("remisy", z.remisy, mecze, szanse.remis);
+  wierszPodsumowania("przegrane", z.przegrane, mecze, 1.0 - szanse.wygrana - szanse.remis);
 }

@@ -23,7 +23,18 @@ class GraSama final : public ZrodloWpisow {
   bool zagrane_ = false;
 };
 
+struct Zliczenie {
+  std::uint64_t wygrane = 0;
+  std::uint64_t remisy = 0;
+  std::uint64_t przegrane = 0;
+};
+
+// Plays `mecze` matches of `poziom` by itself as they are always played,
+// with their dialogue discarded, and counts how they ended.
+Zliczenie grajPoCichu(const Rozwiazanie& rozwiazanie, int poziom, std::uint64_t mecze,
+                      Losowanie& los);
+
 // Plays `mecze` matches of `poziom` by itself: one match as a whole dialogue,
 // more as a summary of wins, draws and losses beside their exact chances.
-// Nothing is recorded in the history. Returns the exit status.
-int grajSama(int poziom, std::uint32_t mecze, std::optional<std::uint32_t> ziarno);
+// Nothing is recorded in the history.
+void grajSama(int poziom, std::uint32_t mecze, std::optional<std::uint32_t> ziarno);

@@ -48,12 +48,14 @@ void tabeleRuchow(const Rozwiazanie& r) {
                "      1 2 3 4 5 6 7 8 9            1 2 3 4 5 6 7 8 9\n";
   for (std::size_t k = 1; k <= 9; ++k) {
     std::string wiersz = "  " + std::to_string(k) + "  ";
-    for (const Tablica<int>* tabela : {&r.ruch1, &r.ruch2}) {
-      for (std::size_t t = 1; t <= 9; ++t) {
-        wiersz += ' ';
-        wiersz += k == t ? '.' : znakRuchu((*tabela)[k][t]);
-      }
-      wiersz += tabela == &r.ruch1 ? "          " : "";
+    for (std::size_t t = 1; t <= 9; ++t) {
+      wiersz += ' ';
+      wiersz += k == t ? '.' : znakRuchu(r.ruch1[k][t]);
+    }
+    wiersz += "          ";
+    for (std::size_t t = 1; t <= 9; ++t) {
+      wiersz += ' ';
+      wiersz += k == t ? '.' : znakRuchu(r.ruchy2[k][t][0]);
     }
     std::cout << wiersz << "\n";
   }

@@ -167,7 +167,7 @@ std::vector<Decyzja> decyzjeLancucha2(const Rozwiazanie& r, int k0, int t, int d
   const std::vector<Rozklad>& q = r.lancuchy[nr(k0)][nr(t)];
   std::vector<Decyzja> w(q.size());
   for (std::size_t n = q.size(); n-- > 0;) {
-    Decyzja najlepsza = najlepszyLegalny2(r, q[n], t, d, n == 0 ? r.ruch2[nr(k0)][nr(t)] : -1);
+    Decyzja najlepsza = najlepszyLegalny2(r, q[n], t, d, n == 0 ? r.ruchy2[nr(k0)][nr(t)][0] : -1);
     const double p = q[n][nr(t)];
     if (r.model.odmowy && (n + 1 < q.size() || p > zbieznosc)) {
       Para v;
@@ -267,7 +267,6 @@ void oczekiwanaPogoniLancuch(const Rozwiazanie& r, int k0, int t, std::vector<do
 // where they are a choice, cost no move.
 void oczekiwanaPogoni(Rozwiazanie& r) {
   std::vector<double> v;
-  std::vector<int> ruchy;
   for (int i = 0; i < limitIteracji; ++i) {
     double zmiana = 0.0;
     for (int k = 1; k <= 9; ++k) {
@@ -275,10 +274,9 @@ void oczekiwanaPogoni(Rozwiazanie& r) {
         if (k == t) {
           continue;
         }
-        oczekiwanaPogoniLancuch(r, k, t, v, ruchy);
+        oczekiwanaPogoniLancuch(r, k, t, v, r.ruchy2[nr(k)][nr(t)]);
         zmiana = std::max(zmiana, std::abs(v[0] - r.oczekiwana2[nr(k)][nr(t)]));
         r.oczekiwana2[nr(k)][nr(t)] = v[0];
-        r.ruch2[nr(k)][nr(t)] = ruchy[0];
       }
     }
     if (zmiana < 1e-13) {
@@ -342,8 +340,29 @@ void meczUcieczki(Rozwiazanie& r) {
   }
 }
 
-// Moves the count's distribution on: `masa` on the positions a board shows
-// (and, in round 2, on the guesses after refusals), `wybor` the entry.
+// One step of the computer for every position, for a round without refused
+// entries as a choice.
+Tablica<std::vector<Rozklad>> jedenKrok(const Prawa& prawa) {
+  Tablica<std::vector<Rozklad>> kroki{};
+  for (int k = 1; k <= 9; ++k) {
+    for (int t = 1; t <= 9; ++t) {
+      kroki[nr(k)][nr(t)].assign(1, prawa[nr(k)][nr(t)]);
+    }
+  }
+  return kroki;
+}
+
+// The entry itself, as a strategy that mixes entries would give it: weight 1.
+Rozklad tylko(int ruch) {
+  Rozklad w{};
+  w[nr(ruch)] = 1.0;
+  return w;
+}
+
+// The distribution of a round's count from (k0, t0): the chance is moved on
+// over the positions a board shows and, after refused entries, the player's
+// guesses (lancuchy[k][t][n]). `wybor(k, t, n)` gives the weight of every
+// entry there: index 0 a refused entry, 1..9 the cells.
 template <typename Wybor>
 RozkladRuchow rozklad(const Tablica<std::vector<Rozklad>>& lancuchy, int k0, int t0, Wybor wybor) {
   RozkladRuchow wynik;
@@ -372,22 +391,28 @@ RozkladRuchow rozklad(const Tablica<std::vector<Rozklad>>& lancuchy, int k0, int
           if (m[n] == 0.0) {
             continue;
           }
-          const int ruch = wybor(k, t, n);
-          if (ruch == odmowa) {
+          const Rozklad wagi = wybor(k, t, n);
+          if (wagi[odmowa] > 0.0) {
+            const double w = m[n] * wagi[odmowa];
             const double p = q[n][nr(t)];
-            wynik.p[c] += m[n] * p;
+            wynik.p[c] += w * p;
             if (n + 1 == q.size()) {
-              wynik.p[c] += m[n] * (1.0 - p);  // refusing until caught
+              wynik.p[c] += w * (1.0 - p);  // refusing until caught
             } else {
-              m[n + 1] += m[n] * (1.0 - p);
+              m[n + 1] += w * (1.0 - p);
             }
-            continue;
           }
-          wynik.p[c + 1] += m[n] * q[n][nr(ruch)];
-          for (int kp = 1; kp <= 9; ++kp) {
-            if (kp != ruch) {
-              nastepna[nr(kp)][nr(ruch)][0] += m[n] * q[n][nr(kp)];
-              zostalo += m[n] * q[n][nr(kp)];
+          for (int ruch = 1; ruch <= 9; ++ruch) {
+            const double w = m[n] * wagi[nr(ruch)];
+            if (w == 0.0) {
+              continue;
+            }
+            wynik.p[c + 1] += w * q[n][nr(ruch)];
+            for (int kp = 1; kp <= 9; ++kp) {
+              if (kp != ruch) {
+                nastepna[nr(kp)][nr(ruch)][0] += w * q[n][nr(kp)];
+                zostalo += w * q[n][nr(kp)];
+              }
             }
           }
         }
@@ -421,14 +446,6 @@ Rozwiazanie rozwiaz(const Model& model) {
   }
   oczekiwanaUcieczki(r);
   oczekiwanaPogoni(r);
-  std::vector<double> v;
-  for (int k = 1; k <= 9; ++k) {
-    for (int t = 1; t <= 9; ++t) {
-      if (k != t) {
-        oczekiwanaPogoniLancuch(r, k, t, v, r.ruchy2[nr(k)][nr(t)]);
-      }
-    }
-  }
   meczPogoni(r);
   meczUcieczki(r);
   return r;
@@ -468,65 +485,28 @@ Decyzja najlepszyRuch(const Rozwiazanie& r, const Sytuacja& s) {
 
 RozkladRuchow rozkladNajlepszy(const Rozwiazanie& r, int runda) {
   if (runda == 1) {
-    Tablica<std::vector<Rozklad>> jedenKrok{};
-    for (int k = 1; k <= 9; ++k) {
-      for (int t = 1; t <= 9; ++t) {
-        jedenKrok[nr(k)][nr(t)].assign(1, r.model.ucieczka[nr(k)][nr(t)]);
-      }
-    }
-    return rozklad(jedenKrok, 1, 9,
-                   [&r](int k, int t, std::size_t) { return r.ruch1[nr(k)][nr(t)]; });
+    return rozklad(jedenKrok(r.model.ucieczka), 1, 9,
+                   [&r](int k, int t, std::size_t) { return tylko(r.ruch1[nr(k)][nr(t)]); });
   }
   return rozklad(r.lancuchy, 9, 1,
-                 [&r](int k, int t, std::size_t n) { return r.ruchy2[nr(k)][nr(t)][n]; });
+                 [&r](int k, int t, std::size_t n) { return tylko(r.ruchy2[nr(k)][nr(t)][n]); });
 }
 
 RozkladRuchow rozkladLosowy(const Model& model, int runda) {
   // Each legal move takes an equal share of the chance.
-  const Prawa& prawa = runda == 1 ? model.ucieczka : model.pogon;
-  RozkladRuchow wynik;
-  Tablica<double> masa{};
-  masa[runda == 1 ? 1 : 9][runda == 1 ? 9 : 1] = 1.0;
-  wynik.p.assign(1, 0.0);
-  for (std::size_t c = 0; c < limitRuchow; ++c) {
-    Tablica<double> nastepna{};
-    double zostalo = 0.0;
-    wynik.p.push_back(0.0);
-    for (int k = 1; k <= 9; ++k) {
-      for (int t = 1; t <= 9; ++t) {
-        const double m = masa[nr(k)][nr(t)];
-        if (m == 0.0) {
-          continue;
-        }
-        int legalne = 0;
-        for (int ruch = 1; ruch <= 9; ++ruch) {
-          legalne += ruchDozwolony(t, ruch) ? 1 : 0;
-        }
-        const Rozklad& q = prawa[nr(k)][nr(t)];
-        for (int ruch = 1; ruch <= 9; ++ruch) {
-          if (!ruchDozwolony(t, ruch)) {
-            continue;
-          }
-          const double w = m / legalne;
-          wynik.p[c + 1] += w * q[nr(ruch)];
-          for (int kp = 1; kp <= 9; ++kp) {
-            if (kp != ruch) {
-              nastepna[nr(kp)][nr(ruch)] += w * q[nr(kp)];
-              zostalo += w * q[nr(kp)];
-            }
-          }
-        }
-      }
+  std::array<Rozklad, 10> rowno{};  // by the player's cell
+  for (int t = 1; t <= 9; ++t) {
+    double legalne = 0.0;
+    for (int ruch = 1; ruch <= 9; ++ruch) {
+      legalne += ruchDozwolony(t, ruch) ? 1.0 : 0.0;
     }
-    masa = nastepna;
-    if (zostalo < 1e-15) {
-      break;
+    for (int ruch = 1; ruch <= 9; ++ruch) {
+      rowno[nr(t)][nr(ruch)] = ruchDozwolony(t, ruch) ? 1.0 / legalne : 0.0;
     }
   }
-  for (std::size_t n = 0; n < wynik.p.size(); ++n) {
-    wynik.srednia += static_cast<double>(n) * wynik.p[n];
-  }
-  return wynik;
+  const bool ucieczka = runda == 1;
+  return rozklad(jedenKrok(ucieczka ? model.ucieczka : model.pogon), ucieczka ? 1 : 9,
+                 ucieczka ? 9 : 1, [&rowno](int, int t, std::size_t) { return rowno[nr(t)]; });
 }
 
 Para szanseZRozkladow(const RozkladRuchow& ucieczka, const RozkladRuchow& pogon) {

@@ -50,8 +50,7 @@ struct Rozwiazanie {
   Tablica<double> oczekiwana1{};
   Tablica<double> oczekiwana2{};
   Tablica<int> ruch1{};
-  Tablica<int> ruch2{};
-  // Round 2 for the count after n refused entries since the board: ruchy2[k][t][n].
+  // Round 2 after n refused entries since the board: ruchy2[k][t][n].
   Tablica<std::vector<int>> ruchy2{};
 
   // Best play for the match. Round 2 by the slack d = round 1's count minus

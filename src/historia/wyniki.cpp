@@ -8,12 +8,12 @@
 
 namespace {
 
-int wynikMeczu(const Rekord& r) {
-  return r.ruchyUcieczki > r.ruchyPogoni ? 1 : (r.ruchyUcieczki < r.ruchyPogoni ? -1 : 0);
+Werdykt wynikMeczu(const Rekord& r) {
+  return werdykt(r.ruchyUcieczki, r.ruchyPogoni);
 }
 
 void dodaj(StatystykiPoziomu& p, const Rekord& r) {
-  const int wynik = wynikMeczu(r);
+  const Werdykt wynik = wynikMeczu(r);
   if (p.mecze == 0 || r.ruchyUcieczki > p.najdluzszaUcieczka) {
     p.najdluzszaUcieczka = r.ruchyUcieczki;
   }
@@ -21,7 +21,8 @@ void dodaj(StatystykiPoziomu& p, const Rekord& r) {
     p.najszybszeZlapanie = r.ruchyPogoni;
   }
   ++p.mecze;
-  (wynik > 0 ? p.wygrane : (wynik < 0 ? p.przegrane : p.remisy)) += 1;
+  (wynik == Werdykt::wygrana ? p.wygrane
+                             : (wynik == Werdykt::przegrana ? p.przegrane : p.remisy)) += 1;
   p.dlugoscSerii = (p.mecze > 1 && p.seria == wynik) ? p.dlugoscSerii + 1 : 1;
   p.seria = wynik;
 }
@@ -46,10 +47,11 @@ void wypiszPoziom(int poziom, const StatystykiPoziomu& p) {
             << "  najdluzsza ucieczka (ruchy): " << p.najdluzszaUcieczka << "\n"
             << "  najszybsze zlapanie (ruchy): " << p.najszybszeZlapanie << "\n"
             << "  obecna seria: ";
-  if (p.seria == 0) {
+  if (p.seria == Werdykt::remis) {
     std::cout << "brak (ostatni mecz to remis)\n";
   } else {
-    std::cout << (p.seria > 0 ? "wygrane" : "przegrane") << ", " << p.dlugoscSerii << " z rzedu\n";
+    std::cout << (p.seria == Werdykt::wygrana ? "wygrane" : "przegrane") << ", " << p.dlugoscSerii
+              << " z rzedu\n";
   }
 }
 
@@ -92,11 +94,13 @@ void wypiszStatystyki(const Statystyki& s) {
   const std::size_t ile = std::min(s.ileRekordow, s.ostatnie.size());
   for (std::size_t i = s.ileRekordow - ile; i < s.ileRekordow; ++i) {
     const Rekord& r = s.ostatnie[i % s.ostatnie.size()];
-    const int wynik = wynikMeczu(r);
+    const Werdykt wynik = wynikMeczu(r);
     char wiersz[128];
     std::snprintf(wiersz, sizeof wiersz, "  %-20s  %-6s  %8d  %5d  %s\n", r.czas.c_str(),
                   r.poziom == 1 ? "latwy" : "trudny", r.ruchyUcieczki, r.ruchyPogoni,
-                  wynik > 0 ? "wygrana" : (wynik < 0 ? "przegrana" : "remis"));
+                  wynik == Werdykt::wygrana
+                      ? "wygrana"
+                      : (wynik == Werdykt::przegrana ? "przegrana" : "remis"));
     std::cout << wiersz;
   }
 }

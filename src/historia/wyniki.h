@@ -7,16 +7,17 @@
 #include <string>
 
 #include "historia/rekord.h"
+#include "mecz/komunikaty.h"
 
 struct StatystykiPoziomu {
   long long mecze = 0;
   long long wygrane = 0;
   long long remisy = 0;
   long long przegrane = 0;
-  int najdluzszaUcieczka = 0;  // the highest round-1 count
-  int najszybszeZlapanie = 0;  // the lowest round-2 count
-  int seria = 0;               // the latest result: 1 win, 0 draw, -1 loss
-  long long dlugoscSerii = 0;  // how many matches in a row ended so
+  int najdluzszaUcieczka = 0;      // the highest round-1 count
+  int najszybszeZlapanie = 0;      // the lowest round-2 count
+  Werdykt seria = Werdykt::remis;  // the latest result
+  long long dlugoscSerii = 0;      // how many matches in a row ended so
 };
 
 struct Statystyki {

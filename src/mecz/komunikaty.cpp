@@ -14,19 +14,30 @@ void zmianaRol() {
   wypiszWiersz();
 }
 
+Werdykt werdykt(int ruchyUcieczki, int ruchyPogoni) {
+  if (ruchyUcieczki > ruchyPogoni) {
+    return Werdykt::wygrana;
+  }
+  return ruchyUcieczki < ruchyPogoni ? Werdykt::przegrana : Werdykt::remis;
+}
+
 void podsumowanie(int ruchyUcieczki, int ruchyPogoni) {
   wypiszWiersz();
   wypiszWiersz("Zostales zlapany po ", ruchyUcieczki, " ruchach.");
   wypiszWiersz("Zlapales go po ", ruchyPogoni, " ruchach.");
   wypiszWiersz("????????????");
-  if (ruchyUcieczki > ruchyPogoni) {
-    wypiszWiersz("Wygrales.");
-    wypiszWiersz("8)");
-  } else if (ruchyUcieczki < ruchyPogoni) {
-    wypiszWiersz("Przegrales.");
-    wypiszWiersz(":/");
-  } else {
-    wypiszWiersz("Remis.");
-    wypiszWiersz(":J");
+  switch (werdykt(ruchyUcieczki, ruchyPogoni)) {
+    case Werdykt::wygrana:
+      wypiszWiersz("Wygrales.");
+      wypiszWiersz("8)");
+      break;
+    case Werdykt::przegrana:
+      wypiszWiersz("Przegrales.");
+      wypiszWiersz(":/");
+      break;
+    case Werdykt::remis:
+      wypiszWiersz("Remis.");
+      wypiszWiersz(":J");
+      break;
   }
 }

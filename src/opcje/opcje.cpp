@@ -35,7 +35,7 @@ std::string nazwaOpcji(const char* slowo, int znak) {
 
 }  // namespace
 
-std::optional<std::uint32_t> czytajZiarno(const char* tekst) {
+std::optional<std::uint32_t> czytajLiczbeBezZnaku(const char* tekst) {
   if (tekst == nullptr || *tekst == '\0') {
     return std::nullopt;
   }
@@ -85,7 +85,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         opcje.wyniki = true;
         break;
       case 'r':
-        opcje.ziarno = czytajZiarno(optarg);
+        opcje.ziarno = czytajLiczbeBezZnaku(optarg);
         if (!opcje.ziarno) {
           blad("niepoprawne ziarno '" + std::string(optarg) +
                "': oczekiwano liczby od 0 do 4294967295");
@@ -108,7 +108,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         }
         break;
       case 'n':
-        opcje.mecze = czytajZiarno(optarg);
+        opcje.mecze = czytajLiczbeBezZnaku(optarg);
         if (!opcje.mecze || *opcje.mecze == 0) {
           blad("niepoprawna liczba meczow '" + std::string(optarg) +
                "': oczekiwano liczby od 1 do 4294967295");

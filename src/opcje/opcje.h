@@ -27,5 +27,5 @@ struct Opcje {
 
 Opcje czytajOpcje(int argc, char* argv[]);
 
-// A seed: decimal digits only, 0 to 4294967295.
-std::optional<std::uint32_t> czytajZiarno(const char* tekst);
+// A seed or a number of matches: decimal digits only, 0 to 4294967295.
+std::optional<std::uint32_t> czytajLiczbeBezZnaku(const char* tekst);

@@ -58,7 +58,7 @@ TEST(Rozwiazanie, WaitingWithRefusedEntriesForAComputerThatComesCostsNoMoves) {
   const RozkladRuchow pogon = rozkladNajlepszy(r, 2);
   EXPECT_NEAR(pogon.srednia, 0.0, 1e-12);
   EXPECT_NEAR(pogon.p.at(0), 1.0, 1e-12);
-  EXPECT_EQ(r.ruch2[9][1], odmowa);
+  EXPECT_EQ(r.ruchy2[9][1][0], odmowa);
   EXPECT_NEAR(szanseMeczu(r).wygrana, 1.0, 1e-9);
   EXPECT_NEAR(rozkladNajlepszy(r, 1).srednia, 9.0, 1e-9);
 }
@@ -91,10 +91,10 @@ TEST(Rozwiazanie, RefusedEntriesMakeTheHardLevelASureWin) {
   EXPECT_NEAR(szanseMeczu(r).wygrana, 1.0, 1e-9);
   EXPECT_NEAR(szanseMeczu(r).remis, 0.0, 1e-9);
   EXPECT_NEAR(r.oczekiwana2[9][1], 1.0, 1e-9);
-  EXPECT_EQ(r.ruch2[9][1], 5);
+  EXPECT_EQ(r.ruchy2[9][1][0], 5);
   for (int k = 1; k <= 9; ++k) {
     if (k != 5) {
-      EXPECT_EQ(r.ruch2[static_cast<std::size_t>(k)][5], odmowa) << k;
+      EXPECT_EQ(r.ruchy2[static_cast<std::size_t>(k)][5][0], odmowa) << k;
     }
   }
   // With round 1 lost after one move, round 2 can only be drawn.
