@@ -9,12 +9,7 @@
 
 namespace {
 
-const std::string menu =
-    "\n\n\n"
-    "Hejka. Zasady gry znajdziesz w pliku readme.txt. W pierwszej rundzie uciekasz, w drugiej "
-    "gonisz. Wpisujesz numer pola, na ktore chcesz sie ruszyc i wciskasz ENTER. No dobra, "
-    "gramy.\n" +
-    std::string(pytanieOPoziom);
+const std::string menu = powitanie;
 const std::string nieMa = "Takiego poziomu chyba nie ma.\n\n";
 const std::string start = "K 2 3\n4 5 6\n7 8 T\n\n";
 const std::string latwy = "Latwy? OK, jedziemy.\n" + start + pytanie;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "analiza/przebiegi.h"
 #include "wspolne/proces.h"
+#include "wspolne/teksty.h"
 
 namespace {
 

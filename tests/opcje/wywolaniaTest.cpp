@@ -45,12 +45,7 @@ const std::string wersja =
     "(w pakiecie: /usr/share/doc/poscig/copyright).\n";
 
 const std::string sprobuj = "Sprobuj 'poscig --help'.\n";
-const std::string menu =
-    "\n\n\n"
-    "Hejka. Zasady gry znajdziesz w pliku readme.txt. W pierwszej rundzie uciekasz, w drugiej "
-    "gonisz. Wpisujesz numer pola, na ktore chcesz sie ruszyc i wciskasz ENTER. No dobra, "
-    "gramy.\n" +
-    std::string(pytanieOPoziom) + "Takiego poziomu chyba nie ma.\n\n";
+const std::string menu = powitanie + "Takiego poziomu chyba nie ma.\n\n";
 const std::string brakWynikow = "Brak zapisanych wynikow.\n";
 
 struct Wiersz {
