@@ -11,8 +11,11 @@ source "$(dirname "$0")/wspolne/srodowisko.sh"
 
 # A clean copy: the files that git knows of (tracked or new), nothing built.
 mkdir "$tmp/poscig"
+# A file deleted but not yet committed is still listed: it is left out.
 (cd "$zrodla" && git ls-files -z --cached --others --exclude-standard |
-  xargs -0 cp --parents -t "$tmp/poscig")
+  while IFS= read -r -d '' plik; do
+    [[ -e "$plik" ]] && printf '%s\0' "$plik"
+  done | xargs -0 cp --parents -t "$tmp/poscig")
 
 echo "== dpkg-buildpackage =="
 (cd "$tmp/poscig" && timeout 1800 dpkg-buildpackage -us -uc >"$tmp/budowa.log" 2>&1) || {
