@@ -85,7 +85,7 @@ int program(int argc, char* argv[]) {
     return statusKonca();
   }
   if (opcje.grajSam != 0) {
-    grajSama(opcje.grajSam, opcje.mecze.value_or(1), opcje.ziarno);
+    grajSama(opcje.grajSam, opcje.mecze, opcje.ziarno);
     return statusKonca();
   }
   LosowanieC los(opcje.ziarno);

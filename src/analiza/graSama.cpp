@@ -74,15 +74,17 @@ Zliczenie grajPoCichu(const Rozwiazanie& rozwiazanie, int poziom, std::uint64_t 
   return z;
 }
 
-void grajSama(int poziom, std::uint32_t mecze, std::optional<std::uint32_t> ziarno) {
+void grajSama(int poziom, std::optional<std::uint32_t> ileMeczow,
+              std::optional<std::uint32_t> ziarno) {
   const Rozwiazanie rozwiazanie = rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true));
   // Seeded once, so that a run of matches replays as a whole.
   LosowanieC los(ziarno, true);
-  if (mecze == 1) {
+  if (!ileMeczow) {
     GraSama gra(rozwiazanie, poziom, true);
     menuGlowne(los, gra);
     return;
   }
+  const std::uint32_t mecze = *ileMeczow;
   const Zliczenie z = grajPoCichu(rozwiazanie, poziom, mecze, los);
   const Para szanse = szanseMeczu(rozwiazanie);
   std::cout << "Poziom " << poziom << (poziom == 1 ? " (latwy)" : " (trudny)")

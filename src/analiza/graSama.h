@@ -34,7 +34,8 @@ struct Zliczenie {
 Zliczenie grajPoCichu(const Rozwiazanie& rozwiazanie, int poziom, std::uint64_t mecze,
                       Losowanie& los);
 
-// Plays `mecze` matches of `poziom` by itself: one match as a whole dialogue,
-// more as a summary of wins, draws and losses beside their exact chances.
-// Nothing is recorded in the history.
-void grajSama(int poziom, std::uint32_t mecze, std::optional<std::uint32_t> ziarno);
+// Plays `poziom` by itself: with no number of matches, one match as a whole
+// dialogue; with one (even 1), that many as a summary of wins, draws and
+// losses beside their exact chances. Nothing is recorded in the history.
+void grajSama(int poziom, std::optional<std::uint32_t> ileMeczow,
+              std::optional<std::uint32_t> ziarno);

@@ -4,6 +4,7 @@
 // (format version, end of the match in UTC, level, round-1 and round-2 counts).
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -11,6 +12,17 @@
 
 inline constexpr std::string_view naglowekHistorii =
     "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)";
+
+// What closes a torn last line (left by a crash during an append) before the
+// next record: no record ends in it, so the line stays damaged.
+inline constexpr std::string_view znacznikPrzerwanegoZapisu = " #przerwany-zapis";
+
+// Why a history that is not a regular file (a FIFO, a device, a directory
+// reached through a link) is neither read nor written.
+inline constexpr std::string_view nieZwyklyPlik = "to nie jest zwykly plik";
+
+// The longest line that the reader takes in; a longer one is damaged.
+inline constexpr std::size_t najdluzszyWiersz = 256;
 
 struct Rekord {
   std::string czas;  // YYYY-MM-DDTHH:MM:SSZ

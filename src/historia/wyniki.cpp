@@ -1,9 +1,12 @@
 #include "historia/wyniki.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -55,29 +58,59 @@ void wypiszPoziom(int poziom, const StatystykiPoziomu& p) {
   }
 }
 
+// One line of the history, without its line end. `caly`: the line had its
+// end and was not cut at the length limit; anything else is damaged.
+void dodajWiersz(Statystyki& s, const std::string& wiersz, bool caly, std::size_t numer) {
+  if (caly && czyNaglowek(wiersz)) {
+    return;
+  }
+  const std::optional<Rekord> rekord = caly ? czytajRekord(wiersz) : std::nullopt;
+  if (!rekord) {
+    if (s.uszkodzone++ == 0) {
+      s.pierwszeUszkodzone = numer;
+    }
+    return;
+  }
+  dodaj(s.poziomy[static_cast<std::size_t>(rekord->poziom - 1)], *rekord);
+  s.ostatnie[s.ileRekordow % s.ostatnie.size()] = *rekord;
+  ++s.ileRekordow;
+}
+
 }  // namespace
 
-Statystyki zbierzStatystyki(std::istream& historia) {
+std::optional<Statystyki> zbierzStatystyki(int deskryptor) {
   Statystyki s;
   std::string wiersz;
+  wiersz.reserve(najdluzszyWiersz);
+  bool zaDlugi = false;
   std::size_t numer = 0;
-  while (std::getline(historia, wiersz)) {
-    ++numer;
-    // A last line without its end was torn by a crash while being written.
-    const bool caly = !historia.eof();
-    if (caly && czyNaglowek(wiersz)) {
+  char bufor[1 << 16];
+  for (;;) {
+    const ssize_t n = read(deskryptor, bufor, sizeof bufor);
+    if (n < 0 && errno == EINTR) {
       continue;
     }
-    const std::optional<Rekord> rekord = caly ? czytajRekord(wiersz) : std::nullopt;
-    if (!rekord) {
-      if (s.uszkodzone++ == 0) {
-        s.pierwszeUszkodzone = numer;
+    if (n < 0) {
+      return std::nullopt;
+    }
+    if (n == 0) {
+      break;
+    }
+    for (const char* c = bufor; c < bufor + n; ++c) {
+      if (*c == '\n') {
+        dodajWiersz(s, wiersz, !zaDlugi, ++numer);
+        wiersz.clear();
+        zaDlugi = false;
+      } else if (wiersz.size() < najdluzszyWiersz) {
+        wiersz.push_back(*c);
+      } else {
+        zaDlugi = true;
       }
-      continue;
     }
-    dodaj(s.poziomy[static_cast<std::size_t>(rekord->poziom - 1)], *rekord);
-    s.ostatnie[s.ileRekordow % s.ostatnie.size()] = *rekord;
-    ++s.ileRekordow;
+  }
+  // A last line without its end was torn by a crash while being written.
+  if (!wiersz.empty() || zaDlugi) {
+    dodajWiersz(s, wiersz, false, ++numer);
   }
   return s;
 }
@@ -106,23 +139,34 @@ void wypiszStatystyki(const Statystyki& s) {
 }
 
 bool pokazWyniki(const std::string& sciezka) {
-  std::ifstream plik;
-  if (!sciezka.empty()) {
-    plik.open(sciezka);
-    if (!plik && errno != ENOENT) {
-      std::cerr << "poscig: " << sciezka << ": " << std::strerror(errno) << "\n";
-      return false;
-    }
+  if (sciezka.empty()) {
+    std::cerr << "poscig: nie mozna odczytac wynikow: brak katalogu domowego (HOME)\n";
+    return false;
   }
   Statystyki s;
-  if (plik) {
-    errno = 0;
-    s = zbierzStatystyki(plik);
-    if (plik.bad()) {
-      std::cerr << "poscig: " << sciezka << ": "
-                << (errno != 0 ? std::strerror(errno) : "blad odczytu") << "\n";
+  // O_NONBLOCK: a FIFO in the file's place must not block the open.
+  const int deskryptor = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (deskryptor < 0 && errno != ENOENT) {
+    std::cerr << "poscig: " << sciezka << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  if (deskryptor >= 0) {
+    struct stat opis {};
+    std::optional<Statystyki> zebrane;
+    const char* blad = nullptr;
+    if (fstat(deskryptor, &opis) != 0) {
+      blad = std::strerror(errno);
+    } else if (!S_ISREG(opis.st_mode)) {
+      blad = nieZwyklyPlik.data();
+    } else if (zebrane = zbierzStatystyki(deskryptor); !zebrane) {
+      blad = std::strerror(errno);
+    }
+    close(deskryptor);
+    if (blad != nullptr) {
+      std::cerr << "poscig: " << sciezka << ": " << blad << "\n";
       return false;
     }
+    s = *zebrane;
   }
   if (s.uszkodzone > 0) {
     std::cerr << "poscig: " << sciezka << ": pominieto uszkodzone wiersze: " << s.uszkodzone

@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstddef>
-#include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "historia/rekord.h"
@@ -28,13 +28,16 @@ struct Statystyki {
   std::size_t pierwszeUszkodzone = 0;  // the number of the first such line
 };
 
-// Reads the history line by line; memory does not grow with the file.
-Statystyki zbierzStatystyki(std::istream& historia);
+// Reads the open history line by line; memory grows neither with the file
+// nor with its lines (a line longer than `najdluzszyWiersz` is damaged).
+// std::nullopt, with errno set, if reading fails.
+std::optional<Statystyki> zbierzStatystyki(int deskryptor);
 
 // Writes the summary on standard output.
 void wypiszStatystyki(const Statystyki& s);
 
 // The whole of --wyniki: reads the file at `sciezka` (none: no history),
-// warns on standard error of damaged lines, and writes the summary. False
-// if the file exists but cannot be read.
+// warns on standard error of damaged lines, and writes the summary. False,
+// with one line on standard error, if there is no place for a history (an
+// empty path) or the file exists but cannot be read or is not a regular file.
 bool pokazWyniki(const std::string& sciezka);

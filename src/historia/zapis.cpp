@@ -7,8 +7,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 namespace {
+
+// How long a game waits for a history locked by someone else before it
+// gives up on the record: long enough for another game's append, short
+// enough for the player not to wonder why nothing happens.
+constexpr int czekanieNaZamekMs = 2000;
+constexpr int odstepProbMs = 50;
 
 std::string powod(const std::string& co) {
   return co + ": " + std::strerror(errno);
@@ -54,7 +61,27 @@ void utrwalKatalog(const std::string& sciezka) {
   }
 }
 
-// Appends under the lock, which the caller holds.
+// Takes the exclusive lock, waiting a bounded time for another program
+// that holds it.
+std::string zablokuj(int deskryptor, const std::string& sciezka) {
+  for (int czekano = 0;; czekano += odstepProbMs) {
+    if (flock(deskryptor, LOCK_EX | LOCK_NB) == 0) {
+      return {};
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      return powod(sciezka);
+    }
+    if (czekano >= czekanieNaZamekMs) {
+      return sciezka + ": plik zablokowany przez inny program";
+    }
+    const timespec przerwa{0, odstepProbMs * 1000000L};
+    nanosleep(&przerwa, nullptr);
+  }
+}
+
+// Appends under the lock, which the caller holds. A record is written
+// whole or not at all: after a failed write the file is cut back to its
+// old length, so that no fragment is left to pass for a record later.
 std::string dopisz(int deskryptor, const std::string& sciezka, const Rekord& rekord) {
   struct stat opis {};
   if (fstat(deskryptor, &opis) != 0) {
@@ -64,19 +91,24 @@ std::string dopisz(int deskryptor, const std::string& sciezka, const Rekord& rek
   if (opis.st_size == 0) {
     tekst.append(naglowekHistorii).push_back('\n');
   } else {
-    // A crash may have left the last line without its end: the new record
-    // must not be glued to it.
+    // A last line without its end is what a crash in the middle of an
+    // append left: it is closed with a mark that no record ends in, so that
+    // it stays a damaged line instead of becoming a record.
     char ostatni = '\n';
     if (pread(deskryptor, &ostatni, 1, opis.st_size - 1) != 1) {
       return powod(sciezka);
     }
     if (ostatni != '\n') {
-      tekst.push_back('\n');
+      tekst.append(znacznikPrzerwanegoZapisu).push_back('\n');
     }
   }
   tekst += wierszRekordu(rekord);
   if (!piszWszystko(deskryptor, tekst) || fsync(deskryptor) != 0) {
-    return powod(sciezka);
+    const std::string blad = powod(sciezka);
+    if (ftruncate(deskryptor, opis.st_size) == 0) {
+      fsync(deskryptor);
+    }
+    return blad;
   }
   if (opis.st_size == 0) {
     utrwalKatalog(sciezka);
@@ -90,15 +122,25 @@ std::string zapiszRekord(const std::string& sciezka, const Rekord& rekord) {
   if (std::string blad = zrobKatalogi(sciezka); !blad.empty()) {
     return blad;
   }
-  const int deskryptor = open(sciezka.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  // O_NONBLOCK: a FIFO in the file's place must not block the open.
+  const int deskryptor =
+      open(sciezka.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
   if (deskryptor < 0) {
     return powod(sciezka);
   }
-  // Games of the same player at once take turns: one record at a time.
-  int zamek = 0;
-  while ((zamek = flock(deskryptor, LOCK_EX)) != 0 && errno == EINTR) {
+  std::string blad;
+  struct stat opis {};
+  if (fstat(deskryptor, &opis) != 0) {
+    blad = powod(sciezka);
+  } else if (!S_ISREG(opis.st_mode)) {
+    blad = sciezka + ": " + std::string(nieZwyklyPlik);
+  } else {
+    // Games of the same player at once take turns: one record at a time.
+    blad = zablokuj(deskryptor, sciezka);
+    if (blad.empty()) {
+      blad = dopisz(deskryptor, sciezka, rekord);
+    }
   }
-  std::string blad = zamek != 0 ? powod(sciezka) : dopisz(deskryptor, sciezka, rekord);
   if (close(deskryptor) != 0 && blad.empty()) {
     blad = powod(sciezka);
   }

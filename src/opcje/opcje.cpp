@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,43 @@ std::optional<std::uint32_t> czytajLiczbeBezZnaku(const char* tekst) {
   return static_cast<std::uint32_t>(liczba);
 }
 
+namespace {
+
+// The long options that begin with `poczatek` (an abbreviation of more than
+// one is ambiguous), as "--a, --b".
+std::string pasujace(std::string_view poczatek) {
+  std::string lista;
+  for (const option* o = dlugieOpcje; o->name != nullptr; ++o) {
+    if (std::string_view(o->name).starts_with(poczatek)) {
+      lista += (lista.empty() ? "--" : ", --") + std::string(o->name);
+    }
+  }
+  return lista;
+}
+
+// An option that changes how a game is played, as typed, and which of them.
+struct Modyfikator {
+  std::string nazwa;
+  int znak;
+};
+
+// Whether the option changes anything in the chosen action: the seed acts
+// on any game, the hints and the history only on the player's own game,
+// the number of matches only on the game playing by itself.
+bool dziala(int znak, const Opcje& o) {
+  const bool grajacy = !o.wersja && !o.zasady && !o.wyniki && !o.analiza;
+  switch (znak) {
+    case 'r':
+      return grajacy;
+    case 'n':
+      return grajacy && o.grajSam != 0;
+    default:
+      return grajacy && o.grajSam == 0;
+  }
+}
+
+}  // namespace
+
 Opcje czytajOpcje(int argc, char* argv[]) {
   Opcje opcje;
   auto blad = [&opcje](std::string tekst) {
@@ -59,6 +98,9 @@ Opcje czytajOpcje(int argc, char* argv[]) {
       opcje.blad = std::move(tekst);
     }
   };
+  // The action options as typed, in the order in which they win.
+  std::string wpisaneAkcje[5];
+  std::vector<Modyfikator> modyfikatory;
   // getopt_long keeps its place in globals of the C library; 0 starts it
   // afresh, so that the command line can be read more than once.
   optind = 0;
@@ -71,18 +113,27 @@ Opcje czytajOpcje(int argc, char* argv[]) {
     }
     // The word that held the option (for a short option in a group, the group).
     const char* slowo = optind > indeksPrzed ? argv[optind - 1] : argv[indeksPrzed];
+    const std::string nazwa = nazwaOpcji(slowo, znak);
+    auto akcja = [&](int ktora) {
+      if (wpisaneAkcje[ktora].empty()) {
+        wpisaneAkcje[ktora] = nazwa;
+      }
+    };
     switch (znak) {
       case 'h':
         opcje.pomoc = true;
         break;
       case 'V':
         opcje.wersja = true;
+        akcja(0);
         break;
       case 'z':
         opcje.zasady = true;
+        akcja(1);
         break;
       case 's':
         opcje.wyniki = true;
+        akcja(2);
         break;
       case 'r':
         opcje.ziarno = czytajLiczbeBezZnaku(optarg);
@@ -90,15 +141,19 @@ Opcje czytajOpcje(int argc, char* argv[]) {
           blad("niepoprawne ziarno '" + std::string(optarg) +
                "': oczekiwano liczby od 0 do 4294967295");
         }
+        modyfikatory.push_back({nazwa, znak});
         break;
       case opcjaBezZapisu:
         opcje.bezZapisu = true;
+        modyfikatory.push_back({nazwa, znak});
         break;
       case 'a':
         opcje.analiza = true;
+        akcja(3);
         break;
       case 'p':
         opcje.podpowiedzi = true;
+        modyfikatory.push_back({nazwa, znak});
         break;
       case 'g':
         if (std::strcmp(optarg, "1") == 0 || std::strcmp(optarg, "2") == 0) {
@@ -106,6 +161,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         } else {
           blad("niepoprawny poziom '" + std::string(optarg) + "': oczekiwano 1 albo 2");
         }
+        akcja(4);
         break;
       case 'n':
         opcje.mecze = czytajLiczbeBezZnaku(optarg);
@@ -113,6 +169,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
           blad("niepoprawna liczba meczow '" + std::string(optarg) +
                "': oczekiwano liczby od 1 do 4294967295");
         }
+        modyfikatory.push_back({nazwa, znak});
         break;
       case ':':
         blad("opcja '" + nazwaOpcji(slowo, optopt) + "' wymaga argumentu");
@@ -120,14 +177,33 @@ Opcje czytajOpcje(int argc, char* argv[]) {
       default:
         if (optopt != 0 && std::strncmp(slowo, "--", 2) == 0) {
           blad("opcja '" + nazwaOpcji(slowo, optopt) + "' nie przyjmuje argumentu");
+        } else if (const std::string dlugie = nazwaOpcji(slowo, optopt);
+                   dlugie.starts_with("--") &&
+                   pasujace(dlugie.substr(2)).find(',') != std::string::npos) {
+          blad("niejednoznaczna opcja '" + dlugie + "': pasuje do " + pasujace(dlugie.substr(2)));
         } else {
-          blad("nieznana opcja '" + nazwaOpcji(slowo, optopt) + "'");
+          blad("nieznana opcja '" + dlugie + "'");
         }
         break;
     }
   }
-  if (opcje.mecze && opcje.grajSam == 0) {
-    blad("opcja '--mecze' dziala tylko z '--graj-sam'");
+  // One rule for every option that changes how a game is played: given
+  // where it changes nothing, it is a usage error, not silently ignored.
+  const std::string* wybrana = nullptr;
+  for (const std::string& a : wpisaneAkcje) {
+    if (wybrana == nullptr && !a.empty()) {
+      wybrana = &a;
+    }
+  }
+  for (const Modyfikator& m : modyfikatory) {
+    if (dziala(m.znak, opcje)) {
+      continue;
+    }
+    if (wybrana == nullptr) {
+      blad("opcja '" + m.nazwa + "' dziala tylko z '--graj-sam'");
+    } else {
+      blad("opcja '" + m.nazwa + "' nie dziala z '" + *wybrana + "'");
+    }
   }
   if (optind < argc) {
     blad("nieoczekiwany argument '" + std::string(argv[optind]) + "'");

@@ -21,6 +21,7 @@ void pokazPomoc() {
                "  -n, --mecze N     z -g: rozgrywa N meczow i pokazuje ich podsumowanie\n"
                "\n"
                "Z opcji -h, -V, -z, -s, -a i -g dziala tylko pierwsza z tej listy.\n"
+               "Opcje -r, --bez-zapisu, -p i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
                "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
                "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
                "(domyslnie ~/.local/state/poscig/wyniki).\n"

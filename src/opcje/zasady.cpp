@@ -38,13 +38,27 @@ bool przezPager(const char* polecenie, bool przezPowloke, const char* tekst) {
     return false;
   }
   std::cout.flush();
+  // As system() does: while the pager runs, Ctrl-C and Ctrl-\\ are its own,
+  // and the game waits for it instead of dying and leaving it orphaned on
+  // the terminal.
+  struct sigaction ignoruj {};
+  ignoruj.sa_handler = SIG_IGN;
+  struct sigaction przerwij {};
+  struct sigaction zakoncz {};
+  sigaction(SIGINT, &ignoruj, &przerwij);
+  sigaction(SIGQUIT, &ignoruj, &zakoncz);
   const pid_t pid = fork();
   if (pid < 0) {
+    sigaction(SIGINT, &przerwij, nullptr);
+    sigaction(SIGQUIT, &zakoncz, nullptr);
     close(rura[0]);
     close(rura[1]);
     return false;
   }
   if (pid == 0) {
+    // The pager takes Ctrl-C as it likes, with the signals as they were.
+    sigaction(SIGINT, &przerwij, nullptr);
+    sigaction(SIGQUIT, &zakoncz, nullptr);
     dup2(rura[0], STDIN_FILENO);
     close(rura[0]);
     close(rura[1]);
@@ -57,9 +71,7 @@ bool przezPager(const char* polecenie, bool przezPowloke, const char* tekst) {
   }
   close(rura[0]);
   // A pager that the player quits before the end closes the pipe.
-  struct sigaction ignoruj {};
   struct sigaction poprzednia {};
-  ignoruj.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignoruj, &poprzednia);
   piszDoKonca(rura[1], tekst, std::strlen(tekst));
   close(rura[1]);
@@ -67,6 +79,8 @@ bool przezPager(const char* polecenie, bool przezPowloke, const char* tekst) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
+  sigaction(SIGINT, &przerwij, nullptr);
+  sigaction(SIGQUIT, &zakoncz, nullptr);
   return !(WIFEXITED(status) && WEXITSTATUS(status) == nieZnaleziono);
 }
 

@@ -189,4 +189,15 @@ TEST(Podpowiedzi, AtTheHardLevelSayARefusedEntryPlainly) {
       << p.wyjscie;
 }
 
+TEST(Podpowiedzi, AfterThePlayersOwnRefusedEntriesInRoundOneGuessWhereTheComputerWent) {
+  // The computer has moved unseen: the hint weighs where it may stand now.
+  const Stan stan;
+  const Przebieg p = stan.poscig({"-p", "-r", "5", "--bez-zapisu"}, "2\n0\n0\n");
+  const std::string podpowiedz = "Podpowiedz: pole 5; wygrana przy najlepszej grze: 75,00%.\n";
+  EXPECT_TRUE(p.wyjscie.ends_with("Podpowiedz: pole 6; wygrana przy najlepszej grze: 100,00%.\n" +
+                                  std::string(pytanie) + odmowa + podpowiedz + pytanie + odmowa +
+                                  podpowiedz + pytanie))
+      << p.wyjscie;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // failure of the file, nor games at once, nor a torn line spoils anything.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,9 +189,156 @@ TEST_F(Historia, DamagedLinesAreSkippedWithOneWarningAndLeftAsTheyAre) {
             "  2026-01-11T12:00:00Z  latwy         11      5  wygrana\n");
   EXPECT_EQ(czytaj(plik), tresc + torn) << "reading changed the file";
 
-  // The next record starts on a line of its own; the torn line stays.
+  // The next record starts on a line of its own; the torn line stays, marked.
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
-  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(tresc) + torn + "\nv1 CZAS 1 6 4\n");
+  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(tresc) + torn + " #przerwany-zapis\nv1 CZAS 1 6 4\n");
+}
+
+TEST_F(Historia, ATornLastLineIsNeverCompletedIntoARecord) {
+  // What is left of "... 1 5 12" (a loss) cut short: completed by a line
+  // end, it would read as a win.
+  mkdir((katalog + "/stan").c_str(), 0700);
+  mkdir((katalog + "/stan/poscig").c_str(), 0700);
+  zapisz(plik, naglowek + "v1 2026-01-12T12:00:00Z 1 5 1");
+  graj({"-r", "2"}, mecz(1, 17) + "0\n");
+  EXPECT_EQ(bezCzasu(czytaj(plik)), naglowek + "v1 CZAS 1 5 1 #przerwany-zapis\nv1 CZAS 1 5 12\n");
+  const Przebieg wyniki = graj({"-s"}, "");
+  EXPECT_EQ(wyniki.bledy,
+            "poscig: " + plik + ": pominieto uszkodzone wiersze: 1 (pierwszy to wiersz 2)\n");
+  EXPECT_TRUE(
+      wyniki.wyjscie.starts_with("Poziom 1 (latwy)\n"
+                                 "  mecze: 1\n"
+                                 "  wygrane: 0 (0,0%)\n"))
+      << wyniki.wyjscie;
+}
+
+TEST_F(Historia, ARecordCutShortByAFullDiskLeavesTheFileAsItWas) {
+  // A limit of one 512-byte block on the file's size (with SIGXFSZ ignored,
+  // as a full disk would) lets 29 bytes of the 31-byte record through and
+  // refuses the rest.
+  mkdir((katalog + "/stan").c_str(), 0700);
+  mkdir((katalog + "/stan/poscig").c_str(), 0700);
+  std::string tresc = naglowek;
+  while (tresc.size() < 512 - 29) {
+    // Records of 30 and 31 bytes, to fill the block up to 29 bytes exactly.
+    tresc += (512 - 29 - tresc.size()) % 30 != 0 ? "v1 2026-01-01T12:00:00Z 2 19 9\n"
+                                                 : "v1 2026-01-01T12:00:00Z 2 9 9\n";
+  }
+  ASSERT_EQ(tresc.size(), 512u - 29);
+  zapisz(plik, tresc);
+  Uruchomienie u;
+  u.wywolanie.argumenty = {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" -r 2", POSCIG_SCIEZKA};
+  u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  u.wejscie = mecz(1, 17) + "0\n";
+  const Przebieg pelny = uruchomZBledami("/bin/sh", u);
+  EXPECT_EQ(pelny.bledy, "poscig: nie zapisano wyniku: " + plik + ": File too large\n");
+  EXPECT_EQ(pelny.status, 0);
+  EXPECT_EQ(czytaj(plik), tresc);
+
+  // With room again, the next record is the whole of the next match alone.
+  graj({"-r", "2"}, mecz(1, 17) + "0\n");
+  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(tresc) + "v1 CZAS 1 5 12\n");
+  const Przebieg wyniki = graj({"-s"}, "");
+  EXPECT_EQ(wyniki.bledy, "");
+  EXPECT_NE(wyniki.wyjscie.find("Poziom 1 (latwy)\n"
+                                "  mecze: 1\n"
+                                "  wygrane: 0 (0,0%)\n"
+                                "  remisy: 0 (0,0%)\n"
+                                "  przegrane: 1 (100,0%)\n"),
+            std::string::npos)
+      << wyniki.wyjscie;
+}
+
+TEST_F(Historia, TheSummaryTakesTheBestOfAllMatchesNotTheLatest) {
+  // The longest escape and the fastest catch come in the middle, and the
+  // last match is a loss after a win.
+  mkdir((katalog + "/stan").c_str(), 0700);
+  mkdir((katalog + "/stan/poscig").c_str(), 0700);
+  zapisz(plik, naglowek +
+                   "v1 2026-01-01T12:00:00Z 1 4 3\n"
+                   "v1 2026-01-02T12:00:00Z 1 9 2\n"
+                   "v1 2026-01-03T12:00:00Z 1 3 7\n");
+  const Przebieg wyniki = graj({"-s"}, "");
+  EXPECT_EQ(wyniki.bledy, "");
+  EXPECT_EQ(wyniki.wyjscie,
+            "Poziom 1 (latwy)\n"
+            "  mecze: 3\n"
+            "  wygrane: 2 (66,7%)\n"
+            "  remisy: 0 (0,0%)\n"
+            "  przegrane: 1 (33,3%)\n"
+            "  najdluzsza ucieczka (ruchy): 9\n"
+            "  najszybsze zlapanie (ruchy): 2\n"
+            "  obecna seria: przegrane, 1 z rzedu\n"
+            "Poziom 2 (trudny): brak meczow\n"
+            "\n"
+            "Ostatnie mecze (najnowszy na dole):\n"
+            "  czas (UTC)            poziom  ucieczka  pogon  wynik\n"
+            "  2026-01-01T12:00:00Z  latwy          4      3  wygrana\n"
+            "  2026-01-02T12:00:00Z  latwy          9      2  wygrana\n"
+            "  2026-01-03T12:00:00Z  latwy          3      7  przegrana\n");
+}
+
+TEST_F(Historia, AnOverlongLineIsDamagedAndCostsNoMemoryOfItsOwn) {
+  mkdir((katalog + "/stan").c_str(), 0700);
+  mkdir((katalog + "/stan/poscig").c_str(), 0700);
+  const std::string rekord = "v1 2026-01-01T12:00:00Z 2 9 9\n";
+  // A record at the end of a line far beyond the limit is no record.
+  zapisz(plik, naglowek + std::string(20'000'000, '7') + rekord + rekord);
+  const Przebieg wyniki = graj({"-s"}, "");
+  EXPECT_EQ(wyniki.bledy,
+            "poscig: " + plik + ": pominieto uszkodzone wiersze: 1 (pierwszy to wiersz 2)\n");
+  EXPECT_TRUE(
+      wyniki.wyjscie.starts_with("Poziom 1 (latwy): brak meczow\n"
+                                 "Poziom 2 (trudny)\n"
+                                 "  mecze: 1\n"))
+      << wyniki.wyjscie.substr(0, 200);
+  EXPECT_EQ(wyniki.status, 0);
+}
+
+TEST_F(Historia, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
+  mkdir((katalog + "/stan").c_str(), 0700);
+  mkdir((katalog + "/stan/poscig").c_str(), 0700);
+  const std::string nie = ": to nie jest zwykly plik\n";
+  for (const bool fifo : {true, false}) {
+    unlink(plik.c_str());
+    if (fifo) {
+      ASSERT_EQ(mkfifo(plik.c_str(), 0600), 0);
+    } else {
+      ASSERT_EQ(symlink("/dev/zero", plik.c_str()), 0);
+    }
+    const Przebieg wyniki = graj({"-s"}, "");
+    EXPECT_EQ(wyniki.wyjscie, "");
+    EXPECT_EQ(wyniki.bledy, "poscig: " + plik + nie);
+    EXPECT_EQ(wyniki.status, 1);
+    const Przebieg gra = graj({"-r", "1"}, mecz(1, 10) + "0\n");
+    EXPECT_EQ(gra.bledy, "poscig: nie zapisano wyniku: " + plik + nie);
+    EXPECT_EQ(gra.status, 0);
+  }
+}
+
+TEST_F(Historia, AHistoryLockedByAnotherProgramCostsAWarningAfterABoundedWait) {
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  const std::string przed = czytaj(plik);
+  const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(inny, 0);
+  ASSERT_EQ(flock(inny, LOCK_EX), 0);
+  const auto start = std::chrono::steady_clock::now();
+  const Przebieg gra = graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  const auto czas = std::chrono::steady_clock::now() - start;
+  close(inny);
+  EXPECT_EQ(gra.bledy,
+            "poscig: nie zapisano wyniku: " + plik + ": plik zablokowany przez inny program\n");
+  EXPECT_EQ(gra.status, 0);
+  EXPECT_GE(czas, 1500ms);
+  EXPECT_LT(czas, 8s);
+  EXPECT_EQ(czytaj(plik), przed);
+}
+
+TEST_F(Historia, WithNoHomeTheSummaryIsAFailureAsTheGameWarns) {
+  const Przebieg p = graj({"-s"}, "", {"XDG_STATE_HOME", "HOME"});
+  EXPECT_EQ(p.wyjscie, "");
+  EXPECT_EQ(p.bledy, "poscig: nie mozna odczytac wynikow: brak katalogu domowego (HOME)\n");
+  EXPECT_EQ(p.status, 1);
 }
 
 TEST_F(Historia, APlaceThatCannotBeWrittenCostsOneWarningAndNothingElse) {
@@ -214,7 +362,7 @@ TEST_F(Historia, APlaceThatCannotBeWrittenCostsOneWarningAndNothingElse) {
            Przypadek{{"XDG_STATE_HOME=" + katalog + "/katalog"},
                      nie + katalog + "/katalog/poscig/wyniki: Is a directory\n"},
            Przypadek{{"XDG_STATE_HOME=" + katalog + "/pelny"},
-                     nie + katalog + "/pelny/poscig/wyniki: No space left on device\n"},
+                     nie + katalog + "/pelny/poscig/wyniki: to nie jest zwykly plik\n"},
            Przypadek{{"XDG_STATE_HOME", "HOME"}, nie + "brak katalogu domowego (HOME)\n"},
            Przypadek{{"XDG_STATE_HOME=wzgledna", "HOME=wzgledny"},
                      nie + "brak katalogu domowego (HOME)\n"},
@@ -236,7 +384,7 @@ TEST_F(Historia, AHistoryThatCannotBeReadIsAFailureNotAnEmptyHistory) {
   ASSERT_EQ(mkdir(plik.c_str(), 0700), 0);
   const Przebieg p = graj({"--wyniki"}, "");
   EXPECT_EQ(p.wyjscie, "");
-  EXPECT_EQ(p.bledy, "poscig: " + plik + ": Is a directory\n");
+  EXPECT_EQ(p.bledy, "poscig: " + plik + ": to nie jest zwykly plik\n");
   EXPECT_EQ(p.status, 1);
 }
 

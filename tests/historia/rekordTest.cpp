@@ -30,6 +30,9 @@ TEST(Rekord, DamagedLinesAndOtherVersionsAreNotRecords) {
            "v1 2026-12-15T09:15:55Z 1 -7 5",          // a sign
            "v1 2026-12-15T09:15:55Z 1 7 2147483648",  // beyond int
            "v1 2026-12-15 09:15:55 1 7 5",            // another shape of time
+           "v1 2026-12-15T09:15:5x 1 7 5",            // a letter in the last digit
+           "v1 2026-12-15T09:15:55+ 1 7 5",           // no Z at the end
+           "v1 2026-1a-15T09:15:55Z 1 7 5",           // a letter inside
            "v1  2026-12-15T09:15:55Z 1 7 5",          // two blanks
            "v2 2026-12-15T09:15:55Z 1 7 5",           // a later format
            "\x01\xff garbage",

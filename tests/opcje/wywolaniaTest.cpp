@@ -31,6 +31,7 @@ const std::string pomoc =
     "  -n, --mecze N     z -g: rozgrywa N meczow i pokazuje ich podsumowanie\n"
     "\n"
     "Z opcji -h, -V, -z, -s, -a i -g dziala tylko pierwsza z tej listy.\n"
+    "Opcje -r, --bez-zapisu, -p i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
     "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
     "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
     "(domyslnie ~/.local/state/poscig/wyniki).\n"
@@ -93,7 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
         Wiersz{"nieznanaKrotka", {"-x"}, "", "poscig: nieznana opcja '-x'\n" + sprobuj, 2},
         Wiersz{"nieznanaWGrupie", {"-sq"}, "", "poscig: nieznana opcja '-q'\n" + sprobuj, 2},
         Wiersz{"nieznanaDluga", {"--kolor"}, "", "poscig: nieznana opcja '--kolor'\n" + sprobuj, 2},
-        Wiersz{"niejednoznaczna", {"--z"}, "", "poscig: nieznana opcja '--z'\n" + sprobuj, 2},
+        Wiersz{"niejednoznaczna",
+               {"--z"},
+               "",
+               "poscig: niejednoznaczna opcja '--z': pasuje do --zasady, --ziarno\n" + sprobuj,
+               2},
+        Wiersz{"niejednoznacznaZArgumentem",
+               {"--z=3"},
+               "",
+               "poscig: niejednoznaczna opcja '--z': pasuje do --zasady, --ziarno\n" + sprobuj,
+               2},
         Wiersz{
             "brakZiarnaKrotko", {"-r"}, "", "poscig: opcja '-r' wymaga argumentu\n" + sprobuj, 2},
         Wiersz{"brakZiarnaDlugo",
@@ -148,8 +158,42 @@ INSTANTIATE_TEST_SUITE_P(
         Wiersz{"meczeBezGrySamej",
                {"-n", "5"},
                "",
-               "poscig: opcja '--mecze' dziala tylko z '--graj-sam'\n" + sprobuj,
+               "poscig: opcja '-n' dziala tylko z '--graj-sam'\n" + sprobuj,
                2},
+        Wiersz{"meczeWGrupiePoAnalizie",
+               {"-an", "5"},
+               "",
+               "poscig: opcja '-n' nie dziala z '-a'\n" + sprobuj,
+               2},
+        Wiersz{"ziarnoPrzyWynikach",
+               {"-r", "3", "-s"},
+               "",
+               "poscig: opcja '-r' nie dziala z '-s'\n" + sprobuj,
+               2},
+        Wiersz{"bezZapisuPrzyWynikach",
+               {"--wyniki", "--bez-z"},
+               "",
+               "poscig: opcja '--bez-z' nie dziala z '--wyniki'\n" + sprobuj,
+               2},
+        Wiersz{"podpowiedziPrzyGrzeSamej",
+               {"-p", "--graj-sam=1"},
+               "",
+               "poscig: opcja '-p' nie dziala z '--graj-sam'\n" + sprobuj,
+               2},
+        Wiersz{"pierwszyZbednyModyfikatorSieLiczy",
+               {"-V", "--bez-zapisu", "-r", "1", "-z"},
+               "",
+               "poscig: opcja '--bez-zapisu' nie dziala z '-V'\n" + sprobuj,
+               2},
+        Wiersz{"jedenMeczGrySamejToPodsumowanie",
+               {"-g", "1", "-n", "1", "-r", "1"},
+               "Poziom 1 (latwy), gra sama najlepsza strategia na wygrana; mecze: 1\n"
+               "                  mecze   czestosc   szansa dokladna\n"
+               "  wygrane             1   1,000000   0,928342595\n"
+               "  remisy              0   0,000000   0,014118459\n"
+               "  przegrane           0   0,000000   0,057538947\n",
+               "",
+               0},
         Wiersz{"zeroMeczow",
                {"-g", "1", "--mecze=0"},
                "",
@@ -188,6 +232,30 @@ TEST(Analiza, ReportsBothLevelsExactlyWithinEightyColumns) {
            "  gra losowa                  0,081282800  0,018832954  0,899884246\n"
            "Oczekiwana liczba ruchow      runda 1      runda 2\n"
            "  najlepsza gra (na ruchy)    20,000000    1,000000\n",
+           "Najlepszy ruch (wiersz: pole komputera na planszy, kolumna: twoje pole;\n"
+           "x: wpis odrzucony, .: pola rowne, czyli koniec rundy)\n"
+           "      runda 1 (najwiecej ruchow)   runda 2 (najmniej ruchow)\n"
+           "      1 2 3 4 5 6 7 8 9            1 2 3 4 5 6 7 8 9\n"
+           "  1   . 6 6 8 6 6 8 6 6           . 5 5 5 5 5 5 5 5\n"
+           "  2   5 . 5 8 8 8 8 8 8           5 . 5 5 5 5 5 5 5\n"
+           "  3   4 4 . 4 4 8 4 4 8           5 5 . 5 5 5 5 5 5\n"
+           "  4   5 6 6 . 6 6 5 6 6           5 5 5 . 5 5 5 5 5\n"
+           "  5   5 5 5 5 . 5 5 5 5           5 5 5 5 . 5 5 5 5\n"
+           "  6   4 4 5 4 4 . 4 4 5           5 5 5 5 5 . 5 5 5\n"
+           "  7   2 2 2 2 2 2 . 6 6           5 5 5 5 5 5 . 5 5\n"
+           "  8   2 2 2 2 2 2 5 . 5           5 5 5 5 5 5 5 . 5\n"
+           "  9   1 1 2 1 1 2 4 4 .           5 5 5 5 5 5 5 5 .\n"
+           "\n"
+           "== Poziom 2 (trudny), z wpisem odrzuconym jako wyborem ==\n",
+           "  1   . 2 2 2 2 2 4 4 6           . x 5 x x 5 5 5 5\n"
+           "  2   5 . 2 2 2 2 4 4 6           5 . 5 5 x 5 5 5 5\n"
+           "  3   2 2 . 2 2 2 4 4 6           5 x . 5 x x 5 5 5\n"
+           "  4   5 2 2 . 2 2 5 4 6           5 5 5 . x 5 5 5 5\n"
+           "  5   5 5 5 5 . 5 5 5 5           x x x x . x x x x\n"
+           "  6   2 2 5 2 2 . 4 4 5           5 5 5 5 x . 5 5 5\n"
+           "  7   2 2 2 2 2 2 . 4 6           5 5 5 x x 5 . x 5\n"
+           "  8   2 2 2 2 2 2 5 . 5           5 5 5 5 x 5 5 . 5\n"
+           "  9   2 2 2 2 2 2 4 4 .           5 5 5 5 x x 5 x .\n",
            "== Poziom 2 (trudny), tylko dozwolone ruchy ==\n"
            "Szanse meczu                  wygrana      remis        przegrana\n"
            "  najlepsza gra (na wygrana)  0,744913335  0,038587606  0,216499059\n",
@@ -215,6 +283,18 @@ TEST(StrumienieStandardowe, AFailedWriteOfAnOptionsTextEndsWithStatusOne) {
     EXPECT_EQ(p.bledy, "poscig: standardowe wyjscie: No space left on device\n") << opcja;
     EXPECT_EQ(p.status, 1) << opcja;
   }
+}
+
+TEST(StrumienieStandardowe, AReaderThatLeavesEndsTheGameBySigpipeAsOtherToolsDo) {
+  // The shell reports the game's own status on a descriptor of its own.
+  Uruchomienie u;
+  u.wywolanie.argumenty = {
+      "-c",
+      "exec 3>&1; yes 5 | { \"$0\" --bez-zapisu; echo \"status $?\" >&3; } | head -c 10 >/dev/null",
+      POSCIG_SCIEZKA};
+  const Przebieg p = uruchomZBledami("/bin/sh", u);
+  EXPECT_EQ(p.wyjscie, "status 141\n");
+  EXPECT_EQ(p.bledy, "");
 }
 
 TEST(StrumienieStandardowe, AReadErrorIsNotTheEndOfInput) {

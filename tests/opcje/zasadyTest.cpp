@@ -2,6 +2,7 @@
 // terminal they go through the player's pager, elsewhere they are written
 // plainly.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -71,6 +72,39 @@ TEST_F(ZasadyNaTerminalu, AreWrittenPlainlyWhenNoPagerStarts) {
       naTerminalu({{"-z"}, {"PAGER=brak-takiego-pagera", "PATH=/nonexistent"}});
   EXPECT_TRUE(ekran.ends_with(readme())) << ekran;
   EXPECT_EQ(naTerminalu({{"-z"}, {"PAGER", "PATH=/nonexistent"}}), readme());
+}
+
+TEST_F(ZasadyNaTerminalu, CtrlCWhileThePagerRunsIsThePagers) {
+  // The pager ignores Ctrl-C, as a pager does; the game must not die under
+  // it and leave it orphaned on the terminal, but wait for it.
+  Proces gra(
+      POSCIG_SCIEZKA, true,
+      {{"-z"}, {"PAGER=trap '' INT; cat >/dev/null; echo gotowy; sleep 1; echo koniec-pagera"}});
+  std::optional<std::string> wiersz;
+  while ((wiersz = gra.czytajWiersz(5s)) && *wiersz != "gotowy") {
+  }
+  ASSERT_TRUE(wiersz);
+  gra.pisz("\x03");
+  std::string reszta;
+  while ((wiersz = gra.czytajWiersz(5s))) {
+    reszta += *wiersz + "\n";
+  }
+  EXPECT_NE(reszta.find("koniec-pagera\n"), std::string::npos) << reszta;
+  EXPECT_EQ(gra.czekaj(5s), 0);
+}
+
+TEST_F(ZasadyNaTerminalu, ThePlayersPagerComesBeforeTheSystemOne) {
+  // A `pager` of the system's that marks its lines stands by: the player's
+  // own command must be the one that runs.
+  char katalog[] = "/tmp/poscig-pager-XXXXXX";
+  ASSERT_NE(mkdtemp(katalog), nullptr);
+  const std::string systemowy = std::string(katalog) + "/pager";
+  std::ofstream(systemowy) << "#!/bin/sh\nsed s/^/SYSTEM:/\n";
+  chmod(systemowy.c_str(), 0755);
+  const std::string ekran =
+      naTerminalu({{"-z"}, {"PAGER=head -n 1", std::string("PATH=") + katalog + ":/usr/bin:/bin"}});
+  std::system((std::string("rm -rf ") + katalog).c_str());
+  EXPECT_EQ(ekran, "POSCIG - zasady gry\n");
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ int pozostalo(std::chrono::steady_clock::time_point koniec) {
 
 // In the child: becomes the game, or ends with 127 if it cannot.
 [[noreturn]] void uruchomGre(const char* sciezka, const Wywolanie& wywolanie) {
+  // The tests ignore SIGPIPE for themselves; the game starts as a shell
+  // would start it.
+  std::signal(SIGPIPE, SIG_DFL);
   for (const std::string& zmiana : wywolanie.srodowisko) {
     const auto rowna = zmiana.find('=');
     if (rowna == std::string::npos) {
