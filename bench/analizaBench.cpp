@@ -2,8 +2,8 @@
 // plays by itself with its dialogue discarded.
 #include <benchmark/benchmark.h>
 
-#include "analiza/graSama.h"
 #include "analiza/rozwiazanie.h"
+#include "konsola/graSama.h"
 
 namespace {
 

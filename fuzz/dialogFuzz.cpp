@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "analiza/podpowiedzi.h"
+#include "konsola/menu.h"
+#include "konsola/podpowiedzi.h"
 #include "mecz/losowanie.h"
-#include "menu.h"
 #include "wspolne/konsolaTestowa.h"
 
 namespace {

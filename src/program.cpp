@@ -7,14 +7,14 @@
 #include <iostream>
 #include <memory>
 
-#include "analiza/graSama.h"
-#include "analiza/podpowiedzi.h"
-#include "analiza/raport.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
 #include "historia/zapis.h"
+#include "konsola/graSama.h"
+#include "konsola/menu.h"
+#include "konsola/podpowiedzi.h"
+#include "konsola/raport.h"
 #include "mecz/losowanie.h"
-#include "menu.h"
 #include "opcje/opcje.h"
 #include "opcje/teksty.h"
 #include "opcje/zasady.h"

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "konsola/menu.h"
 #include "mecz/skryptLosowan.h"
-#include "menu.h"
 #include "wspolne/konsolaTestowa.h"
 
 namespace {

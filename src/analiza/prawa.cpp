@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "mecz/grajLatwy.h"
 #include "mecz/ruchGoniacego.h"
+#include "mecz/ruchLosowy.h"
 #include "mecz/ruchUciekajacego.h"
 #include "plansza/pole.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "analiza/prawa.h"
-#include "mecz/wpisy.h"
+#include "mecz/sytuacja.h"
 
 // The entry that stands for "a refused entry" among the cells 1..9.
 inline constexpr int odmowa = 0;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "historia/rekord.h"
-#include "mecz/komunikaty.h"
+#include "mecz/werdykt.h"
 
 struct StatystykiPoziomu {
   long long mecze = 0;

@@ -1,30 +1,104 @@
 #include "mecz/mecz.h"
 
-#include "mecz/komunikaty.h"
-#include "pokazPlansze.h"
+#include "mecz/ruchGoniacego.h"
+#include "mecz/ruchLosowy.h"
+#include "mecz/ruchUciekajacego.h"
+#include "plansza/pole.h"
 
-std::optional<Wynik> rozegrajMecz(int poziom, Gracz komputer, Gracz ty, Losowanie& los,
-                                  ZrodloWpisow& wpisy, Runda ucieczka, Runda pogon) {
-  los.zasiej();
-  Sytuacja sytuacja;
-  sytuacja.poziom = poziom;
-  const std::optional<int> ruchyUcieczki = ucieczka(komputer, ty, los, wpisy, sytuacja);
-  if (!ruchyUcieczki) {
-    return std::nullopt;
-  }
-  koniecRundy("Zostales zlapany. Ilosc ruchow: ", *ruchyUcieczki);
-  zmianaRol();
+namespace {
 
-  komputer.setPole(9);
-  ty.setPole(1);
-  pokazPlansze(komputer, ty);
-  sytuacja.runda = 2;
-  sytuacja.ruchyUcieczki = *ruchyUcieczki;
-  const std::optional<int> ruchyPogoni = pogon(komputer, ty, los, wpisy, sytuacja);
-  if (!ruchyPogoni) {
-    return std::nullopt;
+Zdarzenie zdarzenie(RodzajZdarzenia rodzaj) {
+  Zdarzenie z;
+  z.rodzaj = rodzaj;
+  return z;
+}
+
+Zdarzenie plansza(int komputer, int ty) {
+  Zdarzenie z = zdarzenie(RodzajZdarzenia::plansza);
+  z.komputer = komputer;
+  z.ty = ty;
+  return z;
+}
+
+}  // namespace
+
+Mecz::Mecz(int poziom, Losowanie& los, Gracz komputer, Gracz ty)
+    : los_(los), komputer_(komputer), ty_(ty) {
+  los_.zasiej();
+  widok_.poziom = poziom;
+  widok_.komputer = komputer_.getPole();
+  widok_.ty = ty_.getPole();
+  nowaTura();
+}
+
+// At the hard level the computer moves first in every turn, unseen: by its
+// chasing rules in round 1 and its fleeing rules in round 2.
+void Mecz::nowaTura() {
+  if (widok_.poziom != 2) {
+    return;
   }
-  koniecRundy("Zlapales go. Ilosc ruchow: ", *ruchyPogoni);
-  podsumowanie(*ruchyUcieczki, *ruchyPogoni);
-  return Wynik{*ruchyUcieczki, *ruchyPogoni};
+  const int k = komputer_.getPole();
+  const int t = ty_.getPole();
+  komputer_.setPole(widok_.runda == 1 ? ruchGoniacego(k, t, los_) : ruchUciekajacego(k, t, los_));
+}
+
+std::vector<Zdarzenie> Mecz::wpisz(int wpis) {
+  std::vector<Zdarzenie> zdarzenia;
+  if (koniec_) {
+    return zdarzenia;
+  }
+  const bool latwy = widok_.poziom == 1;
+  if (!ruchDozwolony(ty_.getPole(), wpis)) {
+    zdarzenia.push_back(zdarzenie(RodzajZdarzenia::odrzucony));
+    if (latwy) {
+      return zdarzenia;  // only the prompt comes back: nothing moves
+    }
+    // The hard computer's move stands; the board is not shown.
+    ++widok_.odmowyOdPlanszy;
+  } else {
+    ty_.setPole(wpis);
+    if (latwy) {
+      komputer_.setPole(ruchLosowy(komputer_.getPole(), los_));
+    }
+    ++widok_.ruchy;
+    widok_.komputer = komputer_.getPole();
+    widok_.ty = ty_.getPole();
+    widok_.odmowyOdPlanszy = 0;
+    zdarzenia.push_back(plansza(widok_.komputer, widok_.ty));
+  }
+  // Tested once a turn, after both moved: at the easy level, stepping onto
+  // the computer catches it only if it then stays.
+  if (komputer_.getPole() == ty_.getPole()) {
+    koniecRundy(zdarzenia);
+  } else {
+    nowaTura();
+  }
+  return zdarzenia;
+}
+
+void Mecz::koniecRundy(std::vector<Zdarzenie>& zdarzenia) {
+  Zdarzenie koniec = zdarzenie(RodzajZdarzenia::koniecRundy);
+  koniec.runda = widok_.runda;
+  koniec.ruchy = widok_.ruchy;
+  zdarzenia.push_back(koniec);
+  if (widok_.runda == 2) {
+    wynik_ = {widok_.ruchyUcieczki, widok_.ruchy};
+    koniec_ = true;
+    Zdarzenie raport = zdarzenie(RodzajZdarzenia::raport);
+    raport.wynik = wynik_;
+    zdarzenia.push_back(raport);
+    return;
+  }
+  // Round 2 from fixed cells: the computer on 9, the player on 1.
+  komputer_.setPole(9);
+  ty_.setPole(1);
+  widok_.runda = 2;
+  widok_.ruchyUcieczki = widok_.ruchy;
+  widok_.ruchy = 0;
+  widok_.komputer = 9;
+  widok_.ty = 1;
+  widok_.odmowyOdPlanszy = 0;
+  zdarzenia.push_back(zdarzenie(RodzajZdarzenia::zmianaRol));
+  zdarzenia.push_back(plansza(9, 1));
+  nowaTura();
 }

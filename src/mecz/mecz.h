@@ -1,29 +1,60 @@
-// The frame shared by both levels: seeding, round 1, change-over, round 2
-// from fixed cells, the banners and the report.
+// A match as a value that any front end drives, one entry of the player at
+// a time: it tells what the player can see now, takes an entry and answers
+// with what happened, in the order in which the player is to be shown it.
+// It never reads or writes anything itself.
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "mecz/losowanie.h"
-#include "mecz/wpisy.h"
+#include "mecz/sytuacja.h"
+#include "mecz/werdykt.h"
 #include "plansza/gracz.h"
 
-// The counts of a finished match: the player's legal moves in round 1
-// (fleeing) and in round 2 (chasing).
-struct Wynik {
-  int ruchyUcieczki = 0;
-  int ruchyPogoni = 0;
+enum class RodzajZdarzenia {
+  plansza,      // a board to show: `komputer` and `ty`
+  odrzucony,    // the entry was refused
+  koniecRundy,  // round `runda` ended after `ruchy` moves
+  zmianaRol,    // now the player chases; the board of round 2 follows
+  raport,       // the match is over: `wynik`
 };
 
-// Plays one round from the cells of the two pieces until they meet; returns
-// the number of the player's legal moves, or std::nullopt if the input ended.
-// `sytuacja` holds the level, the round and round 1's count; the round keeps
-// the rest of it up to date for every move prompt.
-using Runda = std::optional<int> (*)(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy,
-                                     Sytuacja sytuacja);
+struct Zdarzenie {
+  RodzajZdarzenia rodzaj = RodzajZdarzenia::plansza;
+  int komputer = 0;
+  int ty = 0;
+  int runda = 0;
+  int ruchy = 0;
+  Wynik wynik;
+};
 
-// Plays a whole match; round 1 starts from the pieces' cells, round 2 from
-// the computer on 9 and the player on 1. std::nullopt if the input ended
-// midway, otherwise both counts once the report is written.
-std::optional<Wynik> rozegrajMecz(int poziom, Gracz komputer, Gracz ty, Losowanie& los,
-                                  ZrodloWpisow& wpisy, Runda ucieczka, Runda pogon);
+class Mecz {
+ public:
+  // Seeds the generator and starts round 1 from the pieces' cells (the
+  // computer on 1 and the player on 9 in a real match). At the hard level
+  // the computer chooses its first move here, unseen, as it does at the
+  // start of every turn.
+  Mecz(int poziom, Losowanie& los, Gracz komputer = Gracz(), Gracz ty = Gracz(1));
+
+  // What the player can see now.
+  [[nodiscard]] const Sytuacja& sytuacja() const { return widok_; }
+  // Whether the report has been given: no entry is taken any more.
+  [[nodiscard]] bool koniec() const { return koniec_; }
+  // Both counts, once the match is over.
+  [[nodiscard]] Wynik wynik() const { return wynik_; }
+
+  // One entry of the player, a cell or anything else (refused). Returns
+  // nothing once the match is over.
+  std::vector<Zdarzenie> wpisz(int wpis);
+
+ private:
+  void nowaTura();
+  void koniecRundy(std::vector<Zdarzenie>& zdarzenia);
+
+  Losowanie& los_;
+  Gracz komputer_;
+  Gracz ty_;
+  Sytuacja widok_;
+  Wynik wynik_;
+  bool koniec_ = false;
+};

@@ -7,7 +7,7 @@ class Gracz {
   // The computer's piece on cell 1.
   Gracz();
   // Side 0 gives the computer's piece on cell 1, side 1 the player's on
-  // cell 9; any other side is reported and repaired to the computer's piece.
+  // cell 9; any other side is repaired to the computer's piece.
   explicit Gracz(int x);
 
   [[nodiscard]] int getNumer() const { return numer; }

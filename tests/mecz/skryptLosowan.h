@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "konsola/wpisy.h"
 #include "mecz/losowanie.h"
-#include "mecz/wpisy.h"
 
 struct KoniecSkryptu : std::runtime_error {
   KoniecSkryptu() : std::runtime_error("the code drew more numbers than the script holds") {}

@@ -20,12 +20,11 @@ TEST(Gracz, ConstructorsGiveTheStartingPieces) {
   EXPECT_EQ(ty.getPole(), 9);
 }
 
-TEST(Gracz, BadSideIsReportedAndRepaired) {
+TEST(Gracz, BadSideIsRepairedSilently) {
   for (int x : {2, -1}) {
     KonsolaTestowa konsola;
     const Gracz g(x);
-    EXPECT_EQ(konsola.wyjscie(),
-              "Error. Argumenty funkcji Gracz(x) musza nalezec do zbioru {0,1}.\n");
+    EXPECT_EQ(konsola.wyjscie(), "");
     EXPECT_EQ(g.getNumer(), 0);
     EXPECT_EQ(g.getPole(), 1);
   }

@@ -1,4 +1,4 @@
-#include "plansza/wczytajPole.h"
+#include "konsola/wczytajPole.h"
 
 #include <gtest/gtest.h>
 

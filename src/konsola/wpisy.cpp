@@ -1,9 +1,9 @@
-#include "mecz/wpisy.h"
+#include "konsola/wpisy.h"
 
 #include <iostream>
 
-#include "konsola.h"
-#include "plansza/wczytajPole.h"
+#include "konsola/konsola.h"
+#include "konsola/wczytajPole.h"
 
 std::optional<int> WpisyZKonsoli::poziom() {
   return wczytajLiczbe(std::cin);

@@ -1,6 +1,6 @@
-#include "pokazPlansze.h"
+#include "konsola/pokazPlansze.h"
 
-#include "konsola.h"
+#include "konsola/konsola.h"
 
 void pokazPlansze(Gracz komputer, Gracz ty) {
   if (!std::cout.good()) {

@@ -1,7 +1,7 @@
-#include "analiza/podpowiedzi.h"
+#include "konsola/podpowiedzi.h"
 
 #include "analiza/tekst.h"
-#include "konsola.h"
+#include "konsola/konsola.h"
 
 WpisyZPodpowiedziami::WpisyZPodpowiedziami()
     : latwy_(rozwiaz(modelLatwy())), trudny_(rozwiaz(modelTrudny(true))) {}

@@ -1,14 +1,14 @@
-#include "analiza/graSama.h"
+#include "konsola/graSama.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 
 #include "analiza/tekst.h"
-#include "konsola.h"
-#include "mecz/komunikaty.h"
-#include "menu.h"
-#include "plansza/wczytajPole.h"
+#include "konsola/konsola.h"
+#include "konsola/menu.h"
+#include "konsola/wczytajPole.h"
+#include "mecz/mecz.h"
 
 GraSama::GraSama(const Rozwiazanie& rozwiazanie, int poziom, bool wypisujWpisy)
     : rozwiazanie_(rozwiazanie), poziom_(poziom), wypisujWpisy_(wypisujWpisy) {}
@@ -49,28 +49,24 @@ void wierszPodsumowania(const char* nazwa, std::uint64_t ile, std::uint32_t mecz
 Zliczenie grajPoCichu(const Rozwiazanie& rozwiazanie, int poziom, std::uint64_t mecze,
                       Losowanie& los) {
   Zliczenie z;
-  GraSama gra(rozwiazanie, poziom, false);
-  // A stream without a buffer writes nothing, and the dialogue skips
-  // formatting for it.
-  std::streambuf* ekran = std::cout.rdbuf(nullptr);
   for (std::uint64_t i = 0; i < mecze; ++i) {
-    const std::optional<Wynik> wynik = grajPoziom(poziom, Gracz(), Gracz(1), los, gra);
-    if (wynik) {
-      switch (werdykt(wynik->ruchyUcieczki, wynik->ruchyPogoni)) {
-        case Werdykt::wygrana:
-          ++z.wygrane;
-          break;
-        case Werdykt::remis:
-          ++z.remisy;
-          break;
-        case Werdykt::przegrana:
-          ++z.przegrane;
-          break;
-      }
+    // The same match as the dialogue's, with nothing shown.
+    Mecz mecz(poziom, los);
+    while (!mecz.koniec()) {
+      mecz.wpisz(najlepszyRuch(rozwiazanie, mecz.sytuacja()).ruch);
+    }
+    switch (werdykt(mecz.wynik().ruchyUcieczki, mecz.wynik().ruchyPogoni)) {
+      case Werdykt::wygrana:
+        ++z.wygrane;
+        break;
+      case Werdykt::remis:
+        ++z.remisy;
+        break;
+      case Werdykt::przegrana:
+        ++z.przegrane;
+        break;
     }
   }
-  std::cout.rdbuf(ekran);
-  std::cout.clear();
   return z;
 }
 

@@ -1,6 +1,6 @@
-#include "plansza/wczytajPole.h"
+#include "konsola/wczytajPole.h"
 
-#include "konsola.h"
+#include "konsola/konsola.h"
 
 std::optional<int> wczytajPole() {
   zapytajOPole();

@@ -1,4 +1,4 @@
-#include "analiza/raport.h"
+#include "konsola/raport.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "konsola/menu.h"
 #include "mecz/skryptLosowan.h"
-#include "menu.h"
 #include "wspolne/konsolaTestowa.h"
 #include "wspolne/teksty.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analiza/rozwiazanie.h"
-#include "mecz/wpisy.h"
+#include "konsola/wpisy.h"
 
 // The player at the console, told before every move prompt the best entry
 // for the match and the chance of winning it with best play from there.

@@ -1,4 +1,4 @@
-#include "mecz/grajTrudny.h"
+#include "konsola/rozgrywka.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
-#include "mecz/grajLatwy.h"
+#include "konsola/rozgrywka.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "mecz/ruchLosowy.h"
 #include "mecz/skryptowanyMecz.h"
 #include "wspolne/konsolaTestowa.h"
 

@@ -1,4 +1,4 @@
-#include "pokazPlansze.h"
+#include "konsola/pokazPlansze.h"
 
 #include <gtest/gtest.h>
 

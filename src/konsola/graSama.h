@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "analiza/rozwiazanie.h"
-#include "mecz/wpisy.h"
+#include "konsola/wpisy.h"
 
 class GraSama final : public ZrodloWpisow {
  public:

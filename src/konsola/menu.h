@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
+#include "konsola/wpisy.h"
 #include "mecz/losowanie.h"
 #include "mecz/mecz.h"
-#include "mecz/wpisy.h"
 #include "plansza/gracz.h"
 
 // What becomes of a finished match (its report written) of the given level.

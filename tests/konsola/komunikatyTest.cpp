@@ -1,4 +1,4 @@
-#include "mecz/komunikaty.h"
+#include "konsola/komunikaty.h"
 
 #include <gtest/gtest.h>
 

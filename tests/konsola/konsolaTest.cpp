@@ -1,4 +1,4 @@
-#include "konsola.h"
+#include "konsola/konsola.h"
 
 #include <gtest/gtest.h>
 

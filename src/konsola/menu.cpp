@@ -1,10 +1,9 @@
-#include "menu.h"
+#include "konsola/menu.h"
 
-#include "konsola.h"
-#include "mecz/grajLatwy.h"
-#include "mecz/grajTrudny.h"
+#include "konsola/konsola.h"
+#include "konsola/pokazPlansze.h"
+#include "konsola/rozgrywka.h"
 #include "plansza/gracz.h"
-#include "pokazPlansze.h"
 
 std::optional<Wynik> grajPoziom(int poziom, Gracz komputer, Gracz ty, Losowanie& los,
                                 ZrodloWpisow& wpisy) {
