@@ -27,14 +27,8 @@ constexpr int statusBlednegoWywolania = 2;
 // Keeps a finished match in the history; a history that cannot be written
 // costs one warning and nothing else.
 void zapiszWynik(int poziom, const Wynik& wynik) {
-  const std::string sciezka = sciezkaHistorii();
-  if (sciezka.empty()) {
-    std::cerr << "poscig: nie zapisano wyniku: brak katalogu domowego (HOME)\n";
-    return;
-  }
-  const Rekord rekord{czasUtc(std::time(nullptr)), poziom, wynik.ruchyUcieczki, wynik.ruchyPogoni};
-  if (const std::string blad = zapiszRekord(sciezka, rekord); !blad.empty()) {
-    std::cerr << "poscig: nie zapisano wyniku: " << blad << "\n";
+  if (const std::string blad = zapiszWynikMeczu(poziom, wynik); !blad.empty()) {
+    std::cerr << "poscig: " << blad << "\n";
   }
 }
 

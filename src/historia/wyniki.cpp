@@ -36,13 +36,13 @@ std::string procent(long long ile, long long zIlu) {
   return std::to_string(dziesiate / 10) + "," + std::to_string(dziesiate % 10) + "%";
 }
 
-void wypiszPoziom(int poziom, const StatystykiPoziomu& p) {
+void wypiszPoziom(int poziom, const StatystykiPoziomu& p, std::ostream& wyjscie) {
   const char* nazwa = poziom == 1 ? "Poziom 1 (latwy)" : "Poziom 2 (trudny)";
   if (p.mecze == 0) {
-    std::cout << nazwa << ": brak meczow\n";
+    wyjscie << nazwa << ": brak meczow\n";
     return;
   }
-  std::cout << nazwa << "\n"
+  wyjscie << nazwa << "\n"
             << "  mecze: " << p.mecze << "\n"
             << "  wygrane: " << p.wygrane << " (" << procent(p.wygrane, p.mecze) << ")\n"
             << "  remisy: " << p.remisy << " (" << procent(p.remisy, p.mecze) << ")\n"
@@ -51,9 +51,9 @@ void wypiszPoziom(int poziom, const StatystykiPoziomu& p) {
             << "  najszybsze zlapanie (ruchy): " << p.najszybszeZlapanie << "\n"
             << "  obecna seria: ";
   if (p.seria == Werdykt::remis) {
-    std::cout << "brak (ostatni mecz to remis)\n";
+    wyjscie << "brak (ostatni mecz to remis)\n";
   } else {
-    std::cout << (p.seria == Werdykt::wygrana ? "wygrane" : "przegrane") << ", " << p.dlugoscSerii
+    wyjscie << (p.seria == Werdykt::wygrana ? "wygrane" : "przegrane") << ", " << p.dlugoscSerii
               << " z rzedu\n";
   }
 }
@@ -115,14 +115,14 @@ std::optional<Statystyki> zbierzStatystyki(int deskryptor) {
   return s;
 }
 
-void wypiszStatystyki(const Statystyki& s) {
+void wypiszStatystyki(const Statystyki& s, std::ostream& wyjscie) {
   if (s.ileRekordow == 0) {
-    std::cout << "Brak zapisanych wynikow.\n";
+    wyjscie << "Brak zapisanych wynikow.\n";
     return;
   }
-  wypiszPoziom(1, s.poziomy[0]);
-  wypiszPoziom(2, s.poziomy[1]);
-  std::cout << "\nOstatnie mecze (najnowszy na dole):\n"
+  wypiszPoziom(1, s.poziomy[0], wyjscie);
+  wypiszPoziom(2, s.poziomy[1], wyjscie);
+  wyjscie << "\nOstatnie mecze (najnowszy na dole):\n"
             << "  czas (UTC)            poziom  ucieczka  pogon  wynik\n";
   const std::size_t ile = std::min(s.ileRekordow, s.ostatnie.size());
   for (std::size_t i = s.ileRekordow - ile; i < s.ileRekordow; ++i) {
@@ -134,44 +134,55 @@ void wypiszStatystyki(const Statystyki& s) {
                   wynik == Werdykt::wygrana
                       ? "wygrana"
                       : (wynik == Werdykt::przegrana ? "przegrana" : "remis"));
-    std::cout << wiersz;
+    wyjscie << wiersz;
   }
 }
 
-bool pokazWyniki(const std::string& sciezka) {
+std::optional<Statystyki> czytajHistorie(const std::string& sciezka, std::string& blad) {
   if (sciezka.empty()) {
-    std::cerr << "poscig: nie mozna odczytac wynikow: brak katalogu domowego (HOME)\n";
-    return false;
+    blad = "nie mozna odczytac wynikow: brak katalogu domowego (HOME)";
+    return std::nullopt;
   }
-  Statystyki s;
   // O_NONBLOCK: a FIFO in the file's place must not block the open.
   const int deskryptor = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (deskryptor < 0 && errno != ENOENT) {
-    std::cerr << "poscig: " << sciezka << ": " << std::strerror(errno) << "\n";
+  if (deskryptor < 0) {
+    if (errno == ENOENT) {
+      return Statystyki{};
+    }
+    blad = sciezka + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat opis {};
+  std::optional<Statystyki> zebrane;
+  if (fstat(deskryptor, &opis) != 0) {
+    blad = sciezka + ": " + std::strerror(errno);
+  } else if (!S_ISREG(opis.st_mode)) {
+    blad = sciezka + ": " + std::string(nieZwyklyPlik);
+  } else if (zebrane = zbierzStatystyki(deskryptor); !zebrane) {
+    blad = sciezka + ": " + std::strerror(errno);
+  }
+  close(deskryptor);
+  return zebrane;
+}
+
+std::string ostrzezenieOUszkodzonych(const std::string& sciezka, const Statystyki& s) {
+  if (s.uszkodzone == 0) {
+    return {};
+  }
+  return sciezka + ": pominieto uszkodzone wiersze: " + std::to_string(s.uszkodzone) +
+         " (pierwszy to wiersz " + std::to_string(s.pierwszeUszkodzone) + ")";
+}
+
+bool pokazWyniki(const std::string& sciezka) {
+  std::string blad;
+  const std::optional<Statystyki> s = czytajHistorie(sciezka, blad);
+  if (!s) {
+    std::cerr << "poscig: " << blad << "\n";
     return false;
   }
-  if (deskryptor >= 0) {
-    struct stat opis {};
-    std::optional<Statystyki> zebrane;
-    const char* blad = nullptr;
-    if (fstat(deskryptor, &opis) != 0) {
-      blad = std::strerror(errno);
-    } else if (!S_ISREG(opis.st_mode)) {
-      blad = nieZwyklyPlik.data();
-    } else if (zebrane = zbierzStatystyki(deskryptor); !zebrane) {
-      blad = std::strerror(errno);
-    }
-    close(deskryptor);
-    if (blad != nullptr) {
-      std::cerr << "poscig: " << sciezka << ": " << blad << "\n";
-      return false;
-    }
-    s = *zebrane;
+  if (const std::string ostrzezenie = ostrzezenieOUszkodzonych(sciezka, *s); !ostrzezenie.empty()) {
+    std::cerr << "poscig: " << ostrzezenie << "\n";
   }
-  if (s.uszkodzone > 0) {
-    std::cerr << "poscig: " << sciezka << ": pominieto uszkodzone wiersze: " << s.uszkodzone
-              << " (pierwszy to wiersz " << s.pierwszeUszkodzone << ")\n";
-  }
-  wypiszStatystyki(s);
+  wypiszStatystyki(*s, std::cout);
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -33,8 +34,16 @@ struct Statystyki {
 // std::nullopt, with errno set, if reading fails.
 std::optional<Statystyki> zbierzStatystyki(int deskryptor);
 
-// Writes the summary on standard output.
-void wypiszStatystyki(const Statystyki& s);
+// Writes the summary.
+void wypiszStatystyki(const Statystyki& s, std::ostream& wyjscie);
+
+// Reads the history at `sciezka` (none: an empty history). std::nullopt,
+// with the reason in `blad`, if there is no place for a history (an empty
+// path) or the file cannot be read or is not a regular file.
+std::optional<Statystyki> czytajHistorie(const std::string& sciezka, std::string& blad);
+
+// The warning about damaged lines, or "" if there were none.
+std::string ostrzezenieOUszkodzonych(const std::string& sciezka, const Statystyki& s);
 
 // The whole of --wyniki: reads the file at `sciezka` (none: no history),
 // warns on standard error of damaged lines, and writes the summary. False,

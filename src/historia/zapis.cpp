@@ -1,5 +1,7 @@
 #include "historia/zapis.h"
 
+#include "historia/sciezka.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -145,4 +147,16 @@ std::string zapiszRekord(const std::string& sciezka, const Rekord& rekord) {
     blad = powod(sciezka);
   }
   return blad;
+}
+
+std::string zapiszWynikMeczu(int poziom, const Wynik& wynik) {
+  const std::string sciezka = sciezkaHistorii();
+  if (sciezka.empty()) {
+    return "nie zapisano wyniku: brak katalogu domowego (HOME)";
+  }
+  const Rekord rekord{czasUtc(std::time(nullptr)), poziom, wynik.ruchyUcieczki, wynik.ruchyPogoni};
+  if (const std::string blad = zapiszRekord(sciezka, rekord); !blad.empty()) {
+    return "nie zapisano wyniku: " + blad;
+  }
+  return {};
 }

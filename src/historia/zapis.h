@@ -3,6 +3,7 @@
 #include <string>
 
 #include "historia/rekord.h"
+#include "mecz/werdykt.h"
 
 // Appends one record to the history at `sciezka`, making the missing
 // directories (mode 0700) and the file with its header line if need be.
@@ -14,3 +15,7 @@
 // file is refused. Returns "" on success, or the reason why the record could
 // not be kept.
 std::string zapiszRekord(const std::string& sciezka, const Rekord& rekord);
+
+// Keeps a finished match of `poziom` in the player's history, stamped with
+// the time now. Returns "" or the warning that tells why it was not kept.
+std::string zapiszWynikMeczu(int poziom, const Wynik& wynik);
