@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "ekran/ekran.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
 #include "historia/zapis.h"
@@ -81,6 +82,9 @@ int program(int argc, char* argv[]) {
   if (opcje.grajSam != 0) {
     grajSama(opcje.grajSam, opcje.mecze, opcje.ziarno);
     return statusKonca();
+  }
+  if (opcje.ekran) {
+    return grajNaEkranie({opcje.ziarno, opcje.bezZapisu, opcje.podpowiedzi});
   }
   LosowanieC los(opcje.ziarno);
   std::unique_ptr<ZrodloWpisow> wpisy;

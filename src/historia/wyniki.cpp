@@ -43,18 +43,18 @@ void wypiszPoziom(int poziom, const StatystykiPoziomu& p, std::ostream& wyjscie)
     return;
   }
   wyjscie << nazwa << "\n"
-            << "  mecze: " << p.mecze << "\n"
-            << "  wygrane: " << p.wygrane << " (" << procent(p.wygrane, p.mecze) << ")\n"
-            << "  remisy: " << p.remisy << " (" << procent(p.remisy, p.mecze) << ")\n"
-            << "  przegrane: " << p.przegrane << " (" << procent(p.przegrane, p.mecze) << ")\n"
-            << "  najdluzsza ucieczka (ruchy): " << p.najdluzszaUcieczka << "\n"
-            << "  najszybsze zlapanie (ruchy): " << p.najszybszeZlapanie << "\n"
-            << "  obecna seria: ";
+          << "  mecze: " << p.mecze << "\n"
+          << "  wygrane: " << p.wygrane << " (" << procent(p.wygrane, p.mecze) << ")\n"
+          << "  remisy: " << p.remisy << " (" << procent(p.remisy, p.mecze) << ")\n"
+          << "  przegrane: " << p.przegrane << " (" << procent(p.przegrane, p.mecze) << ")\n"
+          << "  najdluzsza ucieczka (ruchy): " << p.najdluzszaUcieczka << "\n"
+          << "  najszybsze zlapanie (ruchy): " << p.najszybszeZlapanie << "\n"
+          << "  obecna seria: ";
   if (p.seria == Werdykt::remis) {
     wyjscie << "brak (ostatni mecz to remis)\n";
   } else {
     wyjscie << (p.seria == Werdykt::wygrana ? "wygrane" : "przegrane") << ", " << p.dlugoscSerii
-              << " z rzedu\n";
+            << " z rzedu\n";
   }
 }
 
@@ -123,7 +123,7 @@ void wypiszStatystyki(const Statystyki& s, std::ostream& wyjscie) {
   wypiszPoziom(1, s.poziomy[0], wyjscie);
   wypiszPoziom(2, s.poziomy[1], wyjscie);
   wyjscie << "\nOstatnie mecze (najnowszy na dole):\n"
-            << "  czas (UTC)            poziom  ucieczka  pogon  wynik\n";
+          << "  czas (UTC)            poziom  ucieczka  pogon  wynik\n";
   const std::size_t ile = std::min(s.ileRekordow, s.ostatnie.size());
   for (std::size_t i = s.ileRekordow - ile; i < s.ileRekordow; ++i) {
     const Rekord& r = s.ostatnie[i % s.ostatnie.size()];

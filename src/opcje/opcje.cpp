@@ -22,9 +22,10 @@ const option dlugieOpcje[] = {
     {"podpowiedzi", no_argument, nullptr, 'p'},
     {"graj-sam", required_argument, nullptr, 'g'},
     {"mecze", required_argument, nullptr, 'n'},
+    {"ekran", no_argument, nullptr, 'e'},
     {nullptr, 0, nullptr, 0},
 };
-constexpr const char* krotkieOpcje = "+:hVzsr:apg:n:";
+constexpr const char* krotkieOpcje = "+:hVzsr:apg:n:e";
 
 // The option as the player typed it: "--name" without "=value", or "-x".
 std::string nazwaOpcji(const char* slowo, int znak) {
@@ -99,7 +100,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
     }
   };
   // The action options as typed, in the order in which they win.
-  std::string wpisaneAkcje[5];
+  std::string wpisaneAkcje[6];
   std::vector<Modyfikator> modyfikatory;
   // getopt_long keeps its place in globals of the C library; 0 starts it
   // afresh, so that the command line can be read more than once.
@@ -162,6 +163,10 @@ Opcje czytajOpcje(int argc, char* argv[]) {
           blad("niepoprawny poziom '" + std::string(optarg) + "': oczekiwano 1 albo 2");
         }
         akcja(4);
+        break;
+      case 'e':
+        opcje.ekran = true;
+        akcja(5);
         break;
       case 'n':
         opcje.mecze = czytajLiczbeBezZnaku(optarg);

@@ -8,7 +8,7 @@
 struct Opcje {
   // Options that show something and end the program; when several are
   // given, the first of this order wins: help, version, rules, history,
-  // analysis, then the game playing by itself.
+  // analysis, the game playing by itself, then the full-screen mode.
   bool pomoc = false;
   bool wersja = false;
   bool zasady = false;
@@ -16,6 +16,7 @@ struct Opcje {
   bool analiza = false;
   int grajSam = 0;                     // the level that the game plays by itself, or 0
   std::optional<std::uint32_t> mecze;  // how many matches it plays
+  bool ekran = false;                  // play in full screen (ncurses)
   bool podpowiedzi = false;            // a hint before every move prompt
   // Options for the game itself.
   std::optional<std::uint32_t> ziarno;  // seed of every match, instead of the time

@@ -29,8 +29,9 @@ const std::string pomoc =
     "                    i szanse wygranej przy najlepszej grze\n"
     "  -g, --graj-sam P  gra sama za ciebie na poziomie P (1 albo 2)\n"
     "  -n, --mecze N     z -g: rozgrywa N meczow i pokazuje ich podsumowanie\n"
+    "  -e, --ekran       gra na calym ekranie terminala: klawisze i mysz\n"
     "\n"
-    "Z opcji -h, -V, -z, -s, -a i -g dziala tylko pierwsza z tej listy.\n"
+    "Z opcji -h, -V, -z, -s, -a, -g i -e dziala tylko pierwsza z tej listy.\n"
     "Opcje -r, --bez-zapisu, -p i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
     "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
     "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
@@ -93,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         Wiersz{"skrotOpcji", {"--bez"}, menu, "", 0}, Wiersz{"koniecOpcji", {"--"}, menu, "", 0},
         Wiersz{"nieznanaKrotka", {"-x"}, "", "poscig: nieznana opcja '-x'\n" + sprobuj, 2},
         Wiersz{"nieznanaWGrupie", {"-sq"}, "", "poscig: nieznana opcja '-q'\n" + sprobuj, 2},
+        Wiersz{"nieznanaWGrupiePoDlugiej",
+               {"--bez-zapisu", "-xq"},
+               "",
+               "poscig: nieznana opcja '-x'\n" + sprobuj,
+               2},
         Wiersz{"nieznanaDluga", {"--kolor"}, "", "poscig: nieznana opcja '--kolor'\n" + sprobuj, 2},
         Wiersz{"niejednoznaczna",
                {"--z"},
@@ -184,6 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
                {"-V", "--bez-zapisu", "-r", "1", "-z"},
                "",
                "poscig: opcja '--bez-zapisu' nie dziala z '-V'\n" + sprobuj,
+               2},
+        Wiersz{"ekranBezTerminala",
+               {"--ekran", "-p", "-r", "3", "--bez-zapisu"},
+               "",
+               "poscig: tryb pelnoekranowy wymaga terminala na standardowym wejsciu i wyjsciu\n",
+               1},
+        Wiersz{"ekranPrzegrywaZGraSama",
+               {"-e", "-g", "1", "-p"},
+               "",
+               "poscig: opcja '-p' nie dziala z '-g'\n" + sprobuj,
                2},
         Wiersz{"jedenMeczGrySamejToPodsumowanie",
                {"-g", "1", "-n", "1", "-r", "1"},

@@ -1,0 +1,18 @@
+// The full-screen mode (ncurses): the board stays in place and keys or the
+// mouse move the piece; the match is the core's, the texts the dialogue's.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+struct UstawieniaEkranu {
+  std::optional<std::uint32_t> ziarno;  // seed of every match, instead of the time
+  bool bezZapisu = false;               // record nothing in the history
+  bool podpowiedzi = false;             // the hint shown from the start
+};
+
+// Plays until the player quits. Returns the exit status: 0, or 1 with one
+// line on standard error when there is no terminal to play on. Ctrl-C,
+// SIGTERM and SIGHUP restore the terminal and then end the program by that
+// signal.
+int grajNaEkranie(const UstawieniaEkranu& ustawienia);

@@ -1,0 +1,67 @@
+#include "ekran/klawisze.h"
+
+#include <curses.h>
+
+namespace {
+
+struct Kierunek {
+  int wiersz;
+  int kolumna;
+};
+
+std::optional<Kierunek> kierunek(int klawisz) {
+  switch (klawisz) {
+    case KEY_UP:
+    case 'k':
+      return Kierunek{-1, 0};
+    case KEY_DOWN:
+    case 'j':
+      return Kierunek{1, 0};
+    case KEY_LEFT:
+    case 'h':
+      return Kierunek{0, -1};
+    case KEY_RIGHT:
+    case 'l':
+      return Kierunek{0, 1};
+    case KEY_A1:
+    case KEY_HOME:
+    case 'y':
+      return Kierunek{-1, -1};
+    case KEY_A3:
+    case KEY_PPAGE:
+    case 'u':
+      return Kierunek{-1, 1};
+    case KEY_C1:
+    case KEY_END:
+    case 'b':
+      return Kierunek{1, -1};
+    case KEY_C3:
+    case KEY_NPAGE:
+    case 'n':
+      return Kierunek{1, 1};
+    case KEY_B2:
+    case '.':
+    case ' ':
+      return Kierunek{0, 0};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<int> wpisZKlawisza(int klawisz, int ty) {
+  if (klawisz >= '1' && klawisz <= '9') {
+    return klawisz - '0';
+  }
+  const std::optional<Kierunek> k = kierunek(klawisz);
+  if (!k) {
+    return std::nullopt;
+  }
+  const int wiersz = (ty - 1) / 3 + k->wiersz;
+  const int kolumna = (ty - 1) % 3 + k->kolumna;
+  if (wiersz < 0 || wiersz > 2 || kolumna < 0 || kolumna > 2) {
+    return 0;
+  }
+  return wiersz * 3 + kolumna + 1;
+}
