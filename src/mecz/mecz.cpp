@@ -42,14 +42,14 @@ void Mecz::nowaTura() {
   komputer_.setPole(widok_.runda == 1 ? ruchGoniacego(k, t, los_) : ruchUciekajacego(k, t, los_));
 }
 
-std::vector<Zdarzenie> Mecz::wpisz(int wpis) {
-  std::vector<Zdarzenie> zdarzenia;
+Zdarzenia Mecz::wpisz(int wpis) {
+  Zdarzenia zdarzenia;
   if (koniec_) {
     return zdarzenia;
   }
   const bool latwy = widok_.poziom == 1;
   if (!ruchDozwolony(ty_.getPole(), wpis)) {
-    zdarzenia.push_back(zdarzenie(RodzajZdarzenia::odrzucony));
+    zdarzenia.dodaj(zdarzenie(RodzajZdarzenia::odrzucony));
     if (latwy) {
       return zdarzenia;  // only the prompt comes back: nothing moves
     }
@@ -64,7 +64,7 @@ std::vector<Zdarzenie> Mecz::wpisz(int wpis) {
     widok_.komputer = komputer_.getPole();
     widok_.ty = ty_.getPole();
     widok_.odmowyOdPlanszy = 0;
-    zdarzenia.push_back(plansza(widok_.komputer, widok_.ty));
+    zdarzenia.dodaj(plansza(widok_.komputer, widok_.ty));
   }
   // Tested once a turn, after both moved: at the easy level, stepping onto
   // the computer catches it only if it then stays.
@@ -76,17 +76,17 @@ std::vector<Zdarzenie> Mecz::wpisz(int wpis) {
   return zdarzenia;
 }
 
-void Mecz::koniecRundy(std::vector<Zdarzenie>& zdarzenia) {
+void Mecz::koniecRundy(Zdarzenia& zdarzenia) {
   Zdarzenie koniec = zdarzenie(RodzajZdarzenia::koniecRundy);
   koniec.runda = widok_.runda;
   koniec.ruchy = widok_.ruchy;
-  zdarzenia.push_back(koniec);
+  zdarzenia.dodaj(koniec);
   if (widok_.runda == 2) {
     wynik_ = {widok_.ruchyUcieczki, widok_.ruchy};
     koniec_ = true;
     Zdarzenie raport = zdarzenie(RodzajZdarzenia::raport);
     raport.wynik = wynik_;
-    zdarzenia.push_back(raport);
+    zdarzenia.dodaj(raport);
     return;
   }
   // Round 2 from fixed cells: the computer on 9, the player on 1.
@@ -98,7 +98,7 @@ void Mecz::koniecRundy(std::vector<Zdarzenie>& zdarzenia) {
   widok_.komputer = 9;
   widok_.ty = 1;
   widok_.odmowyOdPlanszy = 0;
-  zdarzenia.push_back(zdarzenie(RodzajZdarzenia::zmianaRol));
-  zdarzenia.push_back(plansza(9, 1));
+  zdarzenia.dodaj(zdarzenie(RodzajZdarzenia::zmianaRol));
+  zdarzenia.dodaj(plansza(9, 1));
   nowaTura();
 }

@@ -4,7 +4,8 @@
 // It never reads or writes anything itself.
 #pragma once
 
-#include <vector>
+#include <array>
+#include <cstddef>
 
 #include "mecz/losowanie.h"
 #include "mecz/sytuacja.h"
@@ -28,6 +29,22 @@ struct Zdarzenie {
   Wynik wynik;
 };
 
+// The events of one entry, in order: at most a board or a refusal, the end
+// of a round, the change of sides and the next board. Kept in place, so
+// that a move costs no allocation.
+class Zdarzenia {
+ public:
+  void dodaj(const Zdarzenie& z) { lista_[ile_++] = z; }
+  [[nodiscard]] std::size_t size() const { return ile_; }
+  [[nodiscard]] const Zdarzenie& operator[](std::size_t i) const { return lista_[i]; }
+  [[nodiscard]] const Zdarzenie* begin() const { return lista_.data(); }
+  [[nodiscard]] const Zdarzenie* end() const { return lista_.data() + ile_; }
+
+ private:
+  std::array<Zdarzenie, 4> lista_{};
+  std::size_t ile_ = 0;
+};
+
 class Mecz {
  public:
   // Seeds the generator and starts round 1 from the pieces' cells (the
@@ -45,11 +62,11 @@ class Mecz {
 
   // One entry of the player, a cell or anything else (refused). Returns
   // nothing once the match is over.
-  std::vector<Zdarzenie> wpisz(int wpis);
+  Zdarzenia wpisz(int wpis);
 
  private:
   void nowaTura();
-  void koniecRundy(std::vector<Zdarzenie>& zdarzenia);
+  void koniecRundy(Zdarzenia& zdarzenia);
 
   Losowanie& los_;
   Gracz komputer_;

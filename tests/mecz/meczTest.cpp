@@ -13,7 +13,7 @@ namespace {
 using MeczKrokami = SkryptowanyMecz;
 using R = RodzajZdarzenia;
 
-std::vector<R> rodzaje(const std::vector<Zdarzenie>& zdarzenia) {
+std::vector<R> rodzaje(const Zdarzenia& zdarzenia) {
   std::vector<R> wynik;
   for (const Zdarzenie& z : zdarzenia) {
     wynik.push_back(z.rodzaj);
@@ -35,7 +35,7 @@ TEST_F(MeczKrokami, AtTheHardLevelTheComputerDrawsWhenItsTurnComesAndMovesUnseen
   EXPECT_EQ(mecz.sytuacja().odmowyOdPlanszy, 1);
   EXPECT_EQ(mecz.sytuacja().ruchy, 0);
 
-  const std::vector<Zdarzenie> koniec = mecz.wpisz(7);  // no move from 9 to 7
+  const Zdarzenia koniec = mecz.wpisz(7);  // no move from 9 to 7
   EXPECT_EQ(rodzaje(koniec),
             (std::vector<R>{R::odrzucony, R::koniecRundy, R::zmianaRol, R::plansza}));
   EXPECT_EQ(koniec[1].runda, 1);
@@ -50,13 +50,13 @@ TEST_F(MeczKrokami, AtTheHardLevelTheComputerDrawsWhenItsTurnComesAndMovesUnseen
   EXPECT_EQ(s.ruchyUcieczki, 0);
 
   // Round 2: the player takes 5 and sees where the computer fled.
-  const std::vector<Zdarzenie> ruch = mecz.wpisz(5);
+  const Zdarzenia ruch = mecz.wpisz(5);
   ASSERT_EQ(rodzaje(ruch), std::vector<R>{R::plansza});
   EXPECT_EQ(ruch[0].ty, 5);
   EXPECT_EQ(mecz.sytuacja().komputer, ruch[0].komputer);
   EXPECT_EQ(mecz.sytuacja().ruchy, 1);
 
-  const std::vector<Zdarzenie> raport = mecz.wpisz(0);
+  const Zdarzenia raport = mecz.wpisz(0);
   EXPECT_EQ(rodzaje(raport), (std::vector<R>{R::odrzucony, R::koniecRundy, R::raport}));
   EXPECT_TRUE(mecz.koniec());
   EXPECT_EQ(raport[2].wynik.ruchyUcieczki, 0);
@@ -72,7 +72,7 @@ TEST_F(MeczKrokami, AtTheEasyLevelARefusedEntryDrawsNothingAndAnEndedMatchTakesN
   EXPECT_EQ(zuzyteLosowania(), 0u);
   EXPECT_EQ(rodzaje(mecz.wpisz(1)), std::vector<R>{R::odrzucony});
   EXPECT_EQ(zuzyteLosowania(), 0u);
-  const std::vector<Zdarzenie> ruch = mecz.wpisz(5);
+  const Zdarzenia ruch = mecz.wpisz(5);
   ASSERT_EQ(rodzaje(ruch), std::vector<R>{R::plansza});
   EXPECT_EQ(ruch[0].komputer, 2);
   EXPECT_EQ(ruch[0].ty, 5);
