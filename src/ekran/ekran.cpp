@@ -442,9 +442,14 @@ std::string bladTerminala() {
     return "tryb pelnoekranowy wymaga terminala: zmienna TERM nie jest ustawiona";
   }
   int blad = 0;
-  if (std::strcmp(term, "dumb") == 0 || setupterm(term, STDOUT_FILENO, &blad) != OK ||
-      tigetstr(const_cast<char*>("cup")) == nullptr ||
-      tigetstr(const_cast<char*>("cup")) == reinterpret_cast<char*>(-1)) {
+  bool adresuje = false;
+  if (std::strcmp(term, "dumb") != 0 && setupterm(term, STDOUT_FILENO, &blad) == OK) {
+    // The screen must be addressable by cursor motion.
+    const char* ruch = tigetstr(const_cast<char*>("cup"));
+    adresuje = ruch != nullptr && ruch != reinterpret_cast<char*>(-1);
+    del_curterm(cur_term);
+  }
+  if (!adresuje) {
     return std::string("terminal '") + term + "' nie obsluguje trybu pelnoekranowego";
   }
   return {};

@@ -16,6 +16,8 @@ gniazdo=""
 numer=0
 trap 'tmux -L "$gniazdo" kill-server 2>/dev/null || true; rm -rf "$tmp"' EXIT
 export HOME="$tmp/dom" XDG_STATE_HOME="$tmp/stan" NO_COLOR=1
+# Under LeakSanitizer: what ncurses keeps to the end is its own.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 bledy=0
 
 blad() {
