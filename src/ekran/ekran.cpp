@@ -18,10 +18,9 @@
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
 #include "historia/zapis.h"
-#include "konsola/komunikaty.h"
-#include "konsola/podpowiedzi.h"
 #include "mecz/losowanie.h"
 #include "mecz/mecz.h"
+#include "teksty/teksty.h"
 
 namespace {
 
@@ -36,9 +35,6 @@ constexpr int wierszPlanszy = 2;
 constexpr int wierszStanu = wierszPlanszy + 3 * wysokoscPola + 2;
 constexpr int czekanieNaKlawiszMs = 100;
 
-const char* const pytanieOPoziom =
-    "Podaj odpowiednia liczbe: 1, jesli chcesz latwy poziom trudnosci; 2, jesli trudny.";
-const char* const pytanieORuch = "Podaj numer pola, w ktore chcesz sie przesunac.";
 const char* const klawiszeGry = "1-9, strzalki, hjklyubn: ruch  .: stoj  p: podpowiedz  ?: pomoc";
 const char* const klawiszePoMeczu = "n: jeszcze raz  z: zmiana poziomu  q: koniec";
 
@@ -163,7 +159,7 @@ void Ekran::zacznijMecz(int poziom) {
   poziom_ = poziom;
   mecz_ = std::make_unique<Mecz>(poziom, los_);
   stan_ = Stan::gra;
-  komunikaty_ = {poziom == 1 ? "Latwy? OK, jedziemy." : "Trudny? OK, jedziemy."};
+  komunikaty_ = {tekstPotwierdzeniaPoziomu(poziom)};
 }
 
 void Ekran::klawisz(int k) {
@@ -191,14 +187,8 @@ void Ekran::klawisz(int k) {
       std::string blad;
       const std::string sciezka = sciezkaHistorii();
       const std::optional<Statystyki> s = czytajHistorie(sciezka, blad);
-      std::ostringstream tekst;
-      if (s) {
-        wypiszStatystyki(*s, tekst);
-      } else {
-        tekst << blad << "\n";
-      }
       wyniki_.clear();
-      std::istringstream wiersze(tekst.str());
+      std::istringstream wiersze(s ? tekstStatystyk(*s) : blad + "\n");
       for (std::string w; std::getline(wiersze, w);) {
         wyniki_.push_back(w);
       }
@@ -281,7 +271,7 @@ void Ekran::wpisz(int wpis) {
       case RodzajZdarzenia::plansza:
         break;  // the board is drawn from what the match says the player sees
       case RodzajZdarzenia::odrzucony:
-        komunikaty_.push_back("Ten ruch nie jest dozwolony.");
+        komunikaty_.push_back(tekstOdmowy());
         break;
       case RodzajZdarzenia::koniecRundy:
         komunikaty_.push_back(wierszKoncaRundy(z.runda, z.ruchy));
@@ -393,7 +383,7 @@ void Ekran::rysujPlansze(int x0) {
 void Ekran::rysujStan() {
   std::vector<std::string> wiersze;
   if (stan_ == Stan::poziom) {
-    wiersze = zawin(pytanieOPoziom, COLS);
+    wiersze = zawin(tekstPytaniaOPoziom(), COLS);
     wiersze.push_back("Kliknij poziom albo wcisnij 1 lub 2; q: koniec.");
   } else {
     const Sytuacja& s = mecz_->sytuacja();
@@ -418,7 +408,7 @@ void Ekran::rysujStan() {
       }
       wiersze.push_back(stan_ == Stan::potwierdzenie
                             ? "Przerwac mecz? Wynik nie zostanie zapisany. (t/n)"
-                            : pytanieORuch);
+                            : tekstPytaniaORuch());
     }
   }
   int y = wierszStanu;

@@ -1,41 +1,15 @@
 // The summary of the history that `poscig --wyniki` shows.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
-#include "historia/rekord.h"
-#include "mecz/werdykt.h"
-
-struct StatystykiPoziomu {
-  long long mecze = 0;
-  long long wygrane = 0;
-  long long remisy = 0;
-  long long przegrane = 0;
-  int najdluzszaUcieczka = 0;      // the highest round-1 count
-  int najszybszeZlapanie = 0;      // the lowest round-2 count
-  Werdykt seria = Werdykt::remis;  // the latest result
-  long long dlugoscSerii = 0;      // how many matches in a row ended so
-};
-
-struct Statystyki {
-  std::array<StatystykiPoziomu, 2> poziomy;  // easy, hard
-  std::array<Rekord, 10> ostatnie;           // a ring of the last ten records
-  std::size_t ileRekordow = 0;
-  std::size_t uszkodzone = 0;          // lines skipped as damaged
-  std::size_t pierwszeUszkodzone = 0;  // the number of the first such line
-};
+#include "historia/statystyki.h"
 
 // Reads the open history line by line; memory grows neither with the file
 // nor with its lines (a line longer than `najdluzszyWiersz` is damaged).
 // std::nullopt, with errno set, if reading fails.
 std::optional<Statystyki> zbierzStatystyki(int deskryptor);
-
-// Writes the summary.
-void wypiszStatystyki(const Statystyki& s, std::ostream& wyjscie);
 
 // Reads the history at `sciezka` (none: an empty history). std::nullopt,
 // with the reason in `blad`, if there is no place for a history (an empty

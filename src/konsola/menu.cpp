@@ -4,6 +4,7 @@
 #include "konsola/pokazPlansze.h"
 #include "konsola/rozgrywka.h"
 #include "plansza/gracz.h"
+#include "teksty/teksty.h"
 
 std::optional<Wynik> grajPoziom(int poziom, Gracz komputer, Gracz ty, Losowanie& los,
                                 ZrodloWpisow& wpisy) {
@@ -18,19 +19,14 @@ int menuGlowne(Losowanie& los, ZrodloWpisow& wpisy, const PoMeczu& poMeczu) {
     wypiszWiersz();
     wypiszWiersz();
     wypiszWiersz();
-    wypiszWiersz(
-        "Hejka. Zasady gry znajdziesz w pliku readme.txt. W pierwszej rundzie uciekasz, w drugiej "
-        "gonisz. Wpisujesz numer pola, na ktore chcesz sie ruszyc i wciskasz ENTER. No dobra, "
-        "gramy.");
-    wypiszWiersz(
-        "Podaj odpowiednia liczbe: 1, jesli chcesz latwy poziom trudnosci; 2, jesli trudny.");
+    wypiszWiersz(tekstPowitania());
+    wypiszWiersz(tekstPytaniaOPoziom());
     const std::optional<int> poziom = wpisy.poziom();
     if (!poziom) {
       return 0;
     }
     if (*poziom == 1 || *poziom == 2) {
-      const bool latwy = *poziom == 1;
-      wypiszWiersz(latwy ? "Latwy? OK, jedziemy." : "Trudny? OK, jedziemy.");
+      wypiszWiersz(tekstPotwierdzeniaPoziomu(*poziom));
       pokazPlansze(komputer, ty);
       const std::optional<Wynik> wynik = grajPoziom(*poziom, komputer, ty, los, wpisy);
       if (!wynik) {
@@ -40,7 +36,7 @@ int menuGlowne(Losowanie& los, ZrodloWpisow& wpisy, const PoMeczu& poMeczu) {
         poMeczu(*poziom, *wynik);
       }
     } else {
-      wypiszWiersz("Takiego poziomu chyba nie ma.");
+      wypiszWiersz(tekstBrakuPoziomu());
       wypiszWiersz();
       if (*poziom == 0) {
         return 0;

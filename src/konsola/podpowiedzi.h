@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "analiza/rozwiazanie.h"
 #include "konsola/wpisy.h"
 
@@ -16,6 +14,3 @@ class WpisyZPodpowiedziami final : public WpisyZKonsoli {
   Rozwiazanie latwy_;
   Rozwiazanie trudny_;
 };
-
-// The line of a hint.
-std::string podpowiedz(const Decyzja& decyzja);

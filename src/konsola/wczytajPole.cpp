@@ -1,6 +1,7 @@
 #include "konsola/wczytajPole.h"
 
 #include "konsola/konsola.h"
+#include "teksty/teksty.h"
 
 std::optional<int> wczytajPole() {
   zapytajOPole();
@@ -8,9 +9,9 @@ std::optional<int> wczytajPole() {
 }
 
 void zapytajOPole() {
-  wypiszWiersz("Podaj numer pola, w ktore chcesz sie przesunac.");
+  wypiszWiersz(tekstPytaniaORuch());
 }
 
 void odmowRuchu() {
-  wypiszWiersz("Ten ruch nie jest dozwolony.");
+  wypiszWiersz(tekstOdmowy());
 }

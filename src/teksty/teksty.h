@@ -1,0 +1,26 @@
+// The words of the game as every front end shows them: the dialogue's own
+// texts, the round banners' lines, the report and the hint.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analiza/rozwiazanie.h"
+
+const char* tekstPowitania();
+const char* tekstPytaniaOPoziom();
+// "Latwy? OK, jedziemy." or "Trudny? OK, jedziemy.".
+const char* tekstPotwierdzeniaPoziomu(int poziom);
+const char* tekstBrakuPoziomu();
+const char* tekstPytaniaORuch();
+const char* tekstOdmowy();
+
+// The line that closes round `runda`: who caught whom, and in how many moves.
+std::string wierszKoncaRundy(int runda, int ruchy);
+// The line that announces the change of sides.
+const char* tekstZmianyRol();
+// The lines of the result report, from both counts to the verdict's face.
+std::vector<std::string> wierszeRaportu(int ruchyUcieczki, int ruchyPogoni);
+
+// The line of a hint: the best entry and the chance of a win with best play.
+std::string podpowiedz(const Decyzja& decyzja);
