@@ -63,7 +63,7 @@ echo "== desktop entry =="
 wpis="$korzen/usr/share/applications/poscig.desktop"
 desktop-file-validate "$wpis" || blad "desktop-file-validate"
 grep -qx 'Terminal=true' "$wpis" || blad "not a terminal program"
-grep -qx 'Exec=poscig' "$wpis" || blad "Exec"
+grep -qx 'Exec=poscig --ekran' "$wpis" || blad "Exec"
 grep -qx 'Icon=poscig' "$wpis" || blad "Icon"
 grep -qx 'Categories=Game;BoardGame;' "$wpis" || blad "Categories"
 for klucz in Name Comment; do

@@ -1,0 +1,198 @@
+// The game's core for the page: a match driven one entry at a time, the
+// hints, the analysis figures, the words and the history's summary, bound
+// to JavaScript with embind. Draws come from the project's own copy of the
+// C library's generator, so that a seed gives the console's match.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "analiza/rozwiazanie.h"
+#include "analiza/tekst.h"
+#include "historia/statystyki.h"
+#include "mecz/generatorGlibc.h"
+#include "mecz/mecz.h"
+#include "teksty/teksty.h"
+
+using emscripten::val;
+
+namespace {
+
+const char* nazwaZdarzenia(RodzajZdarzenia r) {
+  switch (r) {
+    case RodzajZdarzenia::plansza:
+      return "plansza";
+    case RodzajZdarzenia::odrzucony:
+      return "odrzucony";
+    case RodzajZdarzenia::koniecRundy:
+      return "koniecRundy";
+    case RodzajZdarzenia::zmianaRol:
+      return "zmianaRol";
+    case RodzajZdarzenia::raport:
+      return "raport";
+  }
+  return "";
+}
+
+val tablica(const std::vector<std::string>& wiersze) {
+  val wynik = val::array();
+  for (const std::string& w : wiersze) {
+    wynik.call<void>("push", w);
+  }
+  return wynik;
+}
+
+// Both levels solved once, when first asked: what the hints need.
+class Rozwiazania {
+ public:
+  const Rozwiazanie& poziomu(int poziom) {
+    std::unique_ptr<Rozwiazanie>& r = poziomy_[poziom == 1 ? 0 : 1];
+    if (!r) {
+      r = std::make_unique<Rozwiazanie>(
+          rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true)));
+    }
+    return *r;
+  }
+
+  // The figures of the analysis for a level, as `poscig --analiza` gives them.
+  val analiza(int poziom) {
+    const Rozwiazanie& r = poziomu(poziom);
+    const Model& model = r.model;
+    const Para najlepsza = szanseMeczu(r);
+    const RozkladRuchow losowy1 = rozkladLosowy(model, 1);
+    const RozkladRuchow losowy2 = rozkladLosowy(model, 2);
+    const Para losowa = szanseZRozkladow(losowy1, losowy2);
+    val wynik = val::object();
+    auto szanse = [](const Para& p) {
+      val s = val::object();
+      s.set("wygrana", ulamek(p.wygrana, 9));
+      s.set("remis", ulamek(p.remis, 9));
+      s.set("przegrana", ulamek(std::max(0.0, 1.0 - p.wygrana - p.remis), 9));
+      return s;
+    };
+    wynik.set("najlepsza", szanse(najlepsza));
+    wynik.set("losowa", szanse(losowa));
+    val ruchy = val::object();
+    ruchy.set("najlepsza1", ulamek(rozkladNajlepszy(r, 1).srednia, 6));
+    ruchy.set("najlepsza2", ulamek(rozkladNajlepszy(r, 2).srednia, 6));
+    ruchy.set("losowa1", ulamek(losowy1.srednia, 6));
+    ruchy.set("losowa2", ulamek(losowy2.srednia, 6));
+    wynik.set("ruchy", ruchy);
+    return wynik;
+  }
+
+ private:
+  std::unique_ptr<Rozwiazanie> poziomy_[2];
+};
+
+// One match of the page.
+class MeczStrony {
+ public:
+  MeczStrony(int poziom, unsigned ziarno)
+      : los_(std::make_unique<LosowanieGlibc>(ziarno)), mecz_(poziom, *los_) {}
+
+  val sytuacja() const {
+    const Sytuacja& s = mecz_.sytuacja();
+    val wynik = val::object();
+    wynik.set("poziom", s.poziom);
+    wynik.set("runda", s.runda);
+    wynik.set("komputer", s.komputer);
+    wynik.set("ty", s.ty);
+    wynik.set("odmowyOdPlanszy", s.odmowyOdPlanszy);
+    wynik.set("ruchy", s.ruchy);
+    wynik.set("ruchyUcieczki", s.ruchyUcieczki);
+    wynik.set("koniec", mecz_.koniec());
+    return wynik;
+  }
+
+  val wpisz(int wpis) {
+    val wynik = val::array();
+    for (const Zdarzenie& z : mecz_.wpisz(wpis)) {
+      val e = val::object();
+      e.set("rodzaj", std::string(nazwaZdarzenia(z.rodzaj)));
+      e.set("komputer", z.komputer);
+      e.set("ty", z.ty);
+      e.set("runda", z.runda);
+      e.set("ruchy", z.ruchy);
+      e.set("ruchyUcieczki", z.wynik.ruchyUcieczki);
+      e.set("ruchyPogoni", z.wynik.ruchyPogoni);
+      wynik.call<void>("push", e);
+    }
+    return wynik;
+  }
+
+  val podpowiedz(Rozwiazania& rozwiazania) const {
+    const Decyzja d =
+        najlepszyRuch(rozwiazania.poziomu(mecz_.sytuacja().poziom), mecz_.sytuacja());
+    val wynik = val::object();
+    wynik.set("pole", d.ruch);
+    wynik.set("tekst", ::podpowiedz(d));
+    return wynik;
+  }
+
+ private:
+  std::unique_ptr<LosowanieGlibc> los_;
+  Mecz mecz_;
+};
+
+// The texts of the dialogue that the page shows.
+val teksty() {
+  val t = val::object();
+  t.set("powitanie", std::string(tekstPowitania()));
+  t.set("pytanieOPoziom", std::string(tekstPytaniaOPoziom()));
+  t.set("latwy", std::string(tekstPotwierdzeniaPoziomu(1)));
+  t.set("trudny", std::string(tekstPotwierdzeniaPoziomu(2)));
+  t.set("pytanieORuch", std::string(tekstPytaniaORuch()));
+  t.set("odmowa", std::string(tekstOdmowy()));
+  t.set("zmianaRol", std::string(tekstZmianyRol()));
+  return t;
+}
+
+std::string koniecRundy(int runda, int ruchy) {
+  return wierszKoncaRundy(runda, ruchy);
+}
+
+val raport(int ucieczki, int pogoni) {
+  return tablica(wierszeRaportu(ucieczki, pogoni));
+}
+
+// The history's lines (as the console keeps them) summed up as `poscig
+// --wyniki` writes them.
+std::string podsumowanieHistorii(const std::string& historia) {
+  Statystyki s;
+  std::size_t numer = 0;
+  std::size_t poczatek = 0;
+  while (poczatek < historia.size()) {
+    const std::size_t koniec = historia.find('\n', poczatek);
+    const bool caly = koniec != std::string::npos;
+    const std::size_t dlugosc = (caly ? koniec : historia.size()) - poczatek;
+    dodajWiersz(s, std::string_view(historia).substr(poczatek, dlugosc),
+                caly && dlugosc <= najdluzszyWiersz, ++numer);
+    poczatek += dlugosc + 1;
+  }
+  return tekstStatystyk(s);
+}
+
+std::string wierszHistorii(int poziom, int ucieczki, int pogoni, double sekundy) {
+  return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), poziom, ucieczki, pogoni});
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(poscig) {
+  emscripten::class_<Rozwiazania>("Rozwiazania")
+      .constructor<>()
+      .function("analiza", &Rozwiazania::analiza);
+  emscripten::class_<MeczStrony>("Mecz")
+      .constructor<int, unsigned>()
+      .function("sytuacja", &MeczStrony::sytuacja)
+      .function("wpisz", &MeczStrony::wpisz)
+      .function("podpowiedz", &MeczStrony::podpowiedz);
+  emscripten::function("teksty", &teksty);
+  emscripten::function("koniecRundy", &koniecRundy);
+  emscripten::function("raport", &raport);
+  emscripten::function("podsumowanieHistorii", &podsumowanieHistorii);
+  emscripten::function("wierszHistorii", &wierszHistorii);
+}
