@@ -50,8 +50,7 @@ class Rozwiazania {
   const Rozwiazanie& poziomu(int poziom) {
     std::unique_ptr<Rozwiazanie>& r = poziomy_[poziom == 1 ? 0 : 1];
     if (!r) {
-      r = std::make_unique<Rozwiazanie>(
-          rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true)));
+      r = std::make_unique<Rozwiazanie>(rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true)));
     }
     return *r;
   }
@@ -124,8 +123,7 @@ class MeczStrony {
   }
 
   val podpowiedz(Rozwiazania& rozwiazania) const {
-    const Decyzja d =
-        najlepszyRuch(rozwiazania.poziomu(mecz_.sytuacja().poziom), mecz_.sytuacja());
+    const Decyzja d = najlepszyRuch(rozwiazania.poziomu(mecz_.sytuacja().poziom), mecz_.sytuacja());
     val wynik = val::object();
     wynik.set("pole", d.ruch);
     wynik.set("tekst", ::podpowiedz(d));

@@ -1,0 +1,33 @@
+// Keeps the page's files for play offline. The build writes the version of
+// the files into WERSJA, so that a new version of the page is a new worker,
+// which fetches the new files and drops the old ones.
+const WERSJA = "@WERSJA@";
+const PAMIEC = `poscig-${WERSJA}`;
+const PLIKI = [
+  "./", "index.html", "styl.css", "gra.js", "poscig.mjs", "poscig.wasm",
+  "manifest.webmanifest", "ikona.svg", "readme.txt",
+];
+
+self.addEventListener("install", (zdarzenie) => {
+  zdarzenie.waitUntil(
+    caches.open(PAMIEC).then((pamiec) => pamiec.addAll(PLIKI)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (zdarzenie) => {
+  zdarzenie.waitUntil(
+    caches.keys()
+      .then((nazwy) => Promise.all(
+        nazwy.filter((n) => n.startsWith("poscig-") && n !== PAMIEC).map((n) => caches.delete(n))))
+      .then(() => self.clients.claim()));
+});
+
+// The page's own files from the cache; anything else from the network.
+self.addEventListener("fetch", (zdarzenie) => {
+  if (zdarzenie.request.method !== "GET") {
+    return;
+  }
+  zdarzenie.respondWith(
+    caches.open(PAMIEC)
+      .then((pamiec) => pamiec.match(zdarzenie.request, { ignoreSearch: true }))
+      .then((trafienie) => trafienie || fetch(zdarzenie.request)));
+});

@@ -1,0 +1,260 @@
+// The page in Debian's chromium, driven by playwright-core (no browser of
+// its own): whole matches by click and by keyboard against the console's
+// counts for the same seed and entries, refused entries, the hint, the
+// history, offline play, no errors and no overflow on a phone or a desktop.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { createServer } from "node:http";
+import { readFile, mkdir } from "node:fs/promises";
+import { spawnSync } from "node:child_process";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const katalog = path.dirname(fileURLToPath(import.meta.url));
+const korzen = path.resolve(katalog, "../..");
+const strona = process.env.POSCIG_STRONA ?? path.join(korzen, "build/strona");
+const konsola = process.env.POSCIG_GRA ?? path.join(korzen, "build/release/poscig");
+const zrzuty = path.join(korzen, "build/strona-testy");
+
+const TYPY = {
+  ".html": "text/html", ".css": "text/css", ".js": "text/javascript",
+  ".mjs": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
+};
+
+let serwer;
+let adres;
+let przegladarka;
+
+before(async () => {
+  serwer = createServer(async (zadanie, odpowiedz) => {
+    const sciezka = new URL(zadanie.url, "http://x").pathname;
+    const plik = path.join(strona, sciezka.endsWith("/") ? `${sciezka}index.html` : sciezka);
+    if (!plik.startsWith(strona)) {
+      odpowiedz.writeHead(403).end();
+      return;
+    }
+    try {
+      const tresc = await readFile(plik);
+      odpowiedz.writeHead(200, { "content-type": TYPY[path.extname(plik)] ?? "application/octet-stream" });
+      odpowiedz.end(tresc);
+    } catch {
+      odpowiedz.writeHead(404).end();
+    }
+  });
+  await new Promise((gotowe) => serwer.listen(0, "127.0.0.1", gotowe));
+  adres = `http://127.0.0.1:${serwer.address().port}/`;
+  przegladarka = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+  });
+  await mkdir(zrzuty, { recursive: true });
+});
+
+after(async () => {
+  await przegladarka?.close();
+  serwer?.close();
+});
+
+// A fresh page, with every error of the page kept for the test to check.
+async function otworz(zapytanie = "", widok = { width: 1280, height: 800 }) {
+  const kontekst = await przegladarka.newContext({ viewport: widok });
+  const karta = await kontekst.newPage();
+  const bledy = [];
+  karta.on("console", (w) => { if (w.type() === "error") bledy.push(w.text()); });
+  karta.on("pageerror", (b) => bledy.push(String(b)));
+  await karta.goto(adres + zapytanie);
+  await karta.waitForSelector("body[data-gotowe='1']");
+  return { kontekst, karta, bledy };
+}
+
+const komunikaty = (karta) => karta.locator("#komunikaty p").allTextContents();
+const pole = (karta, n) => karta.locator(`#plansza button[data-pole='${n}']`);
+
+// The report of the console game for the same seed, level and entries.
+function raportKonsoli(ziarno, poziom, wpisy) {
+  const wynik = spawnSync(konsola, ["--ziarno", String(ziarno), "--bez-zapisu"], {
+    input: `${poziom}\n${wpisy.join("\n")}\n0\n`, encoding: "utf8", timeout: 10000,
+  });
+  assert.equal(wynik.status, 0, wynik.stderr);
+  const raport = wynik.stdout.split("\n").filter((w) => RAPORT.test(w));
+  assert.equal(raport.length, 3, "the console's match did not end");
+  return raport;
+}
+
+const WERDYKT = /^(Wygrales|Przegrales|Remis)\.$/;
+const koniecMeczu = async (karta) => (await komunikaty(karta)).some((w) => WERDYKT.test(w));
+
+// Enters the given cells, then 5 (always in reach) until the report.
+async function grajDoRaportu(karta, poczatek, wprowadz) {
+  const wpisy = [];
+  for (const w of [...poczatek, ...Array(400).fill(5)]) {
+    if (await koniecMeczu(karta)) {
+      break;
+    }
+    await wprowadz(w);
+    wpisy.push(w);
+  }
+  assert.ok(await koniecMeczu(karta), "no report");
+  assert.ok(await karta.locator("#poMeczu").isVisible(), "no way on after the report");
+  return wpisy;
+}
+
+const RAPORT = /^(Zostales zlapany po|Zlapales go po|Wygrales\.|Przegrales\.|Remis\.)/;
+
+const PRZYPADKI = [
+  { poziom: 1, ziarno: 2, poczatek: [] },
+  { poziom: 2, ziarno: 2, poczatek: [] },
+  { poziom: 1, ziarno: 7, poczatek: [1, 8, 7, 4] },
+  { poziom: 2, ziarno: 5, poczatek: [1, 6, 3] },
+  { poziom: 1, ziarno: 0, poczatek: [9, 9, 6] },
+  { poziom: 2, ziarno: 4294967295, poczatek: [8, 9] },
+];
+
+for (const p of PRZYPADKI) {
+  test(`level ${p.poziom}, seed ${p.ziarno}: clicks give the console's counts and result`,
+    { timeout: 60000 }, async () => {
+      const { kontekst, karta, bledy } = await otworz(`?ziarno=${p.ziarno}`);
+      await karta.getByRole("button", { name: p.poziom === 1 ? /latwy/ : /trudny/ }).click();
+      const wpisy = await grajDoRaportu(karta, p.poczatek, (w) => pole(karta, w).click());
+      const raport = (await komunikaty(karta)).filter((w) => RAPORT.test(w));
+      assert.deepEqual(raport, raportKonsoli(p.ziarno, p.poziom, wpisy));
+      assert.deepEqual(bledy, []);
+      await kontekst.close();
+    });
+}
+
+test("the same match by keyboard: digits and arrows", { timeout: 60000 }, async () => {
+  const { kontekst, karta, bledy } = await otworz("?ziarno=3");
+  await karta.keyboard.press("1");
+  // Arrows first, each the cell next to the player's on the board shown.
+  const kierunki = { ArrowLeft: [0, -1], ArrowUp: [-1, 0], ArrowRight: [0, 1], ArrowDown: [1, 0] };
+  const wpisy = [];
+  for (const k of ["ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown", "ArrowLeft"]) {
+    if (await koniecMeczu(karta)) break;
+    const ty = Number((await karta.locator("#plansza button[aria-label$='ty (T)']")
+      .getAttribute("data-pole")));
+    const [w, kol] = kierunki[k];
+    wpisy.push((Math.floor((ty - 1) / 3) + w) * 3 + ((ty - 1) % 3) + kol + 1);
+    await karta.keyboard.press(k);
+  }
+  wpisy.push(...(await grajDoRaportu(karta, [], (w) => karta.keyboard.press(String(w)))));
+  const raport = (await komunikaty(karta)).filter((w) => RAPORT.test(w));
+  assert.deepEqual(raport, raportKonsoli(3, 1, wpisy));
+  assert.deepEqual(bledy, []);
+  await kontekst.close();
+});
+
+test("a refused entry gives the dialogue's message; at the hard level the board stays",
+  { timeout: 30000 }, async () => {
+    for (const poziom of [1, 2]) {
+      const { kontekst, karta, bledy } = await otworz("?ziarno=5");
+      await karta.keyboard.press(String(poziom));
+      await pole(karta, 1).click();
+      assert.deepEqual(await komunikaty(karta), ["Ten ruch nie jest dozwolony."]);
+      assert.equal(await pole(karta, 1).getAttribute("aria-label"), "1: komputer (K)");
+      assert.equal(await pole(karta, 9).getAttribute("aria-label"), "9: ty (T)");
+      // An arrow off the board is refused the same way.
+      await karta.keyboard.press("ArrowRight");
+      assert.deepEqual(await komunikaty(karta), ["Ten ruch nie jest dozwolony."]);
+      assert.equal(await pole(karta, 1).getAttribute("aria-label"), "1: komputer (K)");
+      assert.deepEqual(bledy, []);
+      await kontekst.close();
+    }
+  });
+
+test("the hint marks the best cell and gives the chance, and goes when switched off",
+  { timeout: 30000 }, async () => {
+    const { kontekst, karta, bledy } = await otworz("?ziarno=10");
+    await karta.keyboard.press("1");
+    await karta.getByLabel("Podpowiedzi").check();
+    assert.equal(await karta.locator("#podpowiedz").textContent(),
+      "Podpowiedz: pole 6; wygrana przy najlepszej grze: 92,83%.");
+    assert.equal(await karta.locator("#plansza button.najlepsze").getAttribute("data-pole"), "6");
+    await karta.getByLabel("Podpowiedzi").uncheck();
+    assert.ok(await karta.locator("#podpowiedz").isHidden());
+    assert.equal(await karta.locator("#plansza button.najlepsze").count(), 0);
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
+  });
+
+const PODSUMOWANIE_DWOCH = "Poziom 1 (latwy)\n" +
+  "  mecze: 2\n" +
+  "  wygrane: 0 (0,0%)\n" +
+  "  remisy: 0 (0,0%)\n" +
+  "  przegrane: 2 (100,0%)\n" +
+  "  najdluzsza ucieczka (ruchy): 5\n" +
+  "  najszybsze zlapanie (ruchy): 12\n" +
+  "  obecna seria: przegrane, 2 z rzedu\n" +
+  "Poziom 2 (trudny): brak meczow\n";
+
+test("the history sums up two matches as --wyniki does, after a reload too; works offline",
+  { timeout: 60000 }, async () => {
+    const { kontekst, karta, bledy } = await otworz("?ziarno=2");
+    assert.equal(await karta.locator("#wyniki").textContent(), "Brak zapisanych wynikow.\n");
+    for (let mecz = 0; mecz < 2; ++mecz) {
+      if (mecz === 0) await karta.keyboard.press("1");
+      else await karta.getByRole("button", { name: "Jeszcze raz" }).click();
+      await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+    }
+    const podsumowanie = await karta.locator("#wyniki").textContent();
+    assert.ok(podsumowanie.startsWith(PODSUMOWANIE_DWOCH), podsumowanie);
+    await karta.evaluate(() => navigator.serviceWorker.ready);
+    await karta.reload();
+    await karta.waitForSelector("body[data-gotowe='1']");
+    assert.ok((await karta.locator("#wyniki").textContent()).startsWith(PODSUMOWANIE_DWOCH));
+    // Offline, the page comes from the service worker's cache and plays.
+    await kontekst.setOffline(true);
+    await karta.reload();
+    await karta.waitForSelector("body[data-gotowe='1']");
+    await karta.getByRole("button", { name: /latwy/ }).click();
+    await pole(karta, 5).click();
+    assert.equal(await pole(karta, 5).getAttribute("aria-label").then((a) => a.slice(0, 2)), "5:");
+    assert.equal(await karta.locator("#stan").textContent().then((s) => s.includes("Ruchy: 1.")), true);
+    await kontekst.setOffline(false);
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
+  });
+
+test("a storage that refuses costs one notice, never the game", { timeout: 30000 }, async () => {
+  const kontekst = await przegladarka.newContext();
+  await kontekst.addInitScript(() => {
+    Storage.prototype.setItem = () => { throw new DOMException("pelna", "QuotaExceededError"); };
+  });
+  const karta = await kontekst.newPage();
+  await karta.goto(`${adres}?ziarno=2`);
+  await karta.waitForSelector("body[data-gotowe='1']");
+  await karta.keyboard.press("2");
+  await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+  assert.equal(await karta.locator("#uwaga").textContent(),
+    "Przegladarka nie pozwala zapisac historii wynikow; gra dziala dalej bez niej.");
+  await karta.getByRole("button", { name: "Jeszcze raz" }).click();
+  await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+  assert.equal(await karta.locator("#uwaga").count(), 1);
+  await kontekst.close();
+});
+
+for (const [nazwa, widok] of [["telefon", { width: 360, height: 640 }], ["komputer", { width: 1280, height: 800 }]]) {
+  test(`no element overflows the viewport on a ${widok.width}x${widok.height} screen`,
+    { timeout: 30000 }, async () => {
+      const { kontekst, karta, bledy } = await otworz("?ziarno=2", widok);
+      await karta.keyboard.press("1");
+      await karta.getByLabel("Podpowiedzi").check();
+      await karta.locator("#analiza summary").click();
+      await karta.locator("#historia summary").click();
+      await karta.screenshot({ path: path.join(zrzuty, `${nazwa}.png`), fullPage: true });
+      const wystajace = await karta.evaluate(() => {
+        const szerokosc = document.documentElement.clientWidth;
+        return [...document.querySelectorAll("body *")]
+          .filter((e) => e.getBoundingClientRect().right > szerokosc + 0.5)
+          .map((e) => e.id || e.tagName);
+      });
+      assert.deepEqual(wystajace, []);
+      assert.ok(await karta.evaluate(() =>
+        document.documentElement.scrollWidth <= document.documentElement.clientWidth));
+      assert.deepEqual(bledy, []);
+      await kontekst.close();
+    });
+}
