@@ -12,6 +12,7 @@
 #include "historia/wyniki.h"
 #include "historia/zapis.h"
 #include "konsola/graSama.h"
+#include "konsola/jezyk.h"
 #include "konsola/menu.h"
 #include "konsola/podpowiedzi.h"
 #include "konsola/raport.h"
@@ -19,6 +20,7 @@
 #include "opcje/opcje.h"
 #include "opcje/teksty.h"
 #include "opcje/zasady.h"
+#include "teksty/tlumaczenie.h"
 
 namespace {
 
@@ -37,12 +39,14 @@ void zapiszWynik(int poziom, const Wynik& wynik) {
 // (not its end) or a failed write of standard output is reported here.
 int statusKonca() {
   if (std::ferror(stdin) != 0) {
-    std::cerr << "poscig: standardowe wejscie: " << std::strerror(errno) << "\n";
+    const std::string powod = opisBledu(errno);
+    std::cerr << "poscig: " << sformatuj(tlumacz("standardowe wejscie: %s"), powod.c_str()) << "\n";
     return statusBleduWejsciaWyjscia;
   }
   std::cout.flush();
   if (!std::cout.good()) {
-    std::cerr << "poscig: standardowe wyjscie: " << std::strerror(errno) << "\n";
+    const std::string powod = opisBledu(errno);
+    std::cerr << "poscig: " << sformatuj(tlumacz("standardowe wyjscie: %s"), powod.c_str()) << "\n";
     return statusBleduWejsciaWyjscia;
   }
   return 0;
@@ -51,14 +55,14 @@ int statusKonca() {
 }  // namespace
 
 int program(int argc, char* argv[]) {
+  ustawJezyk();
   const Opcje opcje = czytajOpcje(argc, argv);
   if (opcje.pomoc) {
     pokazPomoc();
     return statusKonca();
   }
   if (!opcje.blad.empty()) {
-    std::cerr << "poscig: " << opcje.blad << "\n"
-              << "Sprobuj 'poscig --help'.\n";
+    std::cerr << "poscig: " << opcje.blad << "\n" << tlumacz("Sprobuj 'poscig --help'.") << "\n";
     return statusBlednegoWywolania;
   }
   if (opcje.wersja) {

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "analiza/rozwiazanie.h"
-#include "analiza/tekst.h"
 #include "historia/statystyki.h"
 #include "mecz/generatorGlibc.h"
 #include "mecz/mecz.h"
 #include "teksty/teksty.h"
+#include "teksty/ulamek.h"
+#include "web/katalogStrony.h"
 
 using emscripten::val;
 
@@ -177,6 +178,29 @@ std::string wierszHistorii(int poziom, int ucieczki, int pogoni, double sekundy)
   return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), poziom, ucieczki, pogoni});
 }
 
+// Takes the catalog that the page loaded: {jezyk, wpisy: {id: [forms]}}, or
+// null for the Polish texts.
+void ustawKatalog(val katalog) {
+  KatalogStrony& k = katalogStrony();
+  k.jezyk.clear();
+  k.wpisy.clear();
+  if (katalog.isNull() || katalog.isUndefined()) {
+    return;
+  }
+  k.jezyk = katalog["jezyk"].as<std::string>();
+  const val wpisy = katalog["wpisy"];
+  const val klucze = val::global("Object").call<val>("keys", wpisy);
+  const unsigned ile = klucze["length"].as<unsigned>();
+  for (unsigned i = 0; i < ile; ++i) {
+    const std::string klucz = klucze[i].as<std::string>();
+    const val formy = wpisy[klucz];
+    std::vector<std::string>& cel = k.wpisy[klucz];
+    for (unsigned f = 0; f < formy["length"].as<unsigned>(); ++f) {
+      cel.push_back(formy[f].as<std::string>());
+    }
+  }
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(poscig) {
@@ -189,6 +213,7 @@ EMSCRIPTEN_BINDINGS(poscig) {
       .function("wpisz", &MeczStrony::wpisz)
       .function("podpowiedz", &MeczStrony::podpowiedz);
   emscripten::function("teksty", &teksty);
+  emscripten::function("ustawKatalog", &ustawKatalog);
   emscripten::function("koniecRundy", &koniecRundy);
   emscripten::function("raport", &raport);
   emscripten::function("podsumowanieHistorii", &podsumowanieHistorii);

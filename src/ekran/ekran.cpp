@@ -21,6 +21,7 @@
 #include "mecz/losowanie.h"
 #include "mecz/mecz.h"
 #include "teksty/teksty.h"
+#include "teksty/tlumaczenie.h"
 
 namespace {
 
@@ -35,29 +36,30 @@ constexpr int wierszPlanszy = 2;
 constexpr int wierszStanu = wierszPlanszy + 3 * wysokoscPola + 2;
 constexpr int czekanieNaKlawiszMs = 100;
 
-const char* const klawiszeGry = "1-9, strzalki, hjklyubn: ruch  .: stoj  p: podpowiedz  ?: pomoc";
-const char* const klawiszePoMeczu = "n: jeszcze raz  z: zmiana poziomu  q: koniec";
+const char* const klawiszeGry =
+    oznacz("1-9, strzalki, hjklyubn: ruch  .: stoj  p: podpowiedz  ?: pomoc");
+const char* const klawiszePoMeczu = oznacz("n: jeszcze raz  z: zmiana poziomu  q: koniec");
 
 const char* const pomoc[] = {
-    "POSCIG - klawisze",
+    oznacz("POSCIG - klawisze"),
     "",
-    "  1-9          pole, na ktore chcesz sie ruszyc",
-    "  strzalki, klawiatura numeryczna, h j k l y u b n",
-    "               ruch o jedno pole w tym kierunku",
-    "  . spacja 5 na klaw. numerycznej: zostajesz na miejscu",
-    "  mysz         klikniecie pola",
-    "  p            podpowiedz (najlepsze pole i szansa)",
-    "  s            historia wynikow",
-    "  q            koniec (w trakcie meczu po potwierdzeniu)",
+    oznacz("  1-9          pole, na ktore chcesz sie ruszyc"),
+    oznacz("  strzalki, klawiatura numeryczna, h j k l y u b n"),
+    oznacz("               ruch o jedno pole w tym kierunku"),
+    oznacz("  . spacja 5 na klaw. numerycznej: zostajesz na miejscu"),
+    oznacz("  mysz         klikniecie pola"),
+    oznacz("  p            podpowiedz (najlepsze pole i szansa)"),
+    oznacz("  s            historia wynikow"),
+    oznacz("  q            koniec (w trakcie meczu po potwierdzeniu)"),
     "",
-    "Zasady: pionek rusza sie o jedno pole w dowolnym z osmiu",
-    "kierunkow albo zostaje. W rundzie 1 uciekasz (T) przed",
-    "komputerem (K), w rundzie 2 gonisz go. Wygrywasz, gdy",
-    "zlapiesz go w mniej ruchach niz on ciebie. Na poziomie",
-    "trudnym komputer rusza sie pierwszy, niewidocznie, a",
-    "odrzucony wpis kosztuje cie ture.",
+    oznacz("Zasady: pionek rusza sie o jedno pole w dowolnym z osmiu"),
+    oznacz("kierunkow albo zostaje. W rundzie 1 uciekasz (T) przed"),
+    oznacz("komputerem (K), w rundzie 2 gonisz go. Wygrywasz, gdy"),
+    oznacz("zlapiesz go w mniej ruchach niz on ciebie. Na poziomie"),
+    oznacz("trudnym komputer rusza sie pierwszy, niewidocznie, a"),
+    oznacz("odrzucony wpis kosztuje cie ture."),
     "",
-    "Dowolny klawisz: powrot.",
+    oznacz("Dowolny klawisz: powrot."),
 };
 
 enum class Stan { poziom, gra, potwierdzenie, poMeczu, klawisze, wyniki };
@@ -193,7 +195,7 @@ void Ekran::klawisz(int k) {
         wyniki_.push_back(w);
       }
       wyniki_.push_back("");
-      wyniki_.push_back("Dowolny klawisz: powrot.");
+      wyniki_.push_back(tlumacz("Dowolny klawisz: powrot."));
     }
     stan_ = k == '?' ? Stan::klawisze : Stan::wyniki;
     return;
@@ -308,14 +310,18 @@ Decyzja Ekran::decyzja() {
 void Ekran::rysuj() {
   erase();
   if (LINES < minWierszy || COLS < minKolumn) {
-    const std::string prosba = "Powieksz terminal do " + std::to_string(minKolumn) + "x" +
-                               std::to_string(minWierszy) + ".";
+    const std::string prosba =
+        sformatuj(tlumacz("Powieksz terminal do %dx%d."), minKolumn, minWierszy);
     mvaddnstr(0, 0, prosba.c_str(), COLS);
     refresh();
     return;
   }
   if (stan_ == Stan::klawisze) {
-    rysujTekst(std::vector<std::string>(std::begin(pomoc), std::end(pomoc)));
+    std::vector<std::string> wiersze;
+    for (const char* w : pomoc) {
+      wiersze.push_back(*w != '\0' ? tlumacz(w) : "");
+    }
+    rysujTekst(wiersze);
   } else if (stan_ == Stan::wyniki) {
     rysujTekst(wyniki_);
   } else {
@@ -361,7 +367,9 @@ void Ekran::rysujPlansze(int x0) {
     if (wybor) {
       if (pole <= 2) {
         mvaddstr(y + 1, x + 1, pole == 1 ? "1" : "2");
-        mvaddstr(y + 2, x + 1, pole == 1 ? "latwy" : "trudny");
+        mvaddnstr(y + 2, x + 1,
+                  pole == 1 ? tlumaczK("poziom", "latwy") : tlumaczK("poziom", "trudny"),
+                  szerokoscPola - 1);
       }
       continue;
     }
@@ -384,17 +392,16 @@ void Ekran::rysujStan() {
   std::vector<std::string> wiersze;
   if (stan_ == Stan::poziom) {
     wiersze = zawin(tekstPytaniaOPoziom(), COLS);
-    wiersze.push_back("Kliknij poziom albo wcisnij 1 lub 2; q: koniec.");
+    wiersze.push_back(tlumacz("Kliknij poziom albo wcisnij 1 lub 2; q: koniec."));
   } else {
     const Sytuacja& s = mecz_->sytuacja();
-    wiersze.push_back(std::string("Poziom ") + (poziom_ == 1 ? "1 (latwy)" : "2 (trudny)") +
-                      ", runda " + std::to_string(s.runda) +
-                      (s.runda == 1 ? ": uciekasz, komputer goni" : ": gonisz, komputer ucieka"));
-    std::string ruchy = "Ruchy: " + std::to_string(s.ruchy);
-    if (s.runda == 2) {
-      ruchy += "  (runda 1: " + std::to_string(s.ruchyUcieczki) + ")";
-    }
-    wiersze.push_back(ruchy);
+    wiersze.push_back(
+        sformatuj(s.runda == 1 ? tlumacz("%s, runda 1: uciekasz, komputer goni")
+                               : tlumacz("%s, runda 2: gonisz, komputer ucieka"),
+                  poziom_ == 1 ? tlumacz("Poziom 1 (latwy)") : tlumacz("Poziom 2 (trudny)")));
+    wiersze.push_back(
+        s.runda == 1 ? sformatuj(tlumacz("Ruchy: %d"), s.ruchy)
+                     : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), s.ruchy, s.ruchyUcieczki));
     for (const std::string& k : komunikaty_) {
       for (const std::string& w : zawin(k, COLS)) {
         wiersze.push_back(w);
@@ -407,7 +414,7 @@ void Ekran::rysujStan() {
         }
       }
       wiersze.push_back(stan_ == Stan::potwierdzenie
-                            ? "Przerwac mecz? Wynik nie zostanie zapisany. (t/n)"
+                            ? tlumacz("Przerwac mecz? Wynik nie zostanie zapisany. (t/n)")
                             : tekstPytaniaORuch());
     }
   }
@@ -418,18 +425,18 @@ void Ekran::rysujStan() {
     }
     mvaddnstr(y++, 0, w.c_str(), COLS);
   }
-  const char* klawisze = stan_ == Stan::poMeczu ? klawiszePoMeczu : klawiszeGry;
+  const char* klawisze = tlumacz(stan_ == Stan::poMeczu ? klawiszePoMeczu : klawiszeGry);
   mvaddnstr(LINES - 1, 0, klawisze, COLS);
 }
 
 // Whether the terminal can show the full screen; else why not.
 std::string bladTerminala() {
   if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1) {
-    return "tryb pelnoekranowy wymaga terminala na standardowym wejsciu i wyjsciu";
+    return tlumacz("tryb pelnoekranowy wymaga terminala na standardowym wejsciu i wyjsciu");
   }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
-    return "tryb pelnoekranowy wymaga terminala: zmienna TERM nie jest ustawiona";
+    return tlumacz("tryb pelnoekranowy wymaga terminala: zmienna TERM nie jest ustawiona");
   }
   int blad = 0;
   bool adresuje = false;
@@ -440,7 +447,7 @@ std::string bladTerminala() {
     del_curterm(cur_term);
   }
   if (!adresuje) {
-    return std::string("terminal '") + term + "' nie obsluguje trybu pelnoekranowego";
+    return sformatuj(tlumacz("terminal '%s' nie obsluguje trybu pelnoekranowego"), term);
   }
   return {};
 }
@@ -459,7 +466,7 @@ int grajNaEkranie(const UstawieniaEkranu& ustawienia) {
   SCREEN* ekran = newterm(nullptr, stdout, stdin);
   if (ekran == nullptr) {
     sigprocmask(SIG_SETMASK, &poprzednie, nullptr);
-    std::cerr << "poscig: nie mozna otworzyc terminala\n";
+    std::cerr << "poscig: " << tlumacz("nie mozna otworzyc terminala") << "\n";
     return 1;
   }
   cbreak();

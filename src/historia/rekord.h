@@ -17,10 +17,6 @@ inline constexpr std::string_view naglowekHistorii =
 // next record: no record ends in it, so the line stays damaged.
 inline constexpr std::string_view znacznikPrzerwanegoZapisu = " #przerwany-zapis";
 
-// Why a history that is not a regular file (a FIFO, a device, a directory
-// reached through a link) is neither read nor written.
-inline constexpr std::string_view nieZwyklyPlik = "to nie jest zwykly plik";
-
 // The longest line that the reader takes in; a longer one is damaged.
 inline constexpr std::size_t najdluzszyWiersz = 256;
 

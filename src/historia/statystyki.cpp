@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "teksty/tlumaczenie.h"
+
 namespace {
 
 Werdykt wynikMeczu(const Rekord& r) {
@@ -25,32 +27,45 @@ void dodaj(StatystykiPoziomu& p, const Rekord& r) {
   p.seria = wynik;
 }
 
-// A share as a percentage with one decimal and a decimal comma: "42,9%".
+// A share as a percentage with one decimal: "42,9%".
 std::string procent(long long ile, long long zIlu) {
   const long long dziesiate = (2 * ile * 1000 + zIlu) / (2 * zIlu);
-  return std::to_string(dziesiate / 10) + "," + std::to_string(dziesiate % 10) + "%";
+  return std::to_string(dziesiate / 10) + separatorDziesietny() + std::to_string(dziesiate % 10) +
+         "%";
+}
+
+const char* nazwaPoziomu(int poziom) {
+  return poziom == 1 ? tlumacz("Poziom 1 (latwy)") : tlumacz("Poziom 2 (trudny)");
 }
 
 void wypiszPoziom(int poziom, const StatystykiPoziomu& p, std::string& wyjscie) {
-  const char* nazwa = poziom == 1 ? "Poziom 1 (latwy)" : "Poziom 2 (trudny)";
   if (p.mecze == 0) {
-    wyjscie += std::string(nazwa) + ": brak meczow\n";
+    wyjscie += sformatuj(tlumacz("%s: brak meczow"), nazwaPoziomu(poziom)) + "\n";
     return;
   }
-  using std::to_string;
-  wyjscie += std::string(nazwa) + "\n" + "  mecze: " + to_string(p.mecze) + "\n" +
-             "  wygrane: " + to_string(p.wygrane) + " (" + procent(p.wygrane, p.mecze) + ")\n" +
-             "  remisy: " + to_string(p.remisy) + " (" + procent(p.remisy, p.mecze) + ")\n" +
-             "  przegrane: " + to_string(p.przegrane) + " (" + procent(p.przegrane, p.mecze) +
-             ")\n" + "  najdluzsza ucieczka (ruchy): " + to_string(p.najdluzszaUcieczka) + "\n" +
-             "  najszybsze zlapanie (ruchy): " + to_string(p.najszybszeZlapanie) + "\n" +
-             "  obecna seria: ";
+  const auto udzial = [&p](const char* wzor, long long ile) {
+    return sformatuj(wzor, ile, procent(ile, p.mecze).c_str()) + "\n";
+  };
+  wyjscie += std::string(nazwaPoziomu(poziom)) + "\n" +
+             sformatuj(tlumacz("  mecze: %lld"), p.mecze) + "\n" +
+             udzial(tlumacz("  wygrane: %lld (%s)"), p.wygrane) +
+             udzial(tlumacz("  remisy: %lld (%s)"), p.remisy) +
+             udzial(tlumacz("  przegrane: %lld (%s)"), p.przegrane) +
+             sformatuj(tlumacz("  najdluzsza ucieczka (ruchy): %d"), p.najdluzszaUcieczka) + "\n" +
+             sformatuj(tlumacz("  najszybsze zlapanie (ruchy): %d"), p.najszybszeZlapanie) + "\n";
+  const unsigned long n = static_cast<unsigned long>(p.dlugoscSerii);
   if (p.seria == Werdykt::remis) {
-    wyjscie += "brak (ostatni mecz to remis)\n";
+    wyjscie += tlumacz("  obecna seria: brak (ostatni mecz to remis)");
+  } else if (p.seria == Werdykt::wygrana) {
+    wyjscie += sformatuj(tlumaczN("  obecna seria: wygrane, %lld z rzedu",
+                                  "  obecna seria: wygrane, %lld z rzedu", n),
+                         p.dlugoscSerii);
   } else {
-    wyjscie += std::string(p.seria == Werdykt::wygrana ? "wygrane" : "przegrane") + ", " +
-               to_string(p.dlugoscSerii) + " z rzedu\n";
+    wyjscie += sformatuj(tlumaczN("  obecna seria: przegrane, %lld z rzedu",
+                                  "  obecna seria: przegrane, %lld z rzedu", n),
+                         p.dlugoscSerii);
   }
+  wyjscie += "\n";
 }
 
 }  // namespace
@@ -74,23 +89,24 @@ void dodajWiersz(Statystyki& s, std::string_view wiersz, bool caly, std::size_t 
 std::string tekstStatystyk(const Statystyki& s) {
   std::string wyjscie;
   if (s.ileRekordow == 0) {
-    return "Brak zapisanych wynikow.\n";
+    return std::string(tlumacz("Brak zapisanych wynikow.")) + "\n";
   }
   wypiszPoziom(1, s.poziomy[0], wyjscie);
   wypiszPoziom(2, s.poziomy[1], wyjscie);
-  wyjscie +=
-      "\nOstatnie mecze (najnowszy na dole):\n"
-      "  czas (UTC)            poziom  ucieczka  pogon  wynik\n";
+  wyjscie += std::string("\n") + tlumacz("Ostatnie mecze (najnowszy na dole):") + "\n" +
+             tlumacz("  czas (UTC)            poziom  ucieczka  pogon  wynik") + "\n";
   const std::size_t ile = std::min(s.ileRekordow, s.ostatnie.size());
   for (std::size_t i = s.ileRekordow - ile; i < s.ileRekordow; ++i) {
     const Rekord& r = s.ostatnie[i % s.ostatnie.size()];
     const Werdykt wynik = wynikMeczu(r);
     char wiersz[128];
     std::snprintf(wiersz, sizeof wiersz, "  %-20s  %-6s  %8d  %5d  %s\n", r.czas.c_str(),
-                  r.poziom == 1 ? "latwy" : "trudny", r.ruchyUcieczki, r.ruchyPogoni,
+                  r.poziom == 1 ? tlumaczK("poziom", "latwy") : tlumaczK("poziom", "trudny"),
+                  r.ruchyUcieczki, r.ruchyPogoni,
                   wynik == Werdykt::wygrana
-                      ? "wygrana"
-                      : (wynik == Werdykt::przegrana ? "przegrana" : "remis"));
+                      ? tlumaczK("wynik", "wygrana")
+                      : (wynik == Werdykt::przegrana ? tlumaczK("wynik", "przegrana")
+                                                     : tlumaczK("wynik", "remis")));
     wyjscie += wiersz;
   }
   return wyjscie;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "teksty/tlumaczenie.h"
+
 std::optional<Statystyki> zbierzStatystyki(int deskryptor) {
   Statystyki s;
   std::string wiersz;
@@ -48,7 +50,7 @@ std::optional<Statystyki> zbierzStatystyki(int deskryptor) {
 
 std::optional<Statystyki> czytajHistorie(const std::string& sciezka, std::string& blad) {
   if (sciezka.empty()) {
-    blad = "nie mozna odczytac wynikow: brak katalogu domowego (HOME)";
+    blad = tlumacz("nie mozna odczytac wynikow: brak katalogu domowego (HOME)");
     return std::nullopt;
   }
   // O_NONBLOCK: a FIFO in the file's place must not block the open.
@@ -57,17 +59,17 @@ std::optional<Statystyki> czytajHistorie(const std::string& sciezka, std::string
     if (errno == ENOENT) {
       return Statystyki{};
     }
-    blad = sciezka + ": " + std::strerror(errno);
+    blad = sciezka + ": " + opisBledu(errno);
     return std::nullopt;
   }
   struct stat opis {};
   std::optional<Statystyki> zebrane;
   if (fstat(deskryptor, &opis) != 0) {
-    blad = sciezka + ": " + std::strerror(errno);
+    blad = sciezka + ": " + opisBledu(errno);
   } else if (!S_ISREG(opis.st_mode)) {
-    blad = sciezka + ": " + std::string(nieZwyklyPlik);
+    blad = sciezka + ": " + tlumacz("to nie jest zwykly plik");
   } else if (zebrane = zbierzStatystyki(deskryptor); !zebrane) {
-    blad = sciezka + ": " + std::strerror(errno);
+    blad = sciezka + ": " + opisBledu(errno);
   }
   close(deskryptor);
   return zebrane;
@@ -77,8 +79,11 @@ std::string ostrzezenieOUszkodzonych(const std::string& sciezka, const Statystyk
   if (s.uszkodzone == 0) {
     return {};
   }
-  return sciezka + ": pominieto uszkodzone wiersze: " + std::to_string(s.uszkodzone) +
-         " (pierwszy to wiersz " + std::to_string(s.pierwszeUszkodzone) + ")";
+  return sciezka + ": " +
+         sformatuj(
+             tlumaczN("pominieto uszkodzone wiersze: %zu (pierwszy to wiersz %zu)",
+                      "pominieto uszkodzone wiersze: %zu (pierwszy to wiersz %zu)", s.uszkodzone),
+             s.uszkodzone, s.pierwszeUszkodzone);
 }
 
 bool pokazWyniki(const std::string& sciezka) {

@@ -1,6 +1,7 @@
 #include "historia/zapis.h"
 
 #include "historia/sciezka.h"
+#include "teksty/tlumaczenie.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,7 +21,7 @@ constexpr int czekanieNaZamekMs = 2000;
 constexpr int odstepProbMs = 50;
 
 std::string powod(const std::string& co) {
-  return co + ": " + std::strerror(errno);
+  return co + ": " + opisBledu(errno);
 }
 
 // Makes every missing directory on the way to the file, each with mode 0700.
@@ -74,7 +75,7 @@ std::string zablokuj(int deskryptor, const std::string& sciezka) {
       return powod(sciezka);
     }
     if (czekano >= czekanieNaZamekMs) {
-      return sciezka + ": plik zablokowany przez inny program";
+      return sciezka + ": " + tlumacz("plik zablokowany przez inny program");
     }
     const timespec przerwa{0, odstepProbMs * 1000000L};
     nanosleep(&przerwa, nullptr);
@@ -135,7 +136,7 @@ std::string zapiszRekord(const std::string& sciezka, const Rekord& rekord) {
   if (fstat(deskryptor, &opis) != 0) {
     blad = powod(sciezka);
   } else if (!S_ISREG(opis.st_mode)) {
-    blad = sciezka + ": " + std::string(nieZwyklyPlik);
+    blad = sciezka + ": " + tlumacz("to nie jest zwykly plik");
   } else {
     // Games of the same player at once take turns: one record at a time.
     blad = zablokuj(deskryptor, sciezka);
@@ -152,11 +153,11 @@ std::string zapiszRekord(const std::string& sciezka, const Rekord& rekord) {
 std::string zapiszWynikMeczu(int poziom, const Wynik& wynik) {
   const std::string sciezka = sciezkaHistorii();
   if (sciezka.empty()) {
-    return "nie zapisano wyniku: brak katalogu domowego (HOME)";
+    return tlumacz("nie zapisano wyniku: brak katalogu domowego (HOME)");
   }
   const Rekord rekord{czasUtc(std::time(nullptr)), poziom, wynik.ruchyUcieczki, wynik.ruchyPogoni};
   if (const std::string blad = zapiszRekord(sciezka, rekord); !blad.empty()) {
-    return "nie zapisano wyniku: " + blad;
+    return sformatuj(tlumacz("nie zapisano wyniku: %s"), blad.c_str());
   }
   return {};
 }

@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <iostream>
 
-#include "analiza/tekst.h"
 #include "konsola/konsola.h"
 #include "konsola/menu.h"
 #include "konsola/wczytajPole.h"
 #include "mecz/mecz.h"
+#include "teksty/tlumaczenie.h"
+#include "teksty/ulamek.h"
 
 GraSama::GraSama(const Rozwiazanie& rozwiazanie, int poziom, bool wypisujWpisy)
     : rozwiazanie_(rozwiazanie), poziom_(poziom), wypisujWpisy_(wypisujWpisy) {}
@@ -83,10 +84,13 @@ void grajSama(int poziom, std::optional<std::uint32_t> ileMeczow,
   const std::uint32_t mecze = *ileMeczow;
   const Zliczenie z = grajPoCichu(rozwiazanie, poziom, mecze, los);
   const Para szanse = szanseMeczu(rozwiazanie);
-  std::cout << "Poziom " << poziom << (poziom == 1 ? " (latwy)" : " (trudny)")
-            << ", gra sama najlepsza strategia na wygrana; mecze: " << mecze << "\n"
-            << "                  mecze   czestosc   szansa dokladna\n";
-  wierszPodsumowania("wygrane", z.wygrane, mecze, szanse.wygrana);
-  wierszPodsumowania("remisy", z.remisy, mecze, szanse.remis);
-  wierszPodsumowania("przegrane", z.przegrane, mecze, 1.0 - szanse.wygrana - szanse.remis);
+  std::cout << sformatuj(tlumacz("%s, gra sama najlepsza strategia na wygrana; mecze: %u"),
+                         poziom == 1 ? tlumacz("Poziom 1 (latwy)") : tlumacz("Poziom 2 (trudny)"),
+                         mecze)
+            << "\n"
+            << tlumacz("                  mecze   czestosc   szansa dokladna") << "\n";
+  wierszPodsumowania(tlumaczK("podsumowanie", "wygrane"), z.wygrane, mecze, szanse.wygrana);
+  wierszPodsumowania(tlumaczK("podsumowanie", "remisy"), z.remisy, mecze, szanse.remis);
+  wierszPodsumowania(tlumaczK("podsumowanie", "przegrane"), z.przegrane, mecze,
+                     1.0 - szanse.wygrana - szanse.remis);
 }

@@ -2,9 +2,9 @@
 
 #include "konsola/konsola.h"
 
-void koniecRundy(const char* tekst, int ruchy) {
+void koniecRundy(int runda, int ruchy) {
   wypiszWiersz(wykrzykniki);
-  wypiszWiersz(tekst, ruchy, ".");
+  wypiszWiersz(wierszKoncaRundy(runda, ruchy));
   wypiszWiersz(wykrzykniki);
 }
 

@@ -6,8 +6,9 @@
 
 inline constexpr const char* wykrzykniki = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
 
-// The closing banner of a round: a row of "!", the text with the count, a row of "!".
-void koniecRundy(const char* tekst, int ruchy);
+// The closing banner of round `runda`: a row of "!", the line with the
+// count, a row of "!".
+void koniecRundy(int runda, int ruchy);
 
 // The change-over between the rounds: now the player chases.
 void zmianaRol();

@@ -6,14 +6,20 @@
 #include <string>
 
 #include "analiza/rozwiazanie.h"
-#include "analiza/tekst.h"
+#include "teksty/tlumaczenie.h"
+#include "teksty/ulamek.h"
 
 namespace {
+
+// A row label in the first column, 30 wide.
+std::string etykieta(const char* nazwa) {
+  return sformatuj("  %-28s", nazwa);
+}
 
 void wierszSzans(const char* nazwa, const Para& p) {
   // Rounding may leave a hair below zero.
   const double przegrana = std::max(0.0, 1.0 - p.wygrana - p.remis);
-  std::cout << "  " << nazwa << ulamek(p.wygrana, 9) << "  " << ulamek(p.remis, 9) << "  "
+  std::cout << etykieta(nazwa) << ulamek(p.wygrana, 9) << "  " << ulamek(p.remis, 9) << "  "
             << ulamek(przegrana, 9) << "\n";
 }
 
@@ -27,7 +33,7 @@ void wierszRozkladu(const char* nazwa, const RozkladRuchow& r) {
     }
     dotad += r.p[n];
   }
-  std::cout << " wiecej: " << ulamek(std::max(0.0, 1.0 - dotad), 3) << "\n";
+  std::cout << " " << tlumacz("wiecej:") << " " << ulamek(std::max(0.0, 1.0 - dotad), 3) << "\n";
 }
 
 // A count in a column 13 wide.
@@ -42,10 +48,11 @@ char znakRuchu(int ruch) {
 }
 
 void tabeleRuchow(const Rozwiazanie& r) {
-  std::cout << "Najlepszy ruch (wiersz: pole komputera na planszy, kolumna: twoje pole;\n"
-               "x: wpis odrzucony, .: pola rowne, czyli koniec rundy)\n"
-               "      runda 1 (najwiecej ruchow)   runda 2 (najmniej ruchow)\n"
-               "      1 2 3 4 5 6 7 8 9            1 2 3 4 5 6 7 8 9\n";
+  std::cout << tlumacz(
+                   "Najlepszy ruch (wiersz: pole komputera na planszy, kolumna: twoje pole;\n"
+                   "x: wpis odrzucony, .: pola rowne, czyli koniec rundy)\n"
+                   "      runda 1 (najwiecej ruchow)   runda 2 (najmniej ruchow)\n")
+            << "      1 2 3 4 5 6 7 8 9            1 2 3 4 5 6 7 8 9\n";
   for (std::size_t k = 1; k <= 9; ++k) {
     std::string wiersz = "  " + std::to_string(k) + "  ";
     for (std::size_t t = 1; t <= 9; ++t) {
@@ -68,34 +75,35 @@ void poziom(const char* tytul, const Model& model) {
   const RozkladRuchow losowy1 = rozkladLosowy(model, 1);
   const RozkladRuchow losowy2 = rozkladLosowy(model, 2);
   std::cout << "\n== " << tytul << " ==\n"
-            << "Szanse meczu                  wygrana      remis        przegrana\n";
-  wierszSzans("najlepsza gra (na wygrana)  ", szanseMeczu(r));
-  wierszSzans("gra losowa                  ", szanseZRozkladow(losowy1, losowy2));
-  std::cout << "Oczekiwana liczba ruchow      runda 1      runda 2\n"
-            << "  najlepsza gra (na ruchy)    " << kolumna(najlepszy1.srednia)
+            << tlumacz("Szanse meczu                  wygrana      remis        przegrana") << "\n";
+  wierszSzans(tlumacz("najlepsza gra (na wygrana)"), szanseMeczu(r));
+  wierszSzans(tlumacz("gra losowa"), szanseZRozkladow(losowy1, losowy2));
+  std::cout << tlumacz("Oczekiwana liczba ruchow      runda 1      runda 2") << "\n"
+            << etykieta(tlumacz("najlepsza gra (na ruchy)")) << kolumna(najlepszy1.srednia)
             << ulamek(najlepszy2.srednia, 6) << "\n"
-            << "  gra losowa                  " << kolumna(losowy1.srednia)
+            << etykieta(tlumacz("gra losowa")) << kolumna(losowy1.srednia)
             << ulamek(losowy2.srednia, 6) << "\n"
-            << "Rozklad liczby ruchow przy najlepszej grze na ruchy:\n";
-  wierszRozkladu("runda 1:", najlepszy1);
-  wierszRozkladu("runda 2:", najlepszy2);
+            << tlumacz("Rozklad liczby ruchow przy najlepszej grze na ruchy:") << "\n";
+  wierszRozkladu(tlumacz("runda 1:"), najlepszy1);
+  wierszRozkladu(tlumacz("runda 2:"), najlepszy2);
   tabeleRuchow(r);
 }
 
 }  // namespace
 
 void pokazAnalize() {
-  std::cout << "Analiza najlepszej gry w poscig\n"
-               "\n"
-               "Kazda reszta z dzielenia wyniku rand() przez 9, 10 lub 100 liczy sie tu jako\n"
-               "rownie prawdopodobna; ruchy komputera sa wziete z jego wlasnych funkcji gry.\n"
-               "Liczby sa dokladne z dokladnoscia do zaokraglen. Najlepsza gra na wygrana\n"
-               "gra o najwieksza szanse wygranej (przy rownych: remisu) i w rundzie 2 zna\n"
-               "wynik rundy 1; najlepsza gra na ruchy daje najwiecej ruchow w rundzie 1 i\n"
-               "najmniej w rundzie 2. Gra losowa wybiera rowno kazdy dozwolony ruch.\n"
-               "Na poziomie trudnym wpis odrzucony w rundzie 2 zostawia cie na miejscu bez\n"
-               "liczenia ruchu i bez planszy; w rundzie 1 nigdy nie jest lepszy niz zostanie.\n";
-  poziom("Poziom 1 (latwy)", modelLatwy());
-  poziom("Poziom 2 (trudny), z wpisem odrzuconym jako wyborem", modelTrudny(true));
-  poziom("Poziom 2 (trudny), tylko dozwolone ruchy", modelTrudny(false));
+  std::cout
+      << tlumacz("Analiza najlepszej gry w poscig") << "\n\n"
+      << tlumacz(
+             "Kazda reszta z dzielenia wyniku rand() przez 9, 10 lub 100 liczy sie tu jako\n"
+             "rownie prawdopodobna; ruchy komputera sa wziete z jego wlasnych funkcji gry.\n"
+             "Liczby sa dokladne z dokladnoscia do zaokraglen. Najlepsza gra na wygrana\n"
+             "gra o najwieksza szanse wygranej (przy rownych: remisu) i w rundzie 2 zna\n"
+             "wynik rundy 1; najlepsza gra na ruchy daje najwiecej ruchow w rundzie 1 i\n"
+             "najmniej w rundzie 2. Gra losowa wybiera rowno kazdy dozwolony ruch.\n"
+             "Na poziomie trudnym wpis odrzucony w rundzie 2 zostawia cie na miejscu bez\n"
+             "liczenia ruchu i bez planszy; w rundzie 1 nigdy nie jest lepszy niz zostanie.\n");
+  poziom(tlumacz("Poziom 1 (latwy)"), modelLatwy());
+  poziom(tlumacz("Poziom 2 (trudny), z wpisem odrzuconym jako wyborem"), modelTrudny(true));
+  poziom(tlumacz("Poziom 2 (trudny), tylko dozwolone ruchy"), modelTrudny(false));
 }

@@ -21,8 +21,7 @@ void pokazZdarzenie(const Zdarzenie& z) {
       odmowRuchu();
       break;
     case RodzajZdarzenia::koniecRundy:
-      koniecRundy(z.runda == 1 ? "Zostales zlapany. Ilosc ruchow: " : "Zlapales go. Ilosc ruchow: ",
-                  z.ruchy);
+      koniecRundy(z.runda, z.ruchy);
       break;
     case RodzajZdarzenia::zmianaRol:
       zmianaRol();

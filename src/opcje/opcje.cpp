@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "teksty/tlumaczenie.h"
+
 namespace {
 
 constexpr int opcjaBezZapisu = 1000;
@@ -139,8 +141,8 @@ Opcje czytajOpcje(int argc, char* argv[]) {
       case 'r':
         opcje.ziarno = czytajLiczbeBezZnaku(optarg);
         if (!opcje.ziarno) {
-          blad("niepoprawne ziarno '" + std::string(optarg) +
-               "': oczekiwano liczby od 0 do 4294967295");
+          blad(sformatuj(tlumacz("niepoprawne ziarno '%s': oczekiwano liczby od 0 do 4294967295"),
+                         optarg));
         }
         modyfikatory.push_back({nazwa, znak});
         break;
@@ -160,7 +162,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         if (std::strcmp(optarg, "1") == 0 || std::strcmp(optarg, "2") == 0) {
           opcje.grajSam = optarg[0] - '0';
         } else {
-          blad("niepoprawny poziom '" + std::string(optarg) + "': oczekiwano 1 albo 2");
+          blad(sformatuj(tlumacz("niepoprawny poziom '%s': oczekiwano 1 albo 2"), optarg));
         }
         akcja(4);
         break;
@@ -171,23 +173,26 @@ Opcje czytajOpcje(int argc, char* argv[]) {
       case 'n':
         opcje.mecze = czytajLiczbeBezZnaku(optarg);
         if (!opcje.mecze || *opcje.mecze == 0) {
-          blad("niepoprawna liczba meczow '" + std::string(optarg) +
-               "': oczekiwano liczby od 1 do 4294967295");
+          blad(sformatuj(
+              tlumacz("niepoprawna liczba meczow '%s': oczekiwano liczby od 1 do 4294967295"),
+              optarg));
         }
         modyfikatory.push_back({nazwa, znak});
         break;
       case ':':
-        blad("opcja '" + nazwaOpcji(slowo, optopt) + "' wymaga argumentu");
+        blad(sformatuj(tlumacz("opcja '%s' wymaga argumentu"), nazwaOpcji(slowo, optopt).c_str()));
         break;
       default:
         if (optopt != 0 && std::strncmp(slowo, "--", 2) == 0) {
-          blad("opcja '" + nazwaOpcji(slowo, optopt) + "' nie przyjmuje argumentu");
+          blad(sformatuj(tlumacz("opcja '%s' nie przyjmuje argumentu"),
+                         nazwaOpcji(slowo, optopt).c_str()));
         } else if (const std::string dlugie = nazwaOpcji(slowo, optopt);
                    dlugie.starts_with("--") &&
                    pasujace(dlugie.substr(2)).find(',') != std::string::npos) {
-          blad("niejednoznaczna opcja '" + dlugie + "': pasuje do " + pasujace(dlugie.substr(2)));
+          blad(sformatuj(tlumacz("niejednoznaczna opcja '%s': pasuje do %s"), dlugie.c_str(),
+                         pasujace(dlugie.substr(2)).c_str()));
         } else {
-          blad("nieznana opcja '" + dlugie + "'");
+          blad(sformatuj(tlumacz("nieznana opcja '%s'"), dlugie.c_str()));
         }
         break;
     }
@@ -205,13 +210,13 @@ Opcje czytajOpcje(int argc, char* argv[]) {
       continue;
     }
     if (wybrana == nullptr) {
-      blad("opcja '" + m.nazwa + "' dziala tylko z '--graj-sam'");
+      blad(sformatuj(tlumacz("opcja '%s' dziala tylko z '--graj-sam'"), m.nazwa.c_str()));
     } else {
-      blad("opcja '" + m.nazwa + "' nie dziala z '" + *wybrana + "'");
+      blad(sformatuj(tlumacz("opcja '%s' nie dziala z '%s'"), m.nazwa.c_str(), wybrana->c_str()));
     }
   }
   if (optind < argc) {
-    blad("nieoczekiwany argument '" + std::string(argv[optind]) + "'");
+    blad(sformatuj(tlumacz("nieoczekiwany argument '%s'"), argv[optind]));
   }
   return opcje;
 }

@@ -2,39 +2,44 @@
 
 #include <iostream>
 
+#include "teksty/tlumaczenie.h"
+
 void pokazPomoc() {
-  std::cout << "Uzycie: poscig [OPCJA]...\n"
-               "Gra w berka z komputerem na planszy 3x3: w pierwszej rundzie uciekasz,\n"
-               "w drugiej gonisz. Bez opcji gra od razu pyta o poziom.\n"
-               "\n"
-               "  -h, --help        pokazuje ten opis i konczy program\n"
-               "  -V, --version     pokazuje wersje i licencje i konczy program\n"
-               "  -z, --zasady      pokazuje zasady gry i konczy program\n"
-               "  -s, --wyniki      pokazuje historie wynikow i konczy program\n"
-               "  -r, --ziarno N    losuje w kazdym meczu od ziarna N (0-4294967295)\n"
-               "                    zamiast od czasu, wiec mecz mozna powtorzyc\n"
-               "      --bez-zapisu  gra bez zapisywania wynikow w historii\n"
-               "  -a, --analiza     pokazuje dokladna analize najlepszej gry i konczy\n"
-               "  -p, --podpowiedzi przed kazdym ruchem podpowiada najlepszy ruch\n"
-               "                    i szanse wygranej przy najlepszej grze\n"
-               "  -g, --graj-sam P  gra sama za ciebie na poziomie P (1 albo 2)\n"
-               "  -n, --mecze N     z -g: rozgrywa N meczow i pokazuje ich podsumowanie\n"
-               "  -e, --ekran       gra na calym ekranie terminala: klawisze i mysz\n"
-               "\n"
-               "Z opcji -h, -V, -z, -s, -a, -g i -e dziala tylko pierwsza z tej listy.\n"
-               "Opcje -r, --bez-zapisu, -p i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
-               "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
-               "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
-               "(domyslnie ~/.local/state/poscig/wyniki).\n"
-               "Status wyjscia: 0 gdy wszystko w porzadku, 1 przy bledzie wejscia\n"
-               "lub wyjscia, 2 przy blednym wywolaniu.\n";
+  std::cout << tlumacz(
+                   "Uzycie: poscig [OPCJA]...\n"
+                   "Gra w berka z komputerem na planszy 3x3: w pierwszej rundzie uciekasz,\n"
+                   "w drugiej gonisz. Bez opcji gra od razu pyta o poziom.\n")
+            << "\n"
+            << tlumacz(
+                   "  -h, --help        pokazuje ten opis i konczy program\n"
+                   "  -V, --version     pokazuje wersje i licencje i konczy program\n"
+                   "  -z, --zasady      pokazuje zasady gry i konczy program\n"
+                   "  -s, --wyniki      pokazuje historie wynikow i konczy program\n"
+                   "  -r, --ziarno N    losuje w kazdym meczu od ziarna N (0-4294967295)\n"
+                   "                    zamiast od czasu, wiec mecz mozna powtorzyc\n"
+                   "      --bez-zapisu  gra bez zapisywania wynikow w historii\n"
+                   "  -a, --analiza     pokazuje dokladna analize najlepszej gry i konczy\n"
+                   "  -p, --podpowiedzi przed kazdym ruchem podpowiada najlepszy ruch\n"
+                   "                    i szanse wygranej przy najlepszej grze\n"
+                   "  -g, --graj-sam P  gra sama za ciebie na poziomie P (1 albo 2)\n"
+                   "  -n, --mecze N     z -g: rozgrywa N meczow i pokazuje ich podsumowanie\n"
+                   "  -e, --ekran       gra na calym ekranie terminala: klawisze i mysz\n")
+            << "\n"
+            << tlumacz(
+                   "Z opcji -h, -V, -z, -s, -a, -g i -e dziala tylko pierwsza z tej listy.\n"
+                   "Opcje -r, --bez-zapisu, -p i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
+                   "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
+                   "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
+                   "(domyslnie ~/.local/state/poscig/wyniki).\n"
+                   "Status wyjscia: 0 gdy wszystko w porzadku, 1 przy bledzie wejscia\n"
+                   "lub wyjscia, 2 przy blednym wywolaniu.\n");
 }
 
 void pokazWersje() {
-  std::cout << "poscig " POSCIG_WERSJA
-               "\n"
-               "Copyright (c) 2026 the poscig authors\n"
-               "Licencja MIT: wolno uzywac, kopiowac, zmieniac i rozpowszechniac,\n"
-               "bez zadnej gwarancji. Pelny tekst licencji jest w pliku LICENSE\n"
-               "(w pakiecie: /usr/share/doc/poscig/copyright).\n";
+  std::cout << "poscig " POSCIG_WERSJA "\n"
+            << "Copyright (c) 2026 the poscig authors\n"
+            << tlumacz(
+                   "Licencja MIT: wolno uzywac, kopiowac, zmieniac i rozpowszechniac,\n"
+                   "bez zadnej gwarancji. Pelny tekst licencji jest w pliku LICENSE\n"
+                   "(w pakiecie: /usr/share/doc/poscig/copyright).\n");
 }

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "opcje/tekstZasad.h"
+#include "teksty/tlumaczenie.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ bool przezPager(const char* polecenie, bool przezPowloke, const char* tekst) {
 }  // namespace
 
 bool pokazZasady() {
-  const char* tekst = tekstZasad();
+  const char* tekst = tekstZasad(jezykKatalogu());
   if (isatty(STDOUT_FILENO) == 1) {
     const char* pager = std::getenv("PAGER");
     if (pager != nullptr && *pager != '\0' && przezPager(pager, true, tekst)) {

@@ -1,64 +1,78 @@
 #include "teksty/teksty.h"
 
-#include "analiza/tekst.h"
 #include "mecz/werdykt.h"
+#include "teksty/tlumaczenie.h"
+#include "teksty/ulamek.h"
 
 const char* tekstPowitania() {
-  return "Hejka. Zasady gry znajdziesz w pliku readme.txt. W pierwszej rundzie uciekasz, w drugiej "
-         "gonisz. Wpisujesz numer pola, na ktore chcesz sie ruszyc i wciskasz ENTER. No dobra, "
-         "gramy.";
+  return tlumacz(
+      "Hejka. Zasady gry znajdziesz w pliku readme.txt. W pierwszej rundzie uciekasz, w drugiej "
+      "gonisz. Wpisujesz numer pola, na ktore chcesz sie ruszyc i wciskasz ENTER. No dobra, "
+      "gramy.");
 }
 
 const char* tekstPytaniaOPoziom() {
-  return "Podaj odpowiednia liczbe: 1, jesli chcesz latwy poziom trudnosci; 2, jesli trudny.";
+  return tlumacz(
+      "Podaj odpowiednia liczbe: 1, jesli chcesz latwy poziom trudnosci; 2, jesli trudny.");
 }
 
 const char* tekstPotwierdzeniaPoziomu(int poziom) {
-  return poziom == 1 ? "Latwy? OK, jedziemy." : "Trudny? OK, jedziemy.";
+  return poziom == 1 ? tlumacz("Latwy? OK, jedziemy.") : tlumacz("Trudny? OK, jedziemy.");
 }
 
 const char* tekstBrakuPoziomu() {
-  return "Takiego poziomu chyba nie ma.";
+  return tlumacz("Takiego poziomu chyba nie ma.");
 }
 
 const char* tekstPytaniaORuch() {
-  return "Podaj numer pola, w ktore chcesz sie przesunac.";
+  return tlumacz("Podaj numer pola, w ktore chcesz sie przesunac.");
 }
 
 const char* tekstOdmowy() {
-  return "Ten ruch nie jest dozwolony.";
+  return tlumacz("Ten ruch nie jest dozwolony.");
 }
 
 std::string wierszKoncaRundy(int runda, int ruchy) {
-  return (runda == 1 ? "Zostales zlapany. Ilosc ruchow: " : "Zlapales go. Ilosc ruchow: ") +
-         std::to_string(ruchy) + ".";
+  return sformatuj(runda == 1 ? tlumacz("Zostales zlapany. Ilosc ruchow: %d.")
+                              : tlumacz("Zlapales go. Ilosc ruchow: %d."),
+                   ruchy);
 }
 
 const char* tekstZmianyRol() {
-  return "OK. Teraz ty scigasz, a komputer jest sciganym.";
+  return tlumacz("OK. Teraz ty scigasz, a komputer jest sciganym.");
 }
 
 std::vector<std::string> wierszeRaportu(int ruchyUcieczki, int ruchyPogoni) {
+  const auto n = [](int ruchy) { return static_cast<unsigned long>(ruchy < 0 ? 0 : ruchy); };
   std::vector<std::string> wiersze{
-      "Zostales zlapany po " + std::to_string(ruchyUcieczki) + " ruchach.",
-      "Zlapales go po " + std::to_string(ruchyPogoni) + " ruchach.", "????????????"};
+      sformatuj(tlumaczN("Zostales zlapany po %d ruchach.", "Zostales zlapany po %d ruchach.",
+                         n(ruchyUcieczki)),
+                ruchyUcieczki),
+      sformatuj(
+          tlumaczN("Zlapales go po %d ruchach.", "Zlapales go po %d ruchach.", n(ruchyPogoni)),
+          ruchyPogoni),
+      "????????????"};
   switch (werdykt(ruchyUcieczki, ruchyPogoni)) {
     case Werdykt::wygrana:
-      wiersze.insert(wiersze.end(), {"Wygrales.", "8)"});
+      wiersze.insert(wiersze.end(), {tlumacz("Wygrales."), tlumacz("8)")});
       break;
     case Werdykt::przegrana:
-      wiersze.insert(wiersze.end(), {"Przegrales.", ":/"});
+      wiersze.insert(wiersze.end(), {tlumacz("Przegrales."), tlumacz(":/")});
       break;
     case Werdykt::remis:
-      wiersze.insert(wiersze.end(), {"Remis.", ":J"});
+      wiersze.insert(wiersze.end(), {tlumacz("Remis."), tlumacz(":J")});
       break;
   }
   return wiersze;
 }
 
 std::string podpowiedz(const Decyzja& decyzja) {
-  const std::string ruch =
-      decyzja.ruch == odmowa ? "wpis odrzucony (np. 0)" : "pole " + std::to_string(decyzja.ruch);
-  return "Podpowiedz: " + ruch +
-         "; wygrana przy najlepszej grze: " + ulamek(100.0 * decyzja.wartosc.wygrana, 2) + "%.";
+  const std::string szansa = ulamek(100.0 * decyzja.wartosc.wygrana, 2);
+  if (decyzja.ruch == odmowa) {
+    return sformatuj(
+        tlumacz("Podpowiedz: wpis odrzucony (np. 0); wygrana przy najlepszej grze: %s%%."),
+        szansa.c_str());
+  }
+  return sformatuj(tlumacz("Podpowiedz: pole %d; wygrana przy najlepszej grze: %s%%."),
+                   decyzja.ruch, szansa.c_str());
 }

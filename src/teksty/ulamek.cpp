@@ -1,6 +1,8 @@
-#include "analiza/tekst.h"
+#include "teksty/ulamek.h"
 
 #include <cstdio>
+
+#include "teksty/tlumaczenie.h"
 
 std::string ulamek(double x, int miejsca) {
   char bufor[64];
@@ -8,7 +10,7 @@ std::string ulamek(double x, int miejsca) {
   std::string wynik = bufor;
   const auto kropka = wynik.find('.');
   if (kropka != std::string::npos) {
-    wynik[kropka] = ',';
+    wynik[kropka] = separatorDziesietny();
   }
   return wynik;
 }

@@ -1,4 +1,5 @@
-// Numbers as the analysis writes them: a decimal comma, as Polish has it.
+// Numbers as the reports write them: with the decimal separator of the
+// player's language (a comma in Polish).
 #pragma once
 
 #include <string>

@@ -10,8 +10,8 @@ namespace {
 
 TEST(KoniecRundy, WritesTheBannerWithTheCount) {
   KonsolaTestowa konsola;
-  koniecRundy("Zostales zlapany. Ilosc ruchow: ", 3);
-  koniecRundy("Zlapales go. Ilosc ruchow: ", 0);
+  koniecRundy(1, 3);
+  koniecRundy(2, 0);
   EXPECT_EQ(konsola.wyjscie(),
             "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n"
             "Zostales zlapany. Ilosc ruchow: 3.\n"

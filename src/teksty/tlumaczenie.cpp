@@ -1,0 +1,73 @@
+#include "teksty/tlumaczenie.h"
+
+#include <libintl.h>
+#include <locale.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr const char* domena = "poscig";
+
+}  // namespace
+
+const char* tlumacz(const char* tekst) {
+  return dgettext(domena, tekst);
+}
+
+const char* tlumaczK(const char* kontekst, const char* tekst) {
+  // As gettext's own pgettext: the context and the text joined by EOT.
+  const std::string klucz = std::string(kontekst) + '\004' + tekst;
+  const char* wynik = dgettext(domena, klucz.c_str());
+  return wynik == klucz.c_str() || std::strcmp(wynik, klucz.c_str()) == 0 ? tekst : wynik;
+}
+
+const char* tlumaczN(const char* jeden, const char* wiele, unsigned long n) {
+  return dngettext(domena, jeden, wiele, n);
+}
+
+std::string sformatuj(const char* wzor, ...) {
+  va_list argumenty;
+  va_start(argumenty, wzor);
+  va_list kopia;
+  va_copy(kopia, argumenty);
+  const int dlugosc = std::vsnprintf(nullptr, 0, wzor, kopia);
+  va_end(kopia);
+  std::string wynik(dlugosc > 0 ? static_cast<std::size_t>(dlugosc) : 0, '\0');
+  if (dlugosc > 0) {
+    std::vsnprintf(wynik.data(), wynik.size() + 1, wzor, argumenty);
+  }
+  va_end(argumenty);
+  return wynik;
+}
+
+char separatorDziesietny() {
+  // TRANSLATORS: the decimal separator of your language, one character.
+  const char* separator = tlumaczK("separator dziesietny", ",");
+  return separator[0] != '\0' ? separator[0] : ',';
+}
+
+std::string opisBledu(int numer) {
+  const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  if (c == static_cast<locale_t>(nullptr)) {
+    return std::strerror(numer);
+  }
+  std::string opis = strerror_l(numer, c);
+  freelocale(c);
+  return opis;
+}
+
+std::string jezykKatalogu() {
+  // The header of the catalog in use is the translation of "".
+  const std::string naglowek = dgettext(domena, "");
+  const std::string klucz = "Language: ";
+  const std::size_t poczatek = naglowek.find(klucz);
+  if (poczatek == std::string::npos) {
+    return {};
+  }
+  const std::size_t koniec = naglowek.find('\n', poczatek);
+  return naglowek.substr(poczatek + klucz.size(), koniec - poczatek - klucz.size());
+}
