@@ -37,7 +37,7 @@ void pokazPomoc() {
 
 void pokazWersje() {
   std::cout << "poscig " POSCIG_WERSJA "\n"
-            << "Copyright (c) 2026 the poscig authors\n"
+            << tlumacz("Copyright (c) 2026 the poscig authors") << "\n"
             << tlumacz(
                    "Licencja MIT: wolno uzywac, kopiowac, zmieniac i rozpowszechniac,\n"
                    "bez zadnej gwarancji. Pelny tekst licencji jest w pliku LICENSE\n"

@@ -15,7 +15,8 @@ tmp="$(mktemp -d)"
 gniazdo=""
 numer=0
 trap 'tmux -L "$gniazdo" kill-server 2>/dev/null || true; rm -rf "$tmp"' EXIT
-export HOME="$tmp/dom" XDG_STATE_HOME="$tmp/stan" NO_COLOR=1
+export HOME="$tmp/dom" XDG_STATE_HOME="$tmp/stan" NO_COLOR=1 LC_ALL=C
+unset LANGUAGE
 # Under LeakSanitizer: what ncurses keeps to the end is its own.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 bledy=0
@@ -157,7 +158,19 @@ czekaj "status 0" || blad "q and t do not quit"
 czekaj "icanon echo" || blad "the terminal is not restored after q"
 [[ ! -e "$XDG_STATE_HOME/poscig/wyniki" ]] || blad "an unfinished match was recorded"
 
-# 9. No terminal, or one that cannot address the screen: one line, status 1.
+# 9. In English where the locale asks for it: the level cells, the status
+#    and the dialogue's messages.
+uruchom "LC_ALL=en_US.UTF-8 LANGUAGE=en $gra -e -r 5 --bez-zapisu"
+czekaj "easy" || blad "the level choice is not in English"
+klawisze 2 1
+czekaj "That move is not allowed." || blad "the refusal is not in English"
+czekaj "Level 2 (hard), round 1: you run, the computer chases" || blad "the status is not in English"
+klawisze q
+czekaj "Quit the match? It will not be recorded. (y/n)" || blad "the question is not in English"
+klawisze y
+czekaj "status 0" || blad "y does not quit"
+
+# 10. No terminal, or one that cannot address the screen: one line, status 1.
 for term in dumb nieznany-terminal; do
   uruchom "TERM=$term $gra -e"
   czekaj "poscig: terminal '$term' nie obsluguje trybu pelnoekranowego" || blad "TERM=$term"

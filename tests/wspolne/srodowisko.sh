@@ -4,7 +4,8 @@
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 export HOME="$tmp/dom"
-unset XDG_STATE_HOME
+unset XDG_STATE_HOME LANGUAGE
+export LC_ALL=C
 
 blad() {
   echo "FAIL: $*" >&2

@@ -1,0 +1,180 @@
+// The game in the player's language: English where the locale asks for it,
+// the Polish texts byte for byte where no catalog answers, and no text that
+// bypasses the catalog (a pseudo-translation wraps every message in {{ }}).
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "wspolne/proces.h"
+#include "wspolne/teksty.h"
+
+namespace {
+
+const std::vector<std::string> poAngielsku = {"LC_ALL=en_US.UTF-8", "LANGUAGE=en"};
+
+Przebieg graj(std::vector<std::string> argumenty, const std::string& wejscie,
+              std::vector<std::string> srodowisko) {
+  Uruchomienie u;
+  u.wywolanie.argumenty = std::move(argumenty);
+  u.wywolanie.srodowisko = std::move(srodowisko);
+  u.wywolanie.srodowisko.push_back("XDG_STATE_HOME=/nonexistent/poscig");
+  u.wejscie = wejscie;
+  return uruchomZBledami(POSCIG_SCIEZKA, u);
+}
+
+const std::string powitanieAngielskie =
+    "\n\n\n"
+    "Hi there. The rules are in the file readme.txt. In the first round you run, in the second "
+    "you chase. Type the number of the cell you want to move to and press ENTER. Right, let's "
+    "play.\n"
+    "Type a number: 1 for the easy level; 2 for the hard one.\n";
+const std::string ruch = "Type the number of the cell you want to move to.\n";
+const std::string koniec = powitanieAngielskie + "There is no such level.\n\n";
+
+TEST(PoAngielsku, TheHardLevelSeededIsPlayedInEnglish) {
+  const Przebieg p = graj({"-r", "2", "--bez-zapisu"}, "2\n5\n5\n5\n5\n0\n", poAngielsku);
+  EXPECT_EQ(p.wyjscie,
+            powitanieAngielskie + "Hard? OK, here we go.\n" + plansza("K2345678T") + ruch +
+                plansza("1234K6789") + wykrzykniki + "You got caught. Moves: 1.\n" + wykrzykniki +
+                "OK. Now you chase, and the computer runs.\n\n" + plansza("T2345678K") + ruch +
+                plansza("1234TK789") + ruch + plansza("1234TK789") + ruch + plansza("1234K6789") +
+                wykrzykniki + "You caught it. Moves: 3.\n" + wykrzykniki +
+                "\n"
+                "You got caught after 1 move.\n"
+                "You caught it after 3 moves.\n"
+                "????????????\n"
+                "You lose.\n"
+                ":/\n" +
+                koniec);
+  EXPECT_EQ(p.bledy, "");
+  EXPECT_EQ(p.status, 0);
+}
+
+TEST(PoAngielsku, TheEasyLevelSeededIsPlayedInEnglish) {
+  const Przebieg p = graj({"-r", "48", "--bez-zapisu"}, "1\n0\n5\n5\n5\n5\n0\n", poAngielsku);
+  EXPECT_TRUE(p.wyjscie.starts_with(powitanieAngielskie + "Easy? OK, here we go.\n" +
+                                    plansza("K2345678T") + ruch + "That move is not allowed.\n" +
+                                    ruch))
+      << p.wyjscie;
+  EXPECT_TRUE(p.wyjscie.ends_with(wykrzykniki + std::string("You caught it. Moves: 2.\n") +
+                                  wykrzykniki +
+                                  "\n"
+                                  "You got caught after 2 moves.\n"
+                                  "You caught it after 2 moves.\n"
+                                  "????????????\n"
+                                  "A draw.\n"
+                                  ":J\n" +
+                                  koniec))
+      << p.wyjscie;
+}
+
+TEST(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
+  const Przebieg pomoc = graj({"--help"}, "", poAngielsku);
+  EXPECT_TRUE(pomoc.wyjscie.starts_with(
+      "Usage: poscig [OPTION]...\n"
+      "A game of tag against the computer on a 3x3 board: in the first round you\n"
+      "run, in the second you chase. With no option the game asks for a level.\n"
+      "\n"
+      "  -h, --help        show this help and exit\n"))
+      << pomoc.wyjscie;
+  EXPECT_TRUE(
+      pomoc.wyjscie.ends_with("Exit status: 0 if all is well, 1 on an input or output "
+                              "error,\n2 for a wrong command line.\n"))
+      << pomoc.wyjscie;
+
+  const Przebieg blad = graj({"-r", "3", "--wyniki"}, "", poAngielsku);
+  EXPECT_EQ(blad.bledy,
+            "poscig: option '-r' does not work with '--wyniki'\nTry 'poscig --help'.\n");
+  EXPECT_EQ(blad.status, 2);
+
+  const Przebieg podpowiedz = graj({"-p", "-r", "10", "--bez-zapisu"}, "1\n", poAngielsku);
+  EXPECT_NE(podpowiedz.wyjscie.find("Hint: cell 6; chance to win with best play: 92.83%.\n" + ruch),
+            std::string::npos)
+      << podpowiedz.wyjscie;
+
+  const Przebieg analiza = graj({"--analiza"}, "", poAngielsku);
+  EXPECT_NE(analiza.wyjscie.find("== Level 1 (easy) ==\n"
+                                 "Match chances                 win          draw         loss\n"
+                                 "  best play (to win)          0.928342595  0.014118459  "
+                                 "0.057538947\n"),
+            std::string::npos)
+      << analiza.wyjscie;
+
+  const Przebieg zasady = graj({"--zasady"}, "", poAngielsku);
+  EXPECT_TRUE(zasady.wyjscie.starts_with("POSCIG - the rules\n")) << zasady.wyjscie;
+}
+
+TEST(PoPolsku, APolishLocaleOrALanguageWithNoCatalogSpeaksAsTheCLocale) {
+  const std::string wejscie = "2\n5\n5\n5\n5\n1\n0\n7\n5\n5\n5\n5\n5\n0\n";
+  const Przebieg c = graj({"-p", "-r", "2", "--bez-zapisu"}, wejscie, {});
+  ASSERT_TRUE(c.wyjscie.starts_with(powitanie)) << c.wyjscie;
+  for (const std::vector<std::string>& srodowisko :
+       {std::vector<std::string>{"LC_ALL=pl_PL.UTF-8"},
+        std::vector<std::string>{"LC_ALL=pl_PL.UTF-8", "LANGUAGE=pl"},
+        std::vector<std::string>{"LC_ALL=en_US.UTF-8", "LANGUAGE=de"},
+        std::vector<std::string>{"LC_ALL=C", "LANGUAGE=en"}}) {
+    EXPECT_EQ(graj({"-p", "-r", "2", "--bez-zapisu"}, wejscie, srodowisko).wyjscie, c.wyjscie)
+        << srodowisko.back();
+    EXPECT_EQ(graj({"--help"}, "", srodowisko).wyjscie, graj({"--help"}, "", {}).wyjscie)
+        << srodowisko.back();
+  }
+}
+
+// What is left of a text once every {{...}} is taken out, innermost first:
+// a translated text may hold another.
+std::string bezOwinietych(std::string tekst) {
+  static const std::regex owiniety("\\{\\{[^{}]*\\}\\}");
+  for (std::string przed; przed != tekst;) {
+    przed = tekst;
+    tekst = std::regex_replace(tekst, owiniety, "");
+  }
+  return tekst;
+}
+
+TEST(PseudoTlumaczenie, NoTextOfTheGameBypassesTheCatalog) {
+  // Numbers, boards, banners, times, the program's name and its version
+  // are no texts.
+  static const std::regex dozwolone(
+      "^([ 0-9.,:;%()=x!?/-]|[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z|poscig:|poscig [0-9.]+$|"
+      "[KT](?= |$))*$");
+  struct Tryb {
+    std::vector<std::string> argumenty;
+    std::string wejscie;
+  };
+  const std::vector<Tryb> tryby = {
+      {{"-r", "2"}, "3\n1\n1\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\nabc\n"},
+      {{"-r", "5", "-p"}, "2\n0\n0\n5\n5\n5\n5\n5\n5\n5\n5\n0\n"},
+      {{"--help"}, ""},
+      {{"--version"}, ""},
+      {{"--wyniki"}, ""},
+      {{"--analiza"}, ""},
+      {{"-g", "2", "-r", "1"}, ""},
+      {{"-g", "1", "-n", "20", "-r", "1"}, ""},
+      {{"--kolor"}, ""},
+      {{"--z"}, ""},
+      {{"-r", "x"}, ""},
+      {{"-e"}, ""},
+  };
+  for (const Tryb& t : tryby) {
+    Uruchomienie u;
+    u.wywolanie.argumenty = t.argumenty;
+    u.wywolanie.srodowisko = {"LC_ALL=en_US.UTF-8", "LANGUAGE=xx",
+                              "XDG_STATE_HOME=" + std::string(std::getenv("HOME")) + "/pseudo"};
+    u.wejscie = t.wejscie;
+    const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+    const std::string reszta = bezOwinietych(p.wyjscie + p.bledy);
+    std::size_t poczatek = 0;
+    for (std::size_t koniecWiersza;
+         (koniecWiersza = reszta.find('\n', poczatek)) != std::string::npos;
+         poczatek = koniecWiersza + 1) {
+      const std::string wiersz = reszta.substr(poczatek, koniecWiersza - poczatek);
+      EXPECT_TRUE(std::regex_match(wiersz, dozwolone))
+          << t.argumenty[0] << ": not through the catalog: '" << wiersz << "'";
+    }
+    EXPECT_NE(p.wyjscie + p.bledy, "") << t.argumenty[0];
+  }
+}
+
+}  // namespace
