@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary root and runs the installed game with
-# input 0; checks that every file lands in its place and that the man page
-# renders without warnings.
+# input 0; checks that every file lands in its place and that the man pages
+# (English, and Polish under pl/) render without warnings.
 #   instalacja.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build="$1"
@@ -11,6 +11,7 @@ source "$(dirname "$0")/wspolne/srodowisko.sh"
 korzen="$tmp/instalacja"
 DESTDIR="$korzen" cmake --install "$build" --prefix /usr >/dev/null
 for plik in usr/games/poscig usr/share/doc/poscig/readme.txt usr/share/man/man6/poscig.6 \
+  usr/share/man/pl/man6/poscig.6 usr/share/locale/en/LC_MESSAGES/poscig.mo \
   usr/share/applications/poscig.desktop usr/share/icons/hicolor/scalable/apps/poscig.svg; do
   [[ -f "$korzen/$plik" ]] || blad "$plik is not installed"
 done
@@ -21,8 +22,9 @@ wyjscie="$(printf '0\n' | timeout 5 "$gra")" || blad "$gra ended with status $?"
 [[ "$(printf '%s\n' "$wyjscie" | tail -n 1)" == "Takiego poziomu chyba nie ma." ]] ||
   blad "$gra wrote: $wyjscie"
 
-strona="$zrodla/doc/poscig.6"
-ostrzezenia="$(groff -ww -man -Tutf8 -z "$strona" 2>&1)"
-[[ -z "$ostrzezenia" ]] || blad "groff: $ostrzezenia"
-mandoc -T lint "$strona" || blad "mandoc found faults in the man page"
-echo "installation and man page: ok"
+for strona in "$zrodla/doc/poscig.6" "$zrodla/doc/pl/poscig.6"; do
+  ostrzezenia="$(groff -ww -man -Tutf8 -z "$strona" 2>&1)"
+  [[ -z "$ostrzezenia" ]] || blad "groff: $strona: $ostrzezenia"
+  mandoc -T lint "$strona" || blad "mandoc found faults in $strona"
+done
+echo "installation and man pages: ok"

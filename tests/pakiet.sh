@@ -42,6 +42,7 @@ korzen="$tmp/korzen"
 dpkg-deb -x "$deb" "$korzen"
 for plik in usr/games/poscig usr/share/man/man6/poscig.6.gz usr/share/doc/poscig/readme.txt \
   usr/share/doc/poscig/copyright usr/share/doc/poscig/changelog.gz \
+  usr/share/man/pl/man6/poscig.6.gz usr/share/locale/en/LC_MESSAGES/poscig.mo \
   usr/share/applications/poscig.desktop usr/share/icons/hicolor/scalable/apps/poscig.svg; do
   [[ -f "$korzen/$plik" ]] || blad "$plik is not in the package"
 done

@@ -2,6 +2,7 @@
 // the Polish texts byte for byte where no catalog answers, and no text that
 // bypasses the catalog (a pseudo-translation wraps every message in {{ }}).
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <regex>
 #include <string>
@@ -13,6 +14,27 @@
 namespace {
 
 const std::vector<std::string> poAngielsku = {"LC_ALL=en_US.UTF-8", "LANGUAGE=en"};
+
+// The English locale is made by the test command; a machine without it
+// (a package build, say) skips what needs it.
+bool jestLokalAngielski() {
+  const locale_t lokal = newlocale(LC_ALL_MASK, "en_US.UTF-8", static_cast<locale_t>(nullptr));
+  if (lokal == static_cast<locale_t>(nullptr)) {
+    return false;
+  }
+  freelocale(lokal);
+  return true;
+}
+
+class PoAngielsku : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!jestLokalAngielski()) {
+      GTEST_SKIP() << "no en_US.UTF-8 locale here";
+    }
+  }
+};
+using PseudoTlumaczenie = PoAngielsku;
 
 Przebieg graj(std::vector<std::string> argumenty, const std::string& wejscie,
               std::vector<std::string> srodowisko) {
@@ -33,7 +55,7 @@ const std::string powitanieAngielskie =
 const std::string ruch = "Type the number of the cell you want to move to.\n";
 const std::string koniec = powitanieAngielskie + "There is no such level.\n\n";
 
-TEST(PoAngielsku, TheHardLevelSeededIsPlayedInEnglish) {
+TEST_F(PoAngielsku, TheHardLevelSeededIsPlayedInEnglish) {
   const Przebieg p = graj({"-r", "2", "--bez-zapisu"}, "2\n5\n5\n5\n5\n0\n", poAngielsku);
   EXPECT_EQ(p.wyjscie,
             powitanieAngielskie + "Hard? OK, here we go.\n" + plansza("K2345678T") + ruch +
@@ -52,7 +74,7 @@ TEST(PoAngielsku, TheHardLevelSeededIsPlayedInEnglish) {
   EXPECT_EQ(p.status, 0);
 }
 
-TEST(PoAngielsku, TheEasyLevelSeededIsPlayedInEnglish) {
+TEST_F(PoAngielsku, TheEasyLevelSeededIsPlayedInEnglish) {
   const Przebieg p = graj({"-r", "48", "--bez-zapisu"}, "1\n0\n5\n5\n5\n5\n0\n", poAngielsku);
   EXPECT_TRUE(p.wyjscie.starts_with(powitanieAngielskie + "Easy? OK, here we go.\n" +
                                     plansza("K2345678T") + ruch + "That move is not allowed.\n" +
@@ -70,7 +92,7 @@ TEST(PoAngielsku, TheEasyLevelSeededIsPlayedInEnglish) {
       << p.wyjscie;
 }
 
-TEST(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
+TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
   const Przebieg pomoc = graj({"--help"}, "", poAngielsku);
   EXPECT_TRUE(pomoc.wyjscie.starts_with(
       "Usage: poscig [OPTION]...\n"
@@ -133,7 +155,7 @@ std::string bezOwinietych(std::string tekst) {
   return tekst;
 }
 
-TEST(PseudoTlumaczenie, NoTextOfTheGameBypassesTheCatalog) {
+TEST_F(PseudoTlumaczenie, NoTextOfTheGameBypassesTheCatalog) {
   // Numbers, boards, banners, times, the program's name and its version
   // are no texts.
   static const std::regex dozwolone(
