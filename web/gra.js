@@ -4,10 +4,30 @@
 import utworzModul from "./poscig.mjs";
 
 const KLUCZ_HISTORII = "poscig-wyniki";
+const KLUCZ_JEZYKA = "poscig-jezyk";
 const NAGLOWEK_HISTORII =
   "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)\n";
 
 const $ = (id) => document.getElementById(id);
+
+// The page's own texts go through the same catalogs as the game's: the
+// Polish text is the message id, and the catalog of the chosen language
+// (po/LANG.po, as JSON) gives its translation.
+let katalog = null;
+
+function tlumacz(tekst) {
+  return katalog?.wpisy[tekst]?.[0] ?? tekst;
+}
+
+function tlumaczK(kontekst, tekst) {
+  return katalog?.wpisy[`${kontekst}\u0004${tekst}`]?.[0] ?? tekst;
+}
+
+// printf's %s and %d, in order, as the catalogs' formats have them.
+function sformatuj(wzor, ...wartosci) {
+  let i = 0;
+  return wzor.replace(/%[sd]/g, () => String(wartosci[i++]));
+}
 
 // ?ziarno=N plays every match from seed N, as `poscig --ziarno N` does.
 function ziarnoZAdresu() {
@@ -61,7 +81,7 @@ class Historia {
       this.zgloszono = true;
       this.uwaga.hidden = false;
       this.uwaga.textContent =
-        "Przegladarka nie pozwala zapisac historii wynikow; gra dziala dalej bez niej.";
+        tlumacz("Przegladarka nie pozwala zapisac historii wynikow; gra dziala dalej bez niej.");
     }
   }
 }
@@ -79,9 +99,57 @@ class Strona {
     this.pola = [];
   }
 
-  uruchom() {
+  // The catalog of a language: "pl" (the texts themselves) or one of po/.
+  async ustawJezyk(jezyk) {
+    katalog = null;
+    if (jezyk !== "pl") {
+      try {
+        const odpowiedz = await fetch(`po/${jezyk}.json`);
+        katalog = odpowiedz.ok ? await odpowiedz.json() : null;
+      } catch {
+        katalog = null;
+      }
+    }
+    this.modul.ustawKatalog(katalog);
+    this.teksty = this.modul.teksty();
+    document.documentElement.lang = katalog ? jezyk : "pl";
+    $("jezyk").value = katalog ? jezyk : "pl";
+    this.pokazTeksty();
+  }
+
+  // Every text of the page in the chosen language.
+  pokazTeksty() {
     $("powitanie").textContent = this.teksty.powitanie;
     $("pytanieOPoziom").textContent = this.teksty.pytanieOPoziom;
+    $("zasadyGry").textContent = tlumacz("zasady gry.");
+    $("etykietaJezyka").textContent = tlumacz("Jezyk");
+    $("poziom1").textContent = `1: ${tlumaczK("poziom", "latwy")}`;
+    $("poziom2").textContent = `2: ${tlumaczK("poziom", "trudny")}`;
+    $("gra").setAttribute("aria-label", tlumacz("Mecz"));
+    $("plansza").setAttribute("aria-label", tlumacz("Plansza 3x3"));
+    $("jeszczeRaz").textContent = tlumacz("Jeszcze raz");
+    $("zmienPoziom").textContent = tlumacz("Zmien poziom");
+    $("etykietaPodpowiedzi").textContent = tlumacz("Podpowiedzi");
+    $("tytulAnalizy").textContent = tlumacz("Analiza poziomu");
+    $("kolSzanse").textContent = tlumacz("Szanse meczu");
+    $("kolWygrana").textContent = tlumaczK("wynik", "wygrana");
+    $("kolRemis").textContent = tlumaczK("wynik", "remis");
+    $("kolPrzegrana").textContent = tlumaczK("wynik", "przegrana");
+    $("kolRuchy").textContent = tlumacz("Oczekiwana liczba ruchow");
+    $("kolRunda1").textContent = tlumacz("runda 1");
+    $("kolRunda2").textContent = tlumacz("runda 2");
+    $("tytulHistorii").textContent = tlumacz("Historia wynikow");
+    this.pokazHistorie();
+    if (this.mecz) {
+      const s = this.mecz.sytuacja();
+      this.plansza(s.komputer, s.ty);
+      this.pokazStan();
+      this.pokazPodpowiedz();
+      this.pokazAnalize();
+    }
+  }
+
+  async uruchom() {
     for (let pole = 1; pole <= 9; ++pole) {
       const przycisk = document.createElement("button");
       przycisk.type = "button";
@@ -99,7 +167,22 @@ class Strona {
     $("zmienPoziom").addEventListener("click", () => this.wybierzPoziom());
     $("podpowiedzi").addEventListener("change", () => this.pokazPodpowiedz());
     document.addEventListener("keydown", (e) => this.klawisz(e));
-    this.pokazHistorie();
+    jezyki = await wczytajJezyki();
+    for (const jezyk of jezyki) {
+      const opcja = document.createElement("option");
+      opcja.value = jezyk.kod;
+      opcja.textContent = jezyk.nazwa;
+      $("jezyk").append(opcja);
+    }
+    $("jezyk").addEventListener("change", async () => {
+      try {
+        localStorage.setItem(KLUCZ_JEZYKA, $("jezyk").value);
+      } catch {
+        // the choice holds for this visit only
+      }
+      await this.ustawJezyk($("jezyk").value);
+    });
+    await this.ustawJezyk(jezykGracza());
     document.body.dataset.gotowe = "1";
   }
 
@@ -184,7 +267,8 @@ class Strona {
         znak.textContent = pionek;
         przycisk.append(znak);
       }
-      const opis = pionek === "K" ? "komputer (K)" : pionek === "T" ? "ty (T)" : "puste";
+      const opis = pionek === "K" ? tlumacz("komputer (K)")
+        : pionek === "T" ? tlumacz("ty (T)") : tlumacz("puste");
       przycisk.setAttribute("aria-label", `${pole}: ${opis}`);
     });
   }
@@ -199,16 +283,21 @@ class Strona {
 
   pokazStan() {
     const s = this.mecz.sytuacja();
-    const kto = s.runda === 1 ? "uciekasz, komputer goni" : "gonisz, komputer ucieka";
-    let tekst = `Poziom ${s.poziom} (${s.poziom === 1 ? "latwy" : "trudny"}), runda ${s.runda}: ` +
-      `${kto}. Ruchy: ${s.ruchy}.`;
-    if (s.runda === 2) {
-      tekst += ` Runda 1: ${s.ruchyUcieczki}.`;
-    }
+    const poziom = s.poziom === 1 ? tlumacz("Poziom 1 (latwy)") : tlumacz("Poziom 2 (trudny)");
+    const wiersze = [
+      sformatuj(s.runda === 1 ? tlumacz("%s, runda 1: uciekasz, komputer goni")
+        : tlumacz("%s, runda 2: gonisz, komputer ucieka"), poziom),
+      s.runda === 1 ? sformatuj(tlumacz("Ruchy: %d"), s.ruchy)
+        : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), s.ruchy, s.ruchyUcieczki),
+    ];
     if (!this.koniec) {
-      tekst += ` ${this.teksty.pytanieORuch}`;
+      wiersze.push(this.teksty.pytanieORuch);
     }
-    $("stan").textContent = tekst;
+    $("stan").replaceChildren(...wiersze.map((w) => {
+      const linia = document.createElement("span");
+      linia.textContent = w;
+      return linia;
+    }));
   }
 
   pokazPodpowiedz() {
@@ -225,7 +314,8 @@ class Strona {
 
   pokazAnalize() {
     const a = this.rozwiazania.analiza(this.poziom);
-    $("analizaTytul").textContent = this.poziom === 1 ? "Poziom 1 (latwy)" : "Poziom 2 (trudny)";
+    $("analizaTytul").textContent =
+      this.poziom === 1 ? tlumacz("Poziom 1 (latwy)") : tlumacz("Poziom 2 (trudny)");
     const wiersz = (nazwa, ...liczby) => {
       const tr = document.createElement("tr");
       const th = document.createElement("th");
@@ -239,11 +329,12 @@ class Strona {
       return tr;
     };
     $("analizaSzanse").replaceChildren(
-      wiersz("najlepsza gra (na wygrana)", a.najlepsza.wygrana, a.najlepsza.remis, a.najlepsza.przegrana),
-      wiersz("gra losowa", a.losowa.wygrana, a.losowa.remis, a.losowa.przegrana));
+      wiersz(tlumacz("najlepsza gra (na wygrana)"), a.najlepsza.wygrana, a.najlepsza.remis,
+        a.najlepsza.przegrana),
+      wiersz(tlumacz("gra losowa"), a.losowa.wygrana, a.losowa.remis, a.losowa.przegrana));
     $("analizaRuchy").replaceChildren(
-      wiersz("najlepsza gra (na ruchy)", a.ruchy.najlepsza1, a.ruchy.najlepsza2),
-      wiersz("gra losowa", a.ruchy.losowa1, a.ruchy.losowa2));
+      wiersz(tlumacz("najlepsza gra (na ruchy)"), a.ruchy.najlepsza1, a.ruchy.najlepsza2),
+      wiersz(tlumacz("gra losowa"), a.ruchy.losowa1, a.ruchy.losowa2));
   }
 
   pokazHistorie() {
@@ -275,12 +366,45 @@ class Strona {
   }
 }
 
+// The languages that the page has catalogs for, besides Polish (po/LINGUAS,
+// written by the build as po/jezyki.json).
+let jezyki = [];
+
+async function wczytajJezyki() {
+  try {
+    const odpowiedz = await fetch("po/jezyki.json");
+    return odpowiedz.ok ? await odpowiedz.json() : [];
+  } catch {
+    return [];
+  }
+}
+
+// The player's choice if made, else the first of the browser's languages
+// that the page speaks.
+function jezykGracza() {
+  try {
+    const wybrany = localStorage.getItem(KLUCZ_JEZYKA);
+    if (wybrany) {
+      return wybrany;
+    }
+  } catch {
+    // no storage: the browser's languages decide
+  }
+  for (const jezyk of navigator.languages ?? [navigator.language]) {
+    const kod = jezyk.toLowerCase().split("-")[0];
+    if (kod === "pl" || jezyki.some((j) => j.kod === kod)) {
+      return kod;
+    }
+  }
+  return "pl";
+}
+
 try {
   const strona = new Strona(await utworzModul());
-  strona.uruchom();
+  await strona.uruchom();
 } catch (blad) {
   $("uwaga").hidden = false;
-  $("uwaga").textContent = "Nie udalo sie uruchomic gry w tej przegladarce.";
+  $("uwaga").textContent = tlumacz("Nie udalo sie uruchomic gry w tej przegladarce.");
   throw blad;
 }
 

@@ -5,7 +5,7 @@ const WERSJA = "@WERSJA@";
 const PAMIEC = `poscig-${WERSJA}`;
 const PLIKI = [
   "./", "index.html", "styl.css", "gra.js", "poscig.mjs", "poscig.wasm",
-  "manifest.webmanifest", "ikona.svg", "readme.txt",
+  "manifest.webmanifest", "ikona.svg", "readme.txt", "po/jezyki.json", @KATALOGI@
 ];
 
 self.addEventListener("install", (zdarzenie) => {

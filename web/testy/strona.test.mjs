@@ -59,8 +59,8 @@ after(async () => {
 });
 
 // A fresh page, with every error of the page kept for the test to check.
-async function otworz(zapytanie = "", widok = { width: 1280, height: 800 }) {
-  const kontekst = await przegladarka.newContext({ viewport: widok });
+async function otworz(zapytanie = "", widok = { width: 1280, height: 800 }, locale = "pl-PL") {
+  const kontekst = await przegladarka.newContext({ viewport: widok, locale });
   const karta = await kontekst.newPage();
   const bledy = [];
   karta.on("console", (w) => { if (w.type() === "error") bledy.push(w.text()); });
@@ -74,9 +74,10 @@ const komunikaty = (karta) => karta.locator("#komunikaty p").allTextContents();
 const pole = (karta, n) => karta.locator(`#plansza button[data-pole='${n}']`);
 
 // The report of the console game for the same seed, level and entries.
-function raportKonsoli(ziarno, poziom, wpisy) {
+function raportKonsoli(ziarno, poziom, wpisy, srodowisko = { LC_ALL: "C" }) {
   const wynik = spawnSync(konsola, ["--ziarno", String(ziarno), "--bez-zapisu"], {
     input: `${poziom}\n${wpisy.join("\n")}\n0\n`, encoding: "utf8", timeout: 10000,
+    env: { ...process.env, LANGUAGE: "", ...srodowisko },
   });
   assert.equal(wynik.status, 0, wynik.stderr);
   const raport = wynik.stdout.split("\n").filter((w) => RAPORT.test(w));
@@ -84,7 +85,7 @@ function raportKonsoli(ziarno, poziom, wpisy) {
   return raport;
 }
 
-const WERDYKT = /^(Wygrales|Przegrales|Remis)\.$/;
+const WERDYKT = /^(Wygrales|Przegrales|Remis|You win|You lose|A draw)\.$/;
 const koniecMeczu = async (karta) => (await komunikaty(karta)).some((w) => WERDYKT.test(w));
 
 // Enters the given cells, then 5 (always in reach) until the report.
@@ -102,7 +103,7 @@ async function grajDoRaportu(karta, poczatek, wprowadz) {
   return wpisy;
 }
 
-const RAPORT = /^(Zostales zlapany po|Zlapales go po|Wygrales\.|Przegrales\.|Remis\.)/;
+const RAPORT = /^(Zostales zlapany po|Zlapales go po|Wygrales\.|Przegrales\.|Remis\.|You got caught after|You caught it after|You win\.|You lose\.|A draw\.)/;
 
 const PRZYPADKI = [
   { poziom: 1, ziarno: 2, poczatek: [] },
@@ -212,14 +213,14 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     await karta.getByRole("button", { name: /latwy/ }).click();
     await pole(karta, 5).click();
     assert.equal(await pole(karta, 5).getAttribute("aria-label").then((a) => a.slice(0, 2)), "5:");
-    assert.equal(await karta.locator("#stan").textContent().then((s) => s.includes("Ruchy: 1.")), true);
+    assert.equal(await karta.locator("#stan").textContent().then((s) => s.includes("Ruchy: 1")), true);
     await kontekst.setOffline(false);
     assert.deepEqual(bledy, []);
     await kontekst.close();
   });
 
 test("a storage that refuses costs one notice, never the game", { timeout: 30000 }, async () => {
-  const kontekst = await przegladarka.newContext();
+  const kontekst = await przegladarka.newContext({ locale: "pl-PL" });
   await kontekst.addInitScript(() => {
     Storage.prototype.setItem = () => { throw new DOMException("pelna", "QuotaExceededError"); };
   });
@@ -258,3 +259,29 @@ for (const [nazwa, widok] of [["telefon", { width: 360, height: 640 }], ["komput
       await kontekst.close();
     });
 }
+
+test("in an English browser the page speaks English from the same catalog, and switches",
+  { timeout: 60000 }, async () => {
+    const { kontekst, karta, bledy } = await otworz("?ziarno=2", undefined, "en-US");
+    assert.equal(await karta.locator("html").getAttribute("lang"), "en");
+    await karta.getByRole("button", { name: /easy/ }).click();
+    await pole(karta, 1).click();
+    assert.deepEqual(await komunikaty(karta), ["That move is not allowed."]);
+    assert.equal(await pole(karta, 1).getAttribute("aria-label"), "1: the computer (K)");
+    await karta.locator("#analiza summary").click();
+    assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0.928342595");
+    const wpisy = [1, ...(await grajDoRaportu(karta, [], (w) => pole(karta, w).click()))];
+    const raport = (await komunikaty(karta)).filter((w) => RAPORT.test(w));
+    assert.deepEqual(raport, raportKonsoli(2, 1, wpisy, { LC_ALL: "en_US.UTF-8", LANGUAGE: "en" }));
+    assert.ok((await karta.locator("#wyniki").textContent()).startsWith("Level 1 (easy)\n  matches: 1\n"));
+    // The switch turns it Polish, and the choice holds after a reload.
+    await karta.locator("#jezyk").selectOption("pl");
+    assert.equal(await karta.locator("#tytulHistorii").textContent(), "Historia wynikow");
+    assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0,928342595");
+    await karta.reload();
+    await karta.waitForSelector("body[data-gotowe='1']");
+    assert.equal(await karta.locator("html").getAttribute("lang"), "pl");
+    assert.ok(await karta.getByRole("button", { name: /latwy/ }).isVisible());
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
+  });
