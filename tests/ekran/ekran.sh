@@ -128,6 +128,19 @@ klawisze 2 1
 czekaj "Ten ruch nie jest dozwolony." || blad "no refusal at the hard level"
 [[ "$(ekran | sed -n 5p)" == *"|   K   |       |       |"* ]] || blad "the board changed after a refused entry"
 
+# The hint, the help and the history come and go over the match.
+klawisze p
+czekaj "Podpowiedz: " || blad "p shows no hint"
+klawisze '?'
+czekaj "POSCIG - klawisze" || blad "? shows no help"
+klawisze x
+czekaj "Ten ruch nie jest dozwolony." || blad "a key does not leave the help"
+klawisze s
+czekaj "Poziom 1 (latwy)" || blad "s shows no history"
+czekaj "  mecze: 2" || blad "the history lacks the two recorded matches"
+klawisze x
+czekaj "Ten ruch nie jest dozwolony." || blad "a key does not leave the history"
+
 # 5. Too small a terminal asks for a bigger one; growing it back restores
 #    the game where it was.
 tmux -L "$gniazdo" resize-window -t gra -x 30 -y 10
@@ -146,6 +159,18 @@ czekaj "latwy" || blad "no level choice"
 pkill -TERM -x -P "$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_pid}')" poscig || true
 czekaj "status 143" || blad "SIGTERM did not end the program"
 czekaj "icanon echo" || blad "the terminal is not restored after SIGTERM"
+
+# SIGHUP (the terminal closed) the same; Ctrl-D, the end of input, quits.
+uruchom "$gra -e -r 78 --bez-zapisu"
+czekaj "latwy" || blad "no level choice"
+pkill -HUP -x -P "$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_pid}')" poscig || true
+czekaj "status 129" || blad "SIGHUP did not end the program"
+czekaj "icanon echo" || blad "the terminal is not restored after SIGHUP"
+uruchom "$gra -e -r 79 --bez-zapisu"
+czekaj "latwy" || blad "no level choice"
+klawisze 1 C-d
+czekaj "status 0" || blad "Ctrl-D does not quit"
+czekaj "icanon echo" || blad "the terminal is not restored after Ctrl-D"
 
 # 8. q during a match asks first; the unfinished match is not recorded.
 rm -f "$XDG_STATE_HOME/poscig/wyniki"
