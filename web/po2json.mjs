@@ -2,7 +2,8 @@
 // {"jezyk": "LANG", "nazwa": the language's name (its Language-Team),
 //  "wpisy": {"message id": ["translation", ...]}}, a
 // context joined to its id by EOT as gettext does. Untranslated and fuzzy
-// messages are left out, so that the page shows the Polish text for them.
+// messages are left out, so that the page shows the Polish text for them,
+// and so are the messages that only the console shows.
 //   node web/po2json.mjs po/en.po > en.json
 import { readFileSync } from "node:fs";
 import path from "node:path";
@@ -26,13 +27,14 @@ function wpisy(tresc) {
     }
     if (wiersz.startsWith("#")) {
       if (pole) zamknij();
-      wpis ??= { flagi: "" };
+      wpis ??= { flagi: "", miejsca: "" };
       if (wiersz.startsWith("#,")) wpis.flagi += wiersz;
+      if (wiersz.startsWith("#:")) wpis.miejsca += wiersz;
       continue;
     }
     const m = /^(msgctxt|msgid|msgid_plural|msgstr(?:\[(\d+)\])?) "(.*)"$/.exec(wiersz);
     if (m) {
-      wpis ??= { flagi: "" };
+      wpis ??= { flagi: "", miejsca: "" };
       pole = m[1].startsWith("msgstr[") ? `msgstr${m[2]}` : m[1];
       wpis[pole] = odcytuj(m[3]);
       continue;
@@ -55,6 +57,9 @@ for (const w of wpisy(readFileSync(plik, "utf8"))) {
     continue;
   }
   if (!w.msgid || w.flagi.includes("fuzzy")) continue;
+  // Only what the page can show: the game's words, the history's summary
+  // and the page's own texts.
+  if (!/ (src\/teksty\/|src\/historia\/statystyki|web\/)/.test(w.miejsca)) continue;
   const formy = "msgid_plural" in w
     ? Object.keys(w).filter((k) => /^msgstr\d+$/.test(k)).sort().map((k) => w[k])
     : [w.msgstr];

@@ -17,8 +17,11 @@ const TYPY = {
   ".txt": "text/plain",
 };
 
+// A first visit fetches the page's files and the service worker keeps
+// them all, the catalogs included.
 let razem = 0;
-for (const plik of (await readdir(strona)).sort()) {
+for (const plik of (await readdir(strona, { recursive: true, withFileTypes: true }))
+  .filter((w) => w.isFile()).map((w) => path.relative(strona, path.join(w.path, w.name))).sort()) {
   const bajty = gzipSync(await readFile(path.join(strona, plik)), { level: 9 }).length;
   razem += bajty;
   console.log(`${plik.padEnd(22)} ${String(bajty).padStart(7)} B gzip`);

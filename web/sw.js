@@ -5,7 +5,7 @@ const WERSJA = "@WERSJA@";
 const PAMIEC = `poscig-${WERSJA}`;
 const PLIKI = [
   "./", "index.html", "styl.css", "gra.js", "poscig.mjs", "poscig.wasm",
-  "manifest.webmanifest", "ikona.svg", "readme.txt", "po/jezyki.json", @KATALOGI@
+  "manifest.webmanifest", "ikona.svg", "readme.txt", "po/jezyki.json",
 ];
 
 self.addEventListener("install", (zdarzenie) => {
@@ -21,13 +21,22 @@ self.addEventListener("activate", (zdarzenie) => {
       .then(() => self.clients.claim()));
 });
 
-// The page's own files from the cache; anything else from the network.
+// The page's own files from the cache. A language's catalog is kept once
+// the player has chosen it (so that a Polish player fetches none of them);
+// anything else comes from the network.
 self.addEventListener("fetch", (zdarzenie) => {
   if (zdarzenie.request.method !== "GET") {
     return;
   }
-  zdarzenie.respondWith(
-    caches.open(PAMIEC)
-      .then((pamiec) => pamiec.match(zdarzenie.request, { ignoreSearch: true }))
-      .then((trafienie) => trafienie || fetch(zdarzenie.request)));
+  zdarzenie.respondWith(caches.open(PAMIEC).then(async (pamiec) => {
+    const trafienie = await pamiec.match(zdarzenie.request, { ignoreSearch: true });
+    if (trafienie) {
+      return trafienie;
+    }
+    const odpowiedz = await fetch(zdarzenie.request);
+    if (odpowiedz.ok && new URL(zdarzenie.request.url).pathname.includes("/po/")) {
+      await pamiec.put(zdarzenie.request, odpowiedz.clone());
+    }
+    return odpowiedz;
+  }));
 });

@@ -44,17 +44,23 @@ const char* tlumaczN(const char* jeden, const char* wiele, unsigned long n) {
 }
 
 std::string sformatuj(const char* wzor, ...) {
+  // One pass into a buffer that holds any of the game's lines; a second
+  // only for a longer one.
+  char bufor[256];
   va_list argumenty;
   va_start(argumenty, wzor);
   va_list kopia;
   va_copy(kopia, argumenty);
-  const int dlugosc = std::vsnprintf(nullptr, 0, wzor, kopia);
-  va_end(kopia);
-  std::string wynik(dlugosc > 0 ? static_cast<std::size_t>(dlugosc) : 0, '\0');
-  if (dlugosc > 0) {
-    std::vsnprintf(wynik.data(), wynik.size() + 1, wzor, argumenty);
-  }
+  const int dlugosc = std::vsnprintf(bufor, sizeof bufor, wzor, argumenty);
   va_end(argumenty);
+  std::string wynik;
+  if (dlugosc > 0 && static_cast<std::size_t>(dlugosc) < sizeof bufor) {
+    wynik.assign(bufor, static_cast<std::size_t>(dlugosc));
+  } else if (dlugosc > 0) {
+    wynik.resize(static_cast<std::size_t>(dlugosc));
+    std::vsnprintf(wynik.data(), wynik.size() + 1, wzor, kopia);
+  }
+  va_end(kopia);
   return wynik;
 }
 

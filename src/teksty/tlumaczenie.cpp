@@ -12,35 +12,55 @@ namespace {
 
 constexpr const char* domena = "poscig";
 
+// In the C locale gettext gives every message back as it is, LANGUAGE or
+// not; saying so first spares the dialogue gettext's own search at every
+// line.
+bool lokalC() {
+  const char* lokal = setlocale(LC_MESSAGES, nullptr);
+  return lokal == nullptr || std::strcmp(lokal, "C") == 0 || std::strcmp(lokal, "POSIX") == 0;
+}
+
 }  // namespace
 
 const char* tlumacz(const char* tekst) {
-  return dgettext(domena, tekst);
+  return lokalC() ? tekst : dgettext(domena, tekst);
 }
 
 const char* tlumaczK(const char* kontekst, const char* tekst) {
   // As gettext's own pgettext: the context and the text joined by EOT.
+  if (lokalC()) {
+    return tekst;
+  }
   const std::string klucz = std::string(kontekst) + '\004' + tekst;
   const char* wynik = dgettext(domena, klucz.c_str());
   return wynik == klucz.c_str() || std::strcmp(wynik, klucz.c_str()) == 0 ? tekst : wynik;
 }
 
 const char* tlumaczN(const char* jeden, const char* wiele, unsigned long n) {
+  if (lokalC()) {
+    return n == 1 ? jeden : wiele;
+  }
   return dngettext(domena, jeden, wiele, n);
 }
 
 std::string sformatuj(const char* wzor, ...) {
+  // One pass into a buffer that holds any of the game's lines; a second
+  // only for a longer one.
+  char bufor[256];
   va_list argumenty;
   va_start(argumenty, wzor);
   va_list kopia;
   va_copy(kopia, argumenty);
-  const int dlugosc = std::vsnprintf(nullptr, 0, wzor, kopia);
-  va_end(kopia);
-  std::string wynik(dlugosc > 0 ? static_cast<std::size_t>(dlugosc) : 0, '\0');
-  if (dlugosc > 0) {
-    std::vsnprintf(wynik.data(), wynik.size() + 1, wzor, argumenty);
-  }
+  const int dlugosc = std::vsnprintf(bufor, sizeof bufor, wzor, argumenty);
   va_end(argumenty);
+  std::string wynik;
+  if (dlugosc > 0 && static_cast<std::size_t>(dlugosc) < sizeof bufor) {
+    wynik.assign(bufor, static_cast<std::size_t>(dlugosc));
+  } else if (dlugosc > 0) {
+    wynik.resize(static_cast<std::size_t>(dlugosc));
+    std::vsnprintf(wynik.data(), wynik.size() + 1, wzor, kopia);
+  }
+  va_end(kopia);
   return wynik;
 }
 
