@@ -171,6 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                "poscig: opcja '-n' nie dziala z '-a'\n" + sprobuj,
                2},
+        Wiersz{"podpowiedziPrzyZasadach",
+               {"--zasady", "-p"},
+               "",
+               "poscig: opcja '-p' nie dziala z '--zasady'\n" + sprobuj,
+               2},
         Wiersz{"ziarnoPrzyWynikach",
                {"-r", "3", "-s"},
                "",
@@ -201,6 +206,16 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                "poscig: opcja '-p' nie dziala z '-g'\n" + sprobuj,
                2},
+        // Replayed from its seed: wins, draws and losses each counted once.
+        Wiersz{"podsumowanieGrySamej",
+               {"--graj-sam=1", "--mecze=300", "--ziarno=1"},
+               "Poziom 1 (latwy), gra sama najlepsza strategia na wygrana; mecze: 300\n"
+               "                  mecze   czestosc   szansa dokladna\n"
+               "  wygrane           280   0,933333   0,928342595\n"
+               "  remisy              3   0,010000   0,014118459\n"
+               "  przegrane          17   0,056667   0,057538947\n",
+               "",
+               0},
         Wiersz{"jedenMeczGrySamejToPodsumowanie",
                {"-g", "1", "-n", "1", "-r", "1"},
                "Poziom 1 (latwy), gra sama najlepsza strategia na wygrana; mecze: 1\n"
@@ -241,13 +256,19 @@ TEST(Analiza, ReportsBothLevelsExactlyWithinEightyColumns) {
            "  gra losowa                  0,472714691  0,054570618  0,472714691\n"
            "Oczekiwana liczba ruchow      runda 1      runda 2\n"
            "  najlepsza gra (na ruchy)    53,800000    4,800000\n"
-           "  gra losowa                  9,493315     9,493315\n",
+           "  gra losowa                  9,493315     9,493315\n"
+           "Rozklad liczby ruchow przy najlepszej grze na ruchy:\n"
+           "  runda 1: 1: 0,000 2: 0,028 3: 0,016 4: 0,018 5: 0,018 6: 0,017 wiecej: 0,903\n"
+           "  runda 2: 1: 0,250 2: 0,146 3: 0,120 4: 0,096 5: 0,077 6: 0,062 wiecej: 0,250\n",
            "== Poziom 2 (trudny), z wpisem odrzuconym jako wyborem ==\n"
            "Szanse meczu                  wygrana      remis        przegrana\n"
            "  najlepsza gra (na wygrana)  1,000000000  0,000000000  0,000000000\n"
            "  gra losowa                  0,081282800  0,018832954  0,899884246\n"
            "Oczekiwana liczba ruchow      runda 1      runda 2\n"
            "  najlepsza gra (na ruchy)    20,000000    1,000000\n",
+           "Rozklad liczby ruchow przy najlepszej grze na ruchy:\n"
+           "  runda 1: 1: 0,000 2: 0,100 3: 0,000 4: 0,090 5: 0,000 6: 0,081 wiecej: 0,729\n"
+           "  runda 2: 1: 1,000 wiecej: 0,000\n",
            "Najlepszy ruch (wiersz: pole komputera na planszy, kolumna: twoje pole;\n"
            "x: wpis odrzucony, .: pola rowne, czyli koniec rundy)\n"
            "      runda 1 (najwiecej ruchow)   runda 2 (najmniej ruchow)\n"
