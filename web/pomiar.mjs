@@ -17,8 +17,7 @@ const TYPY = {
   ".txt": "text/plain",
 };
 
-// A first visit fetches the page's files and the service worker keeps
-// them all, the catalogs included.
+// Every file of the page, compressed.
 let razem = 0;
 for (const plik of (await readdir(strona, { recursive: true, withFileTypes: true }))
   .filter((w) => w.isFile()).map((w) => path.relative(strona, path.join(w.path, w.name))).sort()) {
@@ -47,6 +46,21 @@ const przegladarka = await chromium.launch({
   args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync"],
 });
+// What a first visit transfers: the files that the service worker keeps
+// (the page loads them all, and the worker fetches the rest), and the
+// worker itself; a catalog only for a player of another language, and the
+// PNG icons only when the page is installed.
+{
+  const pracownik = await readFile(path.join(strona, "sw.js"), "utf8");
+  const pliki = [...new Set([...pracownik.matchAll(/"([^"]+)"/g)].map((m) => m[1])
+    .filter((p) => /^(\.\/|[\w/-]+\.\w+)$/.test(p)).map((p) => (p === "./" ? "index.html" : p)))];
+  let bajty = gzipSync(pracownik, { level: 9 }).length;
+  for (const plik of pliki) {
+    bajty += gzipSync(await readFile(path.join(strona, plik)), { level: 9 }).length;
+  }
+  console.log(`a first visit transfers ${bajty} B gzip (${pliki.length + 1} files: ${pliki.join(" ")} sw.js)`);
+}
+
 const czasy = [];
 for (let i = 0; i < 11; ++i) {
   const kontekst = await przegladarka.newContext();
