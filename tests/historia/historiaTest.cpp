@@ -200,6 +200,10 @@ TEST_F(Historia, ATornLastLineIsNeverCompletedIntoARecord) {
   mkdir((katalog + "/stan").c_str(), 0700);
   mkdir((katalog + "/stan/poscig").c_str(), 0700);
   zapisz(plik, naglowek + "v1 2026-01-12T12:00:00Z 1 5 1");
+  const Przebieg przed = graj({"-s"}, "");
+  EXPECT_EQ(przed.wyjscie, "Brak zapisanych wynikow.\n") << "a torn line counted as a match";
+  EXPECT_EQ(przed.bledy,
+            "poscig: " + plik + ": pominieto uszkodzone wiersze: 1 (pierwszy to wiersz 2)\n");
   graj({"-r", "2"}, mecz(1, 17) + "0\n");
   EXPECT_EQ(bezCzasu(czytaj(plik)), naglowek + "v1 CZAS 1 5 1 #przerwany-zapis\nv1 CZAS 1 5 12\n");
   const Przebieg wyniki = graj({"-s"}, "");
@@ -332,6 +336,18 @@ TEST_F(Historia, AHistoryLockedByAnotherProgramCostsAWarningAfterABoundedWait) {
   EXPECT_GE(czas, 1500ms);
   EXPECT_LT(czas, 8s);
   EXPECT_EQ(czytaj(plik), przed);
+}
+
+TEST_F(Historia, AClosedStandardInputDoesNotUpsetTheSummary) {
+  // The history may then be opened as descriptor 0.
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  Uruchomienie u;
+  u.wywolanie.argumenty = {"-c", "exec 0<&-; exec \"$0\" -s", POSCIG_SCIEZKA};
+  u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  const Przebieg p = uruchomZBledami("/bin/sh", u);
+  EXPECT_EQ(p.bledy, "");
+  EXPECT_TRUE(p.wyjscie.starts_with("Poziom 1 (latwy)\n  mecze: 1\n")) << p.wyjscie;
+  EXPECT_EQ(p.status, 0);
 }
 
 TEST_F(Historia, WithNoHomeTheSummaryIsAFailureAsTheGameWarns) {
