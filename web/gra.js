@@ -99,17 +99,10 @@ class Strona {
     this.pola = [];
   }
 
-  // The catalog of a language: "pl" (the texts themselves) or one of po/.
-  async ustawJezyk(jezyk) {
-    katalog = null;
-    if (jezyk !== "pl") {
-      try {
-        const odpowiedz = await fetch(`po/${jezyk}.json`);
-        katalog = odpowiedz.ok ? await odpowiedz.json() : null;
-      } catch {
-        katalog = null;
-      }
-    }
+  // Speaks the language whose catalog is given (null: Polish, the texts
+  // themselves).
+  ustawJezyk(jezyk, nowyKatalog) {
+    katalog = nowyKatalog;
     this.modul.ustawKatalog(katalog);
     this.teksty = this.modul.teksty();
     document.documentElement.lang = katalog ? jezyk : "pl";
@@ -149,7 +142,7 @@ class Strona {
     }
   }
 
-  async uruchom() {
+  uruchom(jezyk, katalogJezyka) {
     for (let pole = 1; pole <= 9; ++pole) {
       const przycisk = document.createElement("button");
       przycisk.type = "button";
@@ -167,11 +160,10 @@ class Strona {
     $("zmienPoziom").addEventListener("click", () => this.wybierzPoziom());
     $("podpowiedzi").addEventListener("change", () => this.pokazPodpowiedz());
     document.addEventListener("keydown", (e) => this.klawisz(e));
-    jezyki = await wczytajJezyki();
-    for (const jezyk of jezyki) {
+    for (const j of jezyki) {
       const opcja = document.createElement("option");
-      opcja.value = jezyk.kod;
-      opcja.textContent = jezyk.nazwa;
+      opcja.value = j.kod;
+      opcja.textContent = j.nazwa;
       $("jezyk").append(opcja);
     }
     $("jezyk").addEventListener("change", async () => {
@@ -180,10 +172,11 @@ class Strona {
       } catch {
         // the choice holds for this visit only
       }
-      await this.ustawJezyk($("jezyk").value);
+      this.ustawJezyk($("jezyk").value, await wczytajKatalog($("jezyk").value));
     });
-    await this.ustawJezyk(jezykGracza());
+    this.ustawJezyk(jezyk, katalogJezyka);
     document.body.dataset.gotowe = "1";
+    performance.mark("gotowe");
   }
 
   wybierzPoziom() {
@@ -370,6 +363,20 @@ class Strona {
 // written by the build as po/jezyki.json).
 let jezyki = [];
 
+// The catalog of a language as JSON, or null for Polish or when it cannot
+// be had.
+async function wczytajKatalog(jezyk) {
+  if (jezyk === "pl") {
+    return null;
+  }
+  try {
+    const odpowiedz = await fetch(`po/${jezyk}.json`);
+    return odpowiedz.ok ? await odpowiedz.json() : null;
+  } catch {
+    return null;
+  }
+}
+
 async function wczytajJezyki() {
   try {
     const odpowiedz = await fetch("po/jezyki.json");
@@ -400,8 +407,14 @@ function jezykGracza() {
 }
 
 try {
-  const strona = new Strona(await utworzModul());
-  await strona.uruchom();
+  // The languages and the player's catalog come while the WebAssembly compiles.
+  const jezykIKatalog = (async () => {
+    jezyki = await wczytajJezyki();
+    const jezyk = jezykGracza();
+    return [jezyk, await wczytajKatalog(jezyk)];
+  })();
+  const [modul, [jezyk, katalogJezyka]] = await Promise.all([utworzModul(), jezykIKatalog]);
+  new Strona(modul).uruchom(jezyk, katalogJezyka);
 } catch (blad) {
   $("uwaga").hidden = false;
   $("uwaga").textContent = tlumacz("Nie udalo sie uruchomic gry w tej przegladarce.");

@@ -65,16 +65,16 @@ const czasy = [];
 for (let i = 0; i < 11; ++i) {
   const kontekst = await przegladarka.newContext();
   const karta = await kontekst.newPage();
-  const start = performance.now();
   await karta.goto(adres);
   await karta.waitForSelector("body[data-gotowe='1']");
-  czasy.push(performance.now() - start);
+  // The page's own clock: from the start of the navigation to the mark.
+  czasy.push(await karta.evaluate(() => performance.getEntriesByName("gotowe")[0].startTime));
   if (i === 0) {
     const rozwiazanie = await karta.evaluate(async () => {
       const modul = await (await import("./poscig.mjs")).default();
       // What the hints need: the level solved, when the first hint is asked.
       const wynik = [];
-      for (const poziom of [1, 2]) {
+      for (const poziom of [1, 2, 1, 2]) {
         const r = new modul.Rozwiazania();
         const mecz = new modul.Mecz(poziom, 1);
         const t = performance.now();
@@ -86,7 +86,8 @@ for (let i = 0; i < 11; ++i) {
       return wynik;
     });
     console.log(`exact solution in the page: easy ${rozwiazanie[0].toFixed(1)} ms, ` +
-      `hard ${rozwiazanie[1].toFixed(1)} ms (the first hint of a match)`);
+      `hard ${rozwiazanie[1].toFixed(1)} ms (the first hint in a fresh page); again: ` +
+      `easy ${rozwiazanie[2].toFixed(1)} ms, hard ${rozwiazanie[3].toFixed(1)} ms`);
   }
   await kontekst.close();
 }
