@@ -26,6 +26,9 @@ const TYPY = {
 let serwer;
 let adres;
 let przegladarka;
+// A new version of the page, as the server would serve it after a release:
+// the service worker's version replaced.
+let nowaWersja = null;
 
 before(async () => {
   serwer = createServer(async (zadanie, odpowiedz) => {
@@ -36,7 +39,10 @@ before(async () => {
       return;
     }
     try {
-      const tresc = await readFile(plik);
+      let tresc = await readFile(plik);
+      if (nowaWersja && path.basename(plik) === "sw.js") {
+        tresc = Buffer.from(String(tresc).replace(/const WERSJA = "[^"]*"/, `const WERSJA = "${nowaWersja}"`));
+      }
       odpowiedz.writeHead(200, { "content-type": TYPY[path.extname(plik)] ?? "application/octet-stream" });
       odpowiedz.end(tresc);
     } catch {
@@ -285,3 +291,36 @@ test("in an English browser the page speaks English from the same catalog, and s
     assert.deepEqual(bledy, []);
     await kontekst.close();
   });
+
+test("a new version served replaces the kept files; the old ones go", { timeout: 60000 }, async () => {
+  const { kontekst, karta, bledy } = await otworz();
+  await karta.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  assert.equal((await karta.evaluate(() => caches.keys())).length, 1);
+  nowaWersja = "nowa-wersja-testu";
+  try {
+    // The new worker takes over the page once it has kept the files.
+    await karta.evaluate(async () => {
+      const rejestracja = await navigator.serviceWorker.getRegistration();
+      const zmiana = new Promise((gotowe) => {
+        navigator.serviceWorker.addEventListener("controllerchange", gotowe, { once: true });
+      });
+      await rejestracja.update();
+      await zmiana;
+    });
+    // The new worker keeps the files anew and drops the old version's.
+    // The old version's files go once the new worker is active.
+    const pamieci = () => karta.evaluate(() => caches.keys());
+    for (let proba = 0; proba < 50 && (await pamieci()).length > 1; ++proba) {
+      await karta.waitForTimeout(100);
+    }
+    assert.deepEqual(await karta.evaluate(() => caches.keys()), ["poscig-nowa-wersja-testu"]);
+    await kontekst.setOffline(true);
+    await karta.reload();
+    await karta.waitForSelector("body[data-gotowe='1']");
+    await kontekst.setOffline(false);
+  } finally {
+    nowaWersja = null;
+  }
+  assert.deepEqual(bledy, []);
+  await kontekst.close();
+});
