@@ -1,7 +1,6 @@
 #include "ekran/ekran.h"
 
 #include <curses.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,6 +14,7 @@
 
 #include "analiza/rozwiazanie.h"
 #include "ekran/klawisze.h"
+#include "ekran/terminal.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
 #include "historia/zapis.h"
@@ -82,28 +82,6 @@ std::vector<std::string> zawin(const std::string& tekst, int szerokosc) {
     wiersze.push_back(wiersz);
   }
   return wiersze;
-}
-
-// Signals that end the mode: blocked while it runs and looked for between
-// keys, so that no handler of ours runs amid ncurses' own work.
-sigset_t sygnalyKonca() {
-  sigset_t zbior;
-  sigemptyset(&zbior);
-  sigaddset(&zbior, SIGINT);
-  sigaddset(&zbior, SIGTERM);
-  sigaddset(&zbior, SIGHUP);
-  return zbior;
-}
-
-int czekajacySygnal(const sigset_t& zbior) {
-  sigset_t czekajace;
-  sigpending(&czekajace);
-  for (int numer : {SIGHUP, SIGTERM, SIGINT}) {
-    if (sigismember(&zbior, numer) == 1 && sigismember(&czekajace, numer) == 1) {
-      return numer;
-    }
-  }
-  return 0;
 }
 
 class Ekran {
@@ -427,29 +405,6 @@ void Ekran::rysujStan() {
   }
   const char* klawisze = tlumacz(stan_ == Stan::poMeczu ? klawiszePoMeczu : klawiszeGry);
   mvaddnstr(LINES - 1, 0, klawisze, COLS);
-}
-
-// Whether the terminal can show the full screen; else why not.
-std::string bladTerminala() {
-  if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1) {
-    return tlumacz("tryb pelnoekranowy wymaga terminala na standardowym wejsciu i wyjsciu");
-  }
-  const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0') {
-    return tlumacz("tryb pelnoekranowy wymaga terminala: zmienna TERM nie jest ustawiona");
-  }
-  int blad = 0;
-  bool adresuje = false;
-  if (std::strcmp(term, "dumb") != 0 && setupterm(term, STDOUT_FILENO, &blad) == OK) {
-    // The screen must be addressable by cursor motion.
-    const char* ruch = tigetstr(const_cast<char*>("cup"));
-    adresuje = ruch != nullptr && ruch != reinterpret_cast<char*>(-1);
-    del_curterm(cur_term);
-  }
-  if (!adresuje) {
-    return sformatuj(tlumacz("terminal '%s' nie obsluguje trybu pelnoekranowego"), term);
-  }
-  return {};
 }
 
 }  // namespace
