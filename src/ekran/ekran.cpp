@@ -1,11 +1,9 @@
 #include "ekran/ekran.h"
 
 #include <curses.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <sstream>
