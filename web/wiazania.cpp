@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "analiza/rozwiazanie.h"
+#include "analiza/rozwiazania.h"
 #include "historia/statystyki.h"
 #include "mecz/generatorGlibc.h"
 #include "mecz/mecz.h"
@@ -45,20 +45,13 @@ val tablica(const std::vector<std::string>& wiersze) {
   return wynik;
 }
 
-// Both levels solved once, when first asked: what the hints need.
-class Rozwiazania {
- public:
-  const Rozwiazanie& poziomu(int poziom) {
-    std::unique_ptr<Rozwiazanie>& r = poziomy_[poziom == 1 ? 0 : 1];
-    if (!r) {
-      r = std::make_unique<Rozwiazanie>(rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true)));
-    }
-    return *r;
-  }
+// Both levels' solutions for the hints, and the figures of the analysis.
+struct AnalizaStrony {
+  Rozwiazania rozwiazania;
 
   // The figures of the analysis for a level, as `poscig --analiza` gives them.
   val analiza(int poziom) {
-    const Rozwiazanie& r = poziomu(poziom);
+    const Rozwiazanie& r = rozwiazania.poziomu(poziom);
     const Model& model = r.model;
     const Para najlepsza = szanseMeczu(r);
     const RozkladRuchow losowy1 = rozkladLosowy(model, 1);
@@ -82,9 +75,6 @@ class Rozwiazania {
     wynik.set("ruchy", ruchy);
     return wynik;
   }
-
- private:
-  std::unique_ptr<Rozwiazanie> poziomy_[2];
 };
 
 // One match of the page.
@@ -123,8 +113,8 @@ class MeczStrony {
     return wynik;
   }
 
-  val podpowiedz(Rozwiazania& rozwiazania) const {
-    const Decyzja d = najlepszyRuch(rozwiazania.poziomu(mecz_.sytuacja().poziom), mecz_.sytuacja());
+  val podpowiedz(AnalizaStrony& analiza) const {
+    const Decyzja d = analiza.rozwiazania.decyzja(mecz_.sytuacja());
     val wynik = val::object();
     wynik.set("pole", d.ruch);
     wynik.set("tekst", ::podpowiedz(d));
@@ -160,18 +150,9 @@ val raport(int ucieczki, int pogoni) {
 // The history's lines (as the console keeps them) summed up as `poscig
 // --wyniki` writes them.
 std::string podsumowanieHistorii(const std::string& historia) {
-  Statystyki s;
-  std::size_t numer = 0;
-  std::size_t poczatek = 0;
-  while (poczatek < historia.size()) {
-    const std::size_t koniec = historia.find('\n', poczatek);
-    const bool caly = koniec != std::string::npos;
-    const std::size_t dlugosc = (caly ? koniec : historia.size()) - poczatek;
-    dodajWiersz(s, std::string_view(historia).substr(poczatek, dlugosc),
-                caly && dlugosc <= najdluzszyWiersz, ++numer);
-    poczatek += dlugosc + 1;
-  }
-  return tekstStatystyk(s);
+  ZbieranieHistorii zbieranie;
+  zbieranie.dodaj(historia);
+  return tekstStatystyk(zbieranie.zakoncz());
 }
 
 std::string wierszHistorii(int poziom, int ucieczki, int pogoni, double sekundy) {
@@ -204,9 +185,9 @@ void ustawKatalog(val katalog) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(poscig) {
-  emscripten::class_<Rozwiazania>("Rozwiazania")
+  emscripten::class_<AnalizaStrony>("Rozwiazania")
       .constructor<>()
-      .function("analiza", &Rozwiazania::analiza);
+      .function("analiza", &AnalizaStrony::analiza);
   emscripten::class_<MeczStrony>("Mecz")
       .constructor<int, unsigned>()
       .function("sytuacja", &MeczStrony::sytuacja)

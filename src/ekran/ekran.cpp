@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "analiza/rozwiazanie.h"
+#include "analiza/rozwiazania.h"
 #include "ekran/klawisze.h"
 #include "ekran/terminal.h"
 #include "historia/sciezka.h"
@@ -101,7 +101,6 @@ class Ekran {
   void rysujPlansze(int x0);
   void rysujStan();
   void rysujTekst(const std::vector<std::string>& wiersze);
-  Decyzja decyzja();
 
   UstawieniaEkranu ustawienia_;
   LosowanieC los_;
@@ -113,7 +112,7 @@ class Ekran {
   std::vector<std::string> ostrzezenia_;
   std::vector<std::string> wyniki_;
   bool podpowiedz_;
-  std::unique_ptr<Rozwiazanie> rozwiazania_[2];
+  Rozwiazania rozwiazania_;
   bool koniec_ = false;
 };
 
@@ -273,16 +272,6 @@ void Ekran::wpisz(int wpis) {
   }
 }
 
-// The hint: the best entry now and the chance of a win with best play,
-// each level solved once, when first asked.
-Decyzja Ekran::decyzja() {
-  std::unique_ptr<Rozwiazanie>& r = rozwiazania_[poziom_ - 1];
-  if (!r) {
-    r = std::make_unique<Rozwiazanie>(rozwiaz(poziom_ == 1 ? modelLatwy() : modelTrudny(true)));
-  }
-  return najlepszyRuch(*r, mecz_->sytuacja());
-}
-
 void Ekran::rysuj() {
   erase();
   if (LINES < minWierszy || COLS < minKolumn) {
@@ -324,7 +313,7 @@ void Ekran::rysujPlansze(int x0) {
     komputer = mecz_->sytuacja().komputer;
     ty = mecz_->sytuacja().ty;
     if (podpowiedz_ && stan_ == Stan::gra) {
-      najlepsze = decyzja().ruch;
+      najlepsze = rozwiazania_.decyzja(mecz_->sytuacja()).ruch;
     }
   }
   for (int r = 0; r <= 3; ++r) {
@@ -385,7 +374,8 @@ void Ekran::rysujStan() {
     }
     if (stan_ == Stan::gra || stan_ == Stan::potwierdzenie) {
       if (podpowiedz_) {
-        for (const std::string& w : zawin(podpowiedz(decyzja()), COLS)) {
+        for (const std::string& w :
+             zawin(podpowiedz(rozwiazania_.decyzja(mecz_->sytuacja())), COLS)) {
           wiersze.push_back(w);
         }
       }

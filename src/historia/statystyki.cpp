@@ -12,7 +12,7 @@ Werdykt wynikMeczu(const Rekord& r) {
   return werdykt(r.ruchyUcieczki, r.ruchyPogoni);
 }
 
-void dodaj(StatystykiPoziomu& p, const Rekord& r) {
+void dodajMecz(StatystykiPoziomu& p, const Rekord& r) {
   const Werdykt wynik = wynikMeczu(r);
   if (p.mecze == 0 || r.ruchyUcieczki > p.najdluzszaUcieczka) {
     p.najdluzszaUcieczka = r.ruchyUcieczki;
@@ -70,20 +70,38 @@ void wypiszPoziom(int poziom, const StatystykiPoziomu& p, std::string& wyjscie) 
 
 }  // namespace
 
-void dodajWiersz(Statystyki& s, std::string_view wiersz, bool caly, std::size_t numer) {
-  if (caly && czyNaglowek(wiersz)) {
-    return;
-  }
-  const std::optional<Rekord> rekord = caly ? czytajRekord(wiersz) : std::nullopt;
-  if (!rekord) {
-    if (s.uszkodzone++ == 0) {
-      s.pierwszeUszkodzone = numer;
+void ZbieranieHistorii::dodaj(std::string_view kawalek) {
+  for (const char c : kawalek) {
+    if (c == '\n') {
+      dodajWiersz(!zaDlugi_);
+    } else if (wiersz_.size() < najdluzszyWiersz) {
+      wiersz_.push_back(c);
+    } else {
+      zaDlugi_ = true;
     }
-    return;
   }
-  dodaj(s.poziomy[static_cast<std::size_t>(rekord->poziom - 1)], *rekord);
-  s.ostatnie[s.ileRekordow % s.ostatnie.size()] = *rekord;
-  ++s.ileRekordow;
+}
+
+Statystyki ZbieranieHistorii::zakoncz() {
+  if (!wiersz_.empty() || zaDlugi_) {
+    dodajWiersz(false);
+  }
+  return s_;
+}
+
+void ZbieranieHistorii::dodajWiersz(bool caly) {
+  ++numer_;
+  const bool naglowek = caly && czyNaglowek(wiersz_);
+  const std::optional<Rekord> rekord = caly && !naglowek ? czytajRekord(wiersz_) : std::nullopt;
+  if (rekord) {
+    dodajMecz(s_.poziomy[static_cast<std::size_t>(rekord->poziom - 1)], *rekord);
+    s_.ostatnie[s_.ileRekordow % s_.ostatnie.size()] = *rekord;
+    ++s_.ileRekordow;
+  } else if (!naglowek && s_.uszkodzone++ == 0) {
+    s_.pierwszeUszkodzone = numer_;
+  }
+  wiersz_.clear();
+  zaDlugi_ = false;
 }
 
 std::string tekstStatystyk(const Statystyki& s) {

@@ -29,10 +29,24 @@ struct Statystyki {
   std::size_t pierwszeUszkodzone = 0;  // the number of the first such line
 };
 
-// Takes one line of the history, without its line end, into the summary.
-// `caly`: the line had its end and was not cut at the length limit; any
-// other line, and any line that is no record, counts as damaged.
-void dodajWiersz(Statystyki& s, std::string_view wiersz, bool caly, std::size_t numer);
+// Sums up the history's text as it comes, in pieces of any size, a line at
+// a time; memory grows neither with the text nor with its lines. A line
+// longer than `najdluzszyWiersz`, a last line without its end (torn by a
+// crash) and any line that is no record count as damaged.
+class ZbieranieHistorii {
+ public:
+  void dodaj(std::string_view kawalek);
+  // The summary, once the last piece is in.
+  Statystyki zakoncz();
+
+ private:
+  void dodajWiersz(bool caly);
+
+  Statystyki s_;
+  std::string wiersz_;
+  bool zaDlugi_ = false;
+  std::size_t numer_ = 0;
+};
 
 // The summary as `poscig --wyniki` writes it, line ends included.
 std::string tekstStatystyk(const Statystyki& s);

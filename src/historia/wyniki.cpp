@@ -12,11 +12,7 @@
 #include "teksty/tlumaczenie.h"
 
 std::optional<Statystyki> zbierzStatystyki(int deskryptor) {
-  Statystyki s;
-  std::string wiersz;
-  wiersz.reserve(najdluzszyWiersz);
-  bool zaDlugi = false;
-  std::size_t numer = 0;
+  ZbieranieHistorii zbieranie;
   char bufor[1 << 16];
   for (;;) {
     const ssize_t n = read(deskryptor, bufor, sizeof bufor);
@@ -27,25 +23,10 @@ std::optional<Statystyki> zbierzStatystyki(int deskryptor) {
       return std::nullopt;
     }
     if (n == 0) {
-      break;
+      return zbieranie.zakoncz();
     }
-    for (const char* c = bufor; c < bufor + n; ++c) {
-      if (*c == '\n') {
-        dodajWiersz(s, wiersz, !zaDlugi, ++numer);
-        wiersz.clear();
-        zaDlugi = false;
-      } else if (wiersz.size() < najdluzszyWiersz) {
-        wiersz.push_back(*c);
-      } else {
-        zaDlugi = true;
-      }
-    }
+    zbieranie.dodaj(std::string_view(bufor, static_cast<std::size_t>(n)));
   }
-  // A last line without its end was torn by a crash while being written.
-  if (!wiersz.empty() || zaDlugi) {
-    dodajWiersz(s, wiersz, false, ++numer);
-  }
-  return s;
 }
 
 std::optional<Statystyki> czytajHistorie(const std::string& sciezka, std::string& blad) {

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "analiza/rozwiazanie.h"
+#include "analiza/rozwiazania.h"
 #include "konsola/wpisy.h"
 
 // The player at the console, told before every move prompt the best entry
 // for the match and the chance of winning it with best play from there.
 class WpisyZPodpowiedziami final : public WpisyZKonsoli {
  public:
-  WpisyZPodpowiedziami();
   std::optional<int> ruch(const Sytuacja& sytuacja) override;
 
  private:
-  Rozwiazanie latwy_;
-  Rozwiazanie trudny_;
+  Rozwiazania rozwiazania_;
 };
