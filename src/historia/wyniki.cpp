@@ -11,6 +11,10 @@
 
 #include "teksty/tlumaczenie.h"
 
+namespace {
+
+// Reads the open history in blocks; std::nullopt, with errno set, if
+// reading fails.
 std::optional<Statystyki> zbierzStatystyki(int deskryptor) {
   ZbieranieHistorii zbieranie;
   char bufor[1 << 16];
@@ -28,6 +32,8 @@ std::optional<Statystyki> zbierzStatystyki(int deskryptor) {
     zbieranie.dodaj(std::string_view(bufor, static_cast<std::size_t>(n)));
   }
 }
+
+}  // namespace
 
 std::optional<Statystyki> czytajHistorie(const std::string& sciezka, std::string& blad) {
   if (sciezka.empty()) {

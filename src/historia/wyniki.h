@@ -6,11 +6,6 @@
 
 #include "historia/statystyki.h"
 
-// Reads the open history line by line; memory grows neither with the file
-// nor with its lines (a line longer than `najdluzszyWiersz` is damaged).
-// std::nullopt, with errno set, if reading fails.
-std::optional<Statystyki> zbierzStatystyki(int deskryptor);
-
 // Reads the history at `sciezka` (none: an empty history). std::nullopt,
 // with the reason in `blad`, if there is no place for a history (an empty
 // path) or the file cannot be read or is not a regular file.
