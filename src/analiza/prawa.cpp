@@ -92,7 +92,6 @@ Rozklad prawoRuchu(Polityka polityka, int k, int t) {
 
 Model modelLatwy() {
   Model m;
-  m.poziom = 1;
   m.ucieczka = prawaPolityki(ruchLatwy);
   m.pogon = m.ucieczka;
   return m;
@@ -100,7 +99,6 @@ Model modelLatwy() {
 
 Model modelTrudny(bool zOdmowami) {
   Model m;
-  m.poziom = 2;
   m.ucieczka = prawaPolityki(ruchGoniacego);
   m.pogon = prawaPolityki(ruchUciekajacego);
   m.odmowy = zOdmowami;

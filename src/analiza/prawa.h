@@ -26,7 +26,6 @@ Rozklad prawoRuchu(Polityka polityka, int k, int t);
 
 // One level of the game as the analysis sees it.
 struct Model {
-  int poziom = 1;
   Prawa ucieczka{};     // round 1: the computer chases
   Prawa pogon{};        // round 2: the computer flees
   bool odmowy = false;  // in round 2 a refused entry is a choice (hard level)

@@ -15,7 +15,6 @@ namespace {
 // P(U = C) = p / (2 - p) = 1/17 and P(U > C) = P(U < C) = 8/17.
 Model skaczacy(bool odmowy) {
   Model m;
-  m.poziom = 2;
   m.odmowy = odmowy;
   for (std::size_t k = 1; k <= 9; ++k) {
     for (std::size_t t = 1; t <= 9; ++t) {
@@ -115,7 +114,6 @@ TEST(Rozwiazanie, AMoveThatCannotBeCaughtIsPreferred) {
     const Rozwiazanie r = rozwiaz(m);
     EXPECT_NE(r.ruch1[1][9], 5);
     Sytuacja s;
-    s.poziom = m.poziom;
     EXPECT_NE(najlepszyRuch(r, s).ruch, 5);
     EXPECT_TRUE(ruchDozwolony(9, najlepszyRuch(r, s).ruch));
   }

@@ -89,9 +89,11 @@ sprawdzRaport() {
 piec() { printf '5\\n%.0s' $(seq "$1"); }
 
 # 1. The easy level by digits, seed 2: a loss, 5 against 12, recorded as the
-#    dialogue records it.
+#    dialogue records it. The level choice labels its two cells only.
 uruchom "$gra -e -r 2"
 czekaj "latwy" || blad "no level choice"
+[[ "$(ekran | sed -n 4,5p)" == *"|1      |2      |       |"*"|latwy  |trudny |       |"* ]] ||
+  blad "the level choice labels other cells"
 klawisze 1
 czekaj "Latwy? OK, jedziemy." || blad "the level is not confirmed"
 for _ in $(seq 17); do klawisze 5; done
@@ -140,6 +142,21 @@ czekaj "Poziom 1 (latwy)" || blad "s shows no history"
 czekaj "  mecze: 2" || blad "the history lacks the two recorded matches"
 klawisze x
 czekaj "Ten ruch nie jest dozwolony." || blad "a key does not leave the history"
+
+# Colours where the terminal has them and NO_COLOR is unset: K red, T
+# green, the hint's mark yellow; none with NO_COLOR (every other run).
+[[ "$(tmux -L "$gniazdo" capture-pane -e -p -t gra)" != *$'\e['3[123]m* ]] || blad "colours despite NO_COLOR"
+uruchom "env -u NO_COLOR $gra -e -p -r 5 --bez-zapisu"
+czekaj "latwy" || blad "no level choice"
+klawisze 2
+czekaj "Podpowiedz: " || blad "no hint with -p"
+kolory="$(tmux -L "$gniazdo" capture-pane -e -p -t gra)"
+[[ "$kolory" == *$'\e[31mK'* && "$kolory" == *$'\e[32mT'* && "$kolory" == *$'\e[33m*'* ]] ||
+  blad "K, T and the hint's mark are not in their colours"
+uruchom "$gra -e -r 5 --bez-zapisu"
+czekaj "latwy" || blad "no level choice"
+klawisze 2 1
+czekaj "Ten ruch nie jest dozwolony." || blad "no refusal at the hard level"
 
 # 5. Too small a terminal asks for a bigger one; growing it back restores
 #    the game where it was.
