@@ -64,7 +64,7 @@ TEST_F(MeczKrokami, AtTheHardLevelTheComputerDrawsWhenItsTurnComesAndMovesUnseen
   EXPECT_EQ(mecz.wynik().ruchyPogoni, 1);
 }
 
-TEST_F(MeczKrokami, AtTheEasyLevelARefusedEntryDrawsNothingAndAnEndedMatchTakesNoEntry) {
+TEST_F(MeczKrokami, AtTheEasyLevelARefusedEntryDrawsNothingAndTheComputerAnswersAMove) {
   // The player steps 9 -> 5; the computer's candidate 9 is refused from
   // cell 1, then 2 is taken.
   losowania({8, 1});
