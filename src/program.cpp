@@ -10,7 +10,7 @@
 #include "ekran/ekran.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
-#include "historia/zapis.h"
+#include "historia/zapisWynikow.h"
 #include "konsola/graSama.h"
 #include "konsola/jezyk.h"
 #include "konsola/menu.h"
@@ -27,10 +27,8 @@ namespace {
 constexpr int statusBleduWejsciaWyjscia = 1;
 constexpr int statusBlednegoWywolania = 2;
 
-// Keeps a finished match in the history; a history that cannot be written
-// costs one warning and nothing else.
-void zapiszWynik(int poziom, const Wynik& wynik) {
-  if (const std::string blad = zapiszWynikMeczu(poziom, wynik); !blad.empty()) {
+void ostrzez(const std::string& blad) {
+  if (!blad.empty()) {
     std::cerr << "poscig: " << blad << "\n";
   }
 }
@@ -97,7 +95,13 @@ int program(int argc, char* argv[]) {
   } else {
     wpisy = std::make_unique<WpisyZKonsoli>();
   }
+  // A history that cannot take a record costs one warning and nothing else.
+  ZapisWynikow zapis(sciezkaHistorii());
+  const auto zapiszWynik = [&zapis](int poziom, const Wynik& wynik) {
+    ostrzez(zapis.zapisz(poziom, wynik));
+  };
   const int status = menuGlowne(los, *wpisy, opcje.bezZapisu ? PoMeczu{} : PoMeczu{zapiszWynik});
+  ostrzez(zapis.zakoncz());
   const int statusStrumieni = statusKonca();
   return statusStrumieni != 0 ? statusStrumieni : status;
 }

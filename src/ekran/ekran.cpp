@@ -15,7 +15,7 @@
 #include "ekran/terminal.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
-#include "historia/zapis.h"
+#include "historia/zapisWynikow.h"
 #include "mecz/losowanie.h"
 #include "mecz/mecz.h"
 #include "teksty/teksty.h"
@@ -89,7 +89,9 @@ class Ekran {
 
   // The main loop; returns the signal that ended it, or 0.
   int graj(const sigset_t& sygnaly);
-  const std::vector<std::string>& ostrzezenia() const { return ostrzezenia_; }
+  // The warnings to show once the terminal is restored, the last of them
+  // about records that still wait for another program's lock.
+  std::vector<std::string> ostrzezenia();
 
  private:
   void klawisz(int k);
@@ -110,11 +112,19 @@ class Ekran {
   std::unique_ptr<Mecz> mecz_;
   std::vector<std::string> komunikaty_;
   std::vector<std::string> ostrzezenia_;
+  ZapisWynikow zapis_{sciezkaHistorii()};
   std::vector<std::string> wyniki_;
   bool podpowiedz_;
   Rozwiazania rozwiazania_;
   bool koniec_ = false;
 };
+
+std::vector<std::string> Ekran::ostrzezenia() {
+  if (const std::string blad = zapis_.zakoncz(); !blad.empty()) {
+    ostrzezenia_.push_back("poscig: " + blad);
+  }
+  return ostrzezenia_;
+}
 
 int Ekran::graj(const sigset_t& sygnaly) {
   rysuj();
@@ -262,7 +272,7 @@ void Ekran::wpisz(int wpis) {
         }
         stan_ = Stan::poMeczu;
         if (!ustawienia_.bezZapisu) {
-          if (const std::string blad = zapiszWynikMeczu(poziom_, z.wynik); !blad.empty()) {
+          if (const std::string blad = zapis_.zapisz(poziom_, z.wynik); !blad.empty()) {
             ostrzezenia_.push_back("poscig: " + blad);
             komunikaty_.push_back(blad);
           }

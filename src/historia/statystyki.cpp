@@ -91,6 +91,10 @@ Statystyki ZbieranieHistorii::zakoncz() {
 
 void ZbieranieHistorii::dodajWiersz(bool caly) {
   ++numer_;
+  // A file that went through a DOS or Windows editor ends its lines in CR LF.
+  if (caly && !wiersz_.empty() && wiersz_.back() == '\r') {
+    wiersz_.pop_back();
+  }
   const bool naglowek = caly && czyNaglowek(wiersz_);
   const std::optional<Rekord> rekord = caly && !naglowek ? czytajRekord(wiersz_) : std::nullopt;
   if (rekord) {

@@ -40,8 +40,22 @@ std::optional<Statystyki> czytajHistorie(const std::string& sciezka, std::string
     blad = tlumacz("nie mozna odczytac wynikow: brak katalogu domowego (HOME)");
     return std::nullopt;
   }
-  // O_NONBLOCK: a FIFO in the file's place must not block the open.
-  const int deskryptor = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // What is in the history's place is looked at before it is opened: no
+  // device is opened, and a FIFO is refused as the game refuses it.
+  struct stat opis {};
+  if (stat(sciezka.c_str(), &opis) != 0) {
+    if (errno == ENOENT) {
+      return Statystyki{};
+    }
+    blad = sciezka + ": " + opisBledu(errno);
+    return std::nullopt;
+  }
+  if (!S_ISREG(opis.st_mode)) {
+    blad = sciezka + ": " + tlumacz("to nie jest zwykly plik");
+    return std::nullopt;
+  }
+  // O_NONBLOCK: a FIFO put in the file's place meanwhile must not block the open.
+  const int deskryptor = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (deskryptor < 0) {
     if (errno == ENOENT) {
       return Statystyki{};
@@ -49,7 +63,6 @@ std::optional<Statystyki> czytajHistorie(const std::string& sciezka, std::string
     blad = sciezka + ": " + opisBledu(errno);
     return std::nullopt;
   }
-  struct stat opis {};
   std::optional<Statystyki> zebrane;
   if (fstat(deskryptor, &opis) != 0) {
     blad = sciezka + ": " + opisBledu(errno);
@@ -78,6 +91,15 @@ bool pokazWyniki(const std::string& sciezka) {
   const std::optional<Statystyki> s = czytajHistorie(sciezka, blad);
   if (!s) {
     std::cerr << "poscig: " << blad << "\n";
+    return false;
+  }
+  if (s->ileRekordow == 0 && s->uszkodzone > 0) {
+    // Nothing to sum up, and the reason why: one message, not a warning
+    // beside "no results".
+    std::cerr << "poscig: " << sciezka << ": "
+              << sformatuj(tlumacz("brak wynikow, wszystkie wiersze sa uszkodzone (%zu)"),
+                           s->uszkodzone)
+              << "\n";
     return false;
   }
   if (const std::string ostrzezenie = ostrzezenieOUszkodzonych(sciezka, *s); !ostrzezenie.empty()) {

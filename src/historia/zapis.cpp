@@ -1,39 +1,150 @@
 #include "historia/zapis.h"
 
-#include "historia/sciezka.h"
-#include "teksty/tlumaczenie.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
-#include <ctime>
+
+#include "teksty/tlumaczenie.h"
 
 namespace {
 
-// How long a game waits for a history locked by someone else before it
-// gives up on the record: long enough for another game's append, short
-// enough for the player not to wonder why nothing happens.
-constexpr int czekanieNaZamekMs = 2000;
-constexpr int odstepProbMs = 50;
+using Zegar = std::chrono::steady_clock;
+
+// How often the timer rings again once the wait is over, in case its first
+// ring came just before the wait began.
+constexpr long powtorzenieBudzikaUs = 10'000;
 
 std::string powod(const std::string& co) {
   return co + ": " + opisBledu(errno);
 }
 
-// Makes every missing directory on the way to the file, each with mode 0700.
-std::string zrobKatalogi(const std::string& sciezka) {
+std::string nieZwykly(const std::string& sciezka) {
+  return sciezka + ": " + tlumacz("to nie jest zwykly plik");
+}
+
+WynikZapisu blad(std::string powod) {
+  return {StanZapisu::blad, std::move(powod)};
+}
+
+// Makes every missing directory on the way to the file, each with mode
+// 0700; `zrobione` lists those it made, so that they can go again.
+std::string zrobKatalogi(const std::string& sciezka, std::vector<std::string>& zrobione) {
   for (std::size_t ukosnik = sciezka.find('/', 1); ukosnik != std::string::npos;
        ukosnik = sciezka.find('/', ukosnik + 1)) {
     const std::string katalog = sciezka.substr(0, ukosnik);
-    if (mkdir(katalog.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (mkdir(katalog.c_str(), 0700) == 0) {
+      zrobione.push_back(katalog);
+    } else if (errno != EEXIST) {
       return powod(katalog);
     }
   }
   return {};
+}
+
+// Removes what zrobKatalogi made, the deepest first, if nothing else is in it.
+void usunKatalogi(const std::vector<std::string>& zrobione) {
+  for (auto katalog = zrobione.rbegin(); katalog != zrobione.rend(); ++katalog) {
+    rmdir(katalog->c_str());
+  }
+}
+
+// Opens the history for appending. An existing file is checked (stat)
+// before it is opened and again (fstat) once it is, so that no device or
+// FIFO is ever opened for writing; a missing one is made with O_EXCL, which
+// never follows a symbolic link. -1, with the reason in `blad`, on failure.
+int otworz(const std::string& sciezka, std::string& bladOtwarcia) {
+  constexpr int tryb = O_RDWR | O_APPEND | O_CLOEXEC | O_NOCTTY;
+  // A file removed or made by another game between two steps: try again.
+  for (int proba = 0; proba < 5; ++proba) {
+    struct stat opis {};
+    if (stat(sciezka.c_str(), &opis) == 0) {
+      if (!S_ISREG(opis.st_mode)) {
+        bladOtwarcia = nieZwykly(sciezka);
+        return -1;
+      }
+      const int deskryptor = open(sciezka.c_str(), tryb | O_NONBLOCK);
+      if (deskryptor < 0) {
+        if (errno == ENOENT) {
+          continue;
+        }
+        bladOtwarcia = powod(sciezka);
+        return -1;
+      }
+      if (fstat(deskryptor, &opis) != 0 || !S_ISREG(opis.st_mode)) {
+        bladOtwarcia = S_ISREG(opis.st_mode) ? powod(sciezka) : nieZwykly(sciezka);
+        close(deskryptor);
+        return -1;
+      }
+      return deskryptor;
+    }
+    if (errno != ENOENT) {
+      bladOtwarcia = powod(sciezka);
+      return -1;
+    }
+    const int deskryptor = open(sciezka.c_str(), tryb | O_CREAT | O_EXCL, 0600);
+    if (deskryptor >= 0) {
+      return deskryptor;
+    }
+    if (errno != EEXIST) {
+      bladOtwarcia = powod(sciezka);
+      return -1;
+    }
+    // There is a name, but stat found nothing behind it: a symbolic link to
+    // nowhere, which is not followed.
+    if (struct stat link {}; lstat(sciezka.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      bladOtwarcia = nieZwykly(sciezka);
+      return -1;
+    }
+  }
+  errno = EAGAIN;
+  bladOtwarcia = powod(sciezka);
+  return -1;
+}
+
+void nicNieRob(int) {}
+
+// Takes the exclusive lock, queueing for it in the kernel for at most
+// `czekanie`: a timer's signal, caught without SA_RESTART, ends the wait.
+// Waiters queued so are woken when the lock frees, so none loses every
+// round to the others. Returns 0, or the errno of the failure (EWOULDBLOCK
+// when the time ran out).
+int zablokuj(int deskryptor, std::chrono::milliseconds czekanie) {
+  if (flock(deskryptor, LOCK_EX | LOCK_NB) == 0) {
+    return 0;
+  }
+  if (errno != EWOULDBLOCK || czekanie.count() <= 0) {
+    return errno;
+  }
+  struct sigaction budzik {};
+  budzik.sa_handler = nicNieRob;
+  sigemptyset(&budzik.sa_mask);
+  struct sigaction dawnyBudzik {};
+  sigaction(SIGALRM, &budzik, &dawnyBudzik);
+  const auto ms = czekanie.count();
+  itimerval czas{};
+  czas.it_value.tv_sec = ms / 1000;
+  czas.it_value.tv_usec = (ms % 1000) * 1000;
+  czas.it_interval.tv_usec = powtorzenieBudzikaUs;
+  itimerval dawnyCzas{};
+  setitimer(ITIMER_REAL, &czas, &dawnyCzas);
+  const auto koniec = Zegar::now() + czekanie;
+  int wynik = 0;
+  while (flock(deskryptor, LOCK_EX) != 0) {
+    if (errno != EINTR || Zegar::now() >= koniec) {
+      wynik = errno == EINTR ? EWOULDBLOCK : errno;
+      break;
+    }
+  }
+  setitimer(ITIMER_REAL, &dawnyCzas, nullptr);
+  sigaction(SIGALRM, &dawnyBudzik, nullptr);
+  return wynik;
 }
 
 bool piszWszystko(int deskryptor, const std::string& tekst) {
@@ -54,6 +165,21 @@ bool piszWszystko(int deskryptor, const std::string& tekst) {
   return true;
 }
 
+// Writes with SIGXFSZ ignored, so that a limit on the size of files fails
+// the write (EFBIG) instead of killing the game in the middle of a record.
+bool piszBezSygnaluRozmiaru(int deskryptor, const std::string& tekst) {
+  struct sigaction ignoruj {};
+  ignoruj.sa_handler = SIG_IGN;
+  sigemptyset(&ignoruj.sa_mask);
+  struct sigaction dawna {};
+  sigaction(SIGXFSZ, &ignoruj, &dawna);
+  const bool udane = piszWszystko(deskryptor, tekst);
+  const int numer = errno;
+  sigaction(SIGXFSZ, &dawna, nullptr);
+  errno = numer;
+  return udane;
+}
+
 // The directory's entry of a new file must reach the disk too.
 void utrwalKatalog(const std::string& sciezka) {
   const std::string katalog = sciezka.substr(0, sciezka.rfind('/'));
@@ -64,28 +190,21 @@ void utrwalKatalog(const std::string& sciezka) {
   }
 }
 
-// Takes the exclusive lock, waiting a bounded time for another program
-// that holds it.
-std::string zablokuj(int deskryptor, const std::string& sciezka) {
-  for (int czekano = 0;; czekano += odstepProbMs) {
-    if (flock(deskryptor, LOCK_EX | LOCK_NB) == 0) {
-      return {};
-    }
-    if (errno != EWOULDBLOCK && errno != EINTR) {
-      return powod(sciezka);
-    }
-    if (czekano >= czekanieNaZamekMs) {
-      return sciezka + ": " + tlumacz("plik zablokowany przez inny program");
-    }
-    const timespec przerwa{0, odstepProbMs * 1000000L};
-    nanosleep(&przerwa, nullptr);
-  }
+// Whether the open file is still the one at `sciezka`: another game may
+// have removed it (its records failed) while this one waited for the lock.
+bool wciazNaMiejscu(int deskryptor, const std::string& sciezka) {
+  struct stat otwarty {};
+  struct stat naMiejscu {};
+  return fstat(deskryptor, &otwarty) == 0 && stat(sciezka.c_str(), &naMiejscu) == 0 &&
+         otwarty.st_dev == naMiejscu.st_dev && otwarty.st_ino == naMiejscu.st_ino;
 }
 
-// Appends under the lock, which the caller holds. A record is written
+// Appends under the lock, which the caller holds. Records are written
 // whole or not at all: after a failed write the file is cut back to its
-// old length, so that no fragment is left to pass for a record later.
-std::string dopisz(int deskryptor, const std::string& sciezka, const Rekord& rekord) {
+// old length, so that no fragment is left to pass for a record later; a
+// file that was empty goes, with the directories made for it.
+std::string dopisz(int deskryptor, const std::string& sciezka, const std::vector<Rekord>& rekordy,
+                   const std::vector<std::string>& zrobione) {
   struct stat opis {};
   if (fstat(deskryptor, &opis) != 0) {
     return powod(sciezka);
@@ -105,13 +224,18 @@ std::string dopisz(int deskryptor, const std::string& sciezka, const Rekord& rek
       tekst.append(znacznikPrzerwanegoZapisu).push_back('\n');
     }
   }
-  tekst += wierszRekordu(rekord);
-  if (!piszWszystko(deskryptor, tekst) || fsync(deskryptor) != 0) {
-    const std::string blad = powod(sciezka);
+  for (const Rekord& rekord : rekordy) {
+    tekst += wierszRekordu(rekord);
+  }
+  if (!piszBezSygnaluRozmiaru(deskryptor, tekst) || fsync(deskryptor) != 0) {
+    const std::string przyczyna = powod(sciezka);
     if (ftruncate(deskryptor, opis.st_size) == 0) {
+      if (opis.st_size == 0 && unlink(sciezka.c_str()) == 0) {
+        usunKatalogi(zrobione);
+      }
       fsync(deskryptor);
     }
-    return blad;
+    return przyczyna;
   }
   if (opis.st_size == 0) {
     utrwalKatalog(sciezka);
@@ -121,43 +245,44 @@ std::string dopisz(int deskryptor, const std::string& sciezka, const Rekord& rek
 
 }  // namespace
 
-std::string zapiszRekord(const std::string& sciezka, const Rekord& rekord) {
-  if (std::string blad = zrobKatalogi(sciezka); !blad.empty()) {
-    return blad;
+WynikZapisu zapiszRekordy(const std::string& sciezka, const std::vector<Rekord>& rekordy,
+                          std::chrono::milliseconds czekanie) {
+  std::vector<std::string> zrobione;
+  if (std::string przyczyna = zrobKatalogi(sciezka, zrobione); !przyczyna.empty()) {
+    return blad(std::move(przyczyna));
   }
-  // O_NONBLOCK: a FIFO in the file's place must not block the open.
-  const int deskryptor =
-      open(sciezka.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
-  if (deskryptor < 0) {
-    return powod(sciezka);
-  }
-  std::string blad;
-  struct stat opis {};
-  if (fstat(deskryptor, &opis) != 0) {
-    blad = powod(sciezka);
-  } else if (!S_ISREG(opis.st_mode)) {
-    blad = sciezka + ": " + tlumacz("to nie jest zwykly plik");
-  } else {
-    // Games of the same player at once take turns: one record at a time.
-    blad = zablokuj(deskryptor, sciezka);
-    if (blad.empty()) {
-      blad = dopisz(deskryptor, sciezka, rekord);
+  const auto koniec = Zegar::now() + czekanie;
+  for (int proba = 0;; ++proba) {
+    std::string przyczyna;
+    const int deskryptor = otworz(sciezka, przyczyna);
+    if (deskryptor < 0) {
+      usunKatalogi(zrobione);
+      return blad(std::move(przyczyna));
     }
+    // Games of the same player at once take turns: one append at a time.
+    const auto zostalo =
+        std::chrono::duration_cast<std::chrono::milliseconds>(koniec - Zegar::now());
+    WynikZapisu wynik;
+    if (const int numer = zablokuj(deskryptor, std::max(zostalo, std::chrono::milliseconds(0)));
+        numer == EWOULDBLOCK) {
+      wynik = {StanZapisu::zablokowany,
+               sciezka + ": " + tlumacz("plik zablokowany przez inny program")};
+    } else if (numer != 0) {
+      errno = numer;
+      wynik = blad(powod(sciezka));
+    } else if (!wciazNaMiejscu(deskryptor, sciezka)) {
+      close(deskryptor);
+      if (proba < 5) {
+        continue;
+      }
+      errno = ESTALE;
+      return blad(powod(sciezka));
+    } else if (przyczyna = dopisz(deskryptor, sciezka, rekordy, zrobione); !przyczyna.empty()) {
+      wynik = blad(std::move(przyczyna));
+    }
+    if (close(deskryptor) != 0 && wynik.stan == StanZapisu::zapisany) {
+      wynik = blad(powod(sciezka));
+    }
+    return wynik;
   }
-  if (close(deskryptor) != 0 && blad.empty()) {
-    blad = powod(sciezka);
-  }
-  return blad;
-}
-
-std::string zapiszWynikMeczu(int poziom, const Wynik& wynik) {
-  const std::string sciezka = sciezkaHistorii();
-  if (sciezka.empty()) {
-    return tlumacz("nie zapisano wyniku: brak katalogu domowego (HOME)");
-  }
-  const Rekord rekord{czasUtc(std::time(nullptr)), poziom, wynik.ruchyUcieczki, wynik.ruchyPogoni};
-  if (const std::string blad = zapiszRekord(sciezka, rekord); !blad.empty()) {
-    return sformatuj(tlumacz("nie zapisano wyniku: %s"), blad.c_str());
-  }
-  return {};
 }

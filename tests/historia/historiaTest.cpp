@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <fstream>
@@ -201,9 +203,10 @@ TEST_F(Historia, ATornLastLineIsNeverCompletedIntoARecord) {
   mkdir((katalog + "/stan/poscig").c_str(), 0700);
   zapisz(plik, naglowek + "v1 2026-01-12T12:00:00Z 1 5 1");
   const Przebieg przed = graj({"-s"}, "");
-  EXPECT_EQ(przed.wyjscie, "Brak zapisanych wynikow.\n") << "a torn line counted as a match";
+  EXPECT_EQ(przed.wyjscie, "") << "a torn line counted as a match";
   EXPECT_EQ(przed.bledy,
-            "poscig: " + plik + ": pominieto uszkodzone wiersze: 1 (pierwszy to wiersz 2)\n");
+            "poscig: " + plik + ": brak wynikow, wszystkie wiersze sa uszkodzone (1)\n");
+  EXPECT_EQ(przed.status, 1);
   graj({"-r", "2"}, mecz(1, 17) + "0\n");
   EXPECT_EQ(bezCzasu(czytaj(plik)), naglowek + "v1 CZAS 1 5 1 #przerwany-zapis\nv1 CZAS 1 5 12\n");
   const Przebieg wyniki = graj({"-s"}, "");
@@ -251,6 +254,88 @@ TEST_F(Historia, ARecordCutShortByAFullDiskLeavesTheFileAsItWas) {
                                 "  przegrane: 1 (100,0%)\n"),
             std::string::npos)
       << wyniki.wyjscie;
+}
+
+TEST_F(Historia, AFileSizeLimitFailsTheRecordAndTheSessionGoesOn) {
+  // A limit of 4 KiB (SIGXFSZ at its default, which kills) and a history
+  // 16 bytes short of it: each record is cut short by the limit.
+  mkdir((katalog + "/stan").c_str(), 0700);
+  mkdir((katalog + "/stan/poscig").c_str(), 0700);
+  std::string tresc = naglowek;
+  while (tresc.size() + 31 <= 4080) {
+    tresc += "v1 2026-01-01T12:00:00Z 2 19 9\n";
+  }
+  tresc += std::string(4080 - tresc.size() - 1, '#') + "\n";
+  ASSERT_EQ(tresc.size(), 4080u);
+  zapisz(plik, tresc);
+  const std::string wejscie = mecz(1, 10) + mecz(1, 10) + "0\n";
+  Uruchomienie u;
+  u.wywolanie.argumenty = {"-c", "ulimit -f 4; exec \"$0\" -r 1", POSCIG_SCIEZKA};
+  u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  u.wejscie = wejscie;
+  const Przebieg gra = uruchomZBledami("/bin/sh", u);
+  const std::string ostrzezenie = "poscig: nie zapisano wyniku: " + plik + ": File too large\n";
+  EXPECT_EQ(gra.status, 0);
+  EXPECT_EQ(gra.bledy, ostrzezenie + ostrzezenie);
+  EXPECT_EQ(gra.wyjscie, graj({"-r", "1", "--bez-zapisu"}, wejscie).wyjscie);
+  EXPECT_EQ(czytaj(plik), tresc);
+}
+
+TEST_F(Historia, ARecordThatCannotBeWrittenToANewHistoryLeavesNothingBehind) {
+  Uruchomienie u;
+  u.wywolanie.argumenty = {"-c", "ulimit -f 0; exec \"$0\" -r 1", POSCIG_SCIEZKA};
+  u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  u.wejscie = mecz(1, 10) + "0\n";
+  const Przebieg gra = uruchomZBledami("/bin/sh", u);
+  EXPECT_EQ(gra.bledy, "poscig: nie zapisano wyniku: " + plik + ": File too large\n");
+  EXPECT_EQ(gra.status, 0);
+  EXPECT_NE(access((katalog + "/stan").c_str(), F_OK), 0) << "a file or directory was left";
+}
+
+TEST_F(Historia, NothingIsMadeOrOpenedThroughALinkToWhatIsNoRegularFile) {
+  mkdir((katalog + "/stan").c_str(), 0700);
+  mkdir((katalog + "/stan/poscig").c_str(), 0700);
+  mkdir((katalog + "/cel").c_str(), 0700);
+  const std::string nie = ": to nie jest zwykly plik\n";
+  for (const std::string& cel : {katalog + "/brak", katalog + "/cel"}) {
+    unlink(plik.c_str());
+    ASSERT_EQ(symlink(cel.c_str(), plik.c_str()), 0);
+    const Przebieg gra = graj({"-r", "1"}, mecz(1, 10) + "0\n");
+    EXPECT_EQ(gra.bledy, "poscig: nie zapisano wyniku: " + plik + nie) << cel;
+    EXPECT_EQ(gra.status, 0);
+    EXPECT_NE(access((katalog + "/brak").c_str(), F_OK), 0) << "made through a dangling link";
+    const Przebieg wyniki = graj({"-s"}, "");
+    if (cel == katalog + "/cel") {
+      EXPECT_EQ(wyniki.bledy, "poscig: " + plik + nie);
+      EXPECT_EQ(wyniki.status, 1);
+    }
+  }
+  // A link to a regular file is followed: the history may live elsewhere.
+  zapisz(katalog + "/cel/wyniki", naglowek);
+  unlink(plik.c_str());
+  ASSERT_EQ(symlink((katalog + "/cel/wyniki").c_str(), plik.c_str()), 0);
+  EXPECT_EQ(graj({"-r", "1"}, mecz(1, 10) + "0\n").bledy, "");
+  EXPECT_EQ(bezCzasu(czytaj(katalog + "/cel/wyniki")), naglowek + "v1 CZAS 1 6 4\n");
+}
+
+TEST_F(Historia, LinesEndedInCarriageReturnsAreRecordsAndAllDamagedSaysSoOnce) {
+  mkdir((katalog + "/stan").c_str(), 0700);
+  mkdir((katalog + "/stan/poscig").c_str(), 0700);
+  const std::string crlf = naglowek.substr(0, naglowek.size() - 1) + "\r\n";
+  zapisz(plik, crlf +
+                   "v1 2026-01-01T12:00:00Z 1 4 3\r\n"
+                   "v1 2026-01-02T12:00:00Z 2 9 9\r\n");
+  const Przebieg wyniki = graj({"-s"}, "");
+  EXPECT_EQ(wyniki.bledy, "");
+  EXPECT_EQ(wyniki.status, 0);
+  EXPECT_TRUE(wyniki.wyjscie.starts_with("Poziom 1 (latwy)\n  mecze: 1\n")) << wyniki.wyjscie;
+  EXPECT_NE(wyniki.wyjscie.find("Poziom 2 (trudny)\n  mecze: 1\n"), std::string::npos);
+
+  zapisz(plik, naglowek + "smieci\nv1 2026-01-01T12:00:00Z 1 4 3\r\r\nv9 2026\n");
+  const Przebieg zle = graj({"-s"}, "");
+  EXPECT_EQ(zle.wyjscie, "");
+  EXPECT_EQ(zle.bledy, "poscig: " + plik + ": brak wynikow, wszystkie wiersze sa uszkodzone (3)\n");
+  EXPECT_EQ(zle.status, 1);
 }
 
 TEST_F(Historia, TheSummaryTakesTheBestOfAllMatchesNotTheLatest) {
@@ -320,22 +405,75 @@ TEST_F(Historia, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
   }
 }
 
-TEST_F(Historia, AHistoryLockedByAnotherProgramCostsAWarningAfterABoundedWait) {
+TEST_F(Historia, AHistoryLockedForTheWholeSessionCostsOneWarningThatCountsTheRecords) {
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
   const std::string przed = czytaj(plik);
   const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(inny, 0);
   ASSERT_EQ(flock(inny, LOCK_EX), 0);
   const auto start = std::chrono::steady_clock::now();
-  const Przebieg gra = graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  // Two seconds after the first match, none after the next two, two at the end.
+  const Przebieg gra = graj({"-r", "1"}, mecz(1, 10) + mecz(1, 10) + mecz(1, 10) + "0\n");
   const auto czas = std::chrono::steady_clock::now() - start;
   close(inny);
   EXPECT_EQ(gra.bledy,
-            "poscig: nie zapisano wyniku: " + plik + ": plik zablokowany przez inny program\n");
+            "poscig: nie zapisano 3 wynikow: " + plik + ": plik zablokowany przez inny program\n");
   EXPECT_EQ(gra.status, 0);
-  EXPECT_GE(czas, 1500ms);
+  EXPECT_GE(czas, 3500ms);
   EXPECT_LT(czas, 8s);
   EXPECT_EQ(czytaj(plik), przed);
+}
+
+TEST_F(Historia, RecordsHeldBackByALockAreWrittenWhenItFrees) {
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  const std::string przed = czytaj(plik);
+  const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(inny, 0);
+  ASSERT_EQ(flock(inny, LOCK_EX), 0);
+  Wywolanie w;
+  w.argumenty = {"-r", "1"};
+  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  const auto start = std::chrono::steady_clock::now();
+  Proces gra(POSCIG_SCIEZKA, false, w);
+  gra.pisz(mecz(1, 10) + "1\n");
+  // The second match begins once the first record has given up waiting.
+  for (int mecze = 0; mecze < 2;) {
+    const auto wiersz = gra.czytajWiersz(5s);
+    ASSERT_TRUE(wiersz);
+    mecze += *wiersz == "Latwy? OK, jedziemy." ? 1 : 0;
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 1500ms);
+  close(inny);
+  gra.pisz(mecz(1, 10).substr(2) + "0\n");
+  EXPECT_TRUE(gra.czytajDoKonca(5s));
+  EXPECT_EQ(gra.czekaj(5s), 0);
+  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\nv1 CZAS 1 6 4\n");
+}
+
+TEST_F(Historia, AGameQueuesForALockThatFreesOnlyForAMoment) {
+  // Another program holds the lock half a second at a time and lets go of
+  // it for two milliseconds: a game that only looked now and then would
+  // almost never find it free; one queued for it is woken when it frees.
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  const std::string przed = czytaj(plik);
+  const pid_t inny = fork();
+  ASSERT_GE(inny, 0);
+  if (inny == 0) {
+    const int d = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+    for (int i = 0; i < 12 && d >= 0; ++i) {
+      flock(d, LOCK_EX);
+      usleep(500'000);
+      flock(d, LOCK_UN);
+      usleep(2'000);
+    }
+    _exit(0);
+  }
+  usleep(100'000);
+  const Przebieg gra = graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  kill(inny, SIGKILL);
+  waitpid(inny, nullptr, 0);
+  EXPECT_EQ(gra.bledy, "");
+  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\n");
 }
 
 TEST_F(Historia, AClosedStandardInputDoesNotUpsetTheSummary) {
@@ -376,7 +514,7 @@ TEST_F(Historia, APlaceThatCannotBeWrittenCostsOneWarningAndNothingElse) {
            Przypadek{{"XDG_STATE_HOME=" + katalog + "/plik"},
                      nie + katalog + "/plik/poscig: Not a directory\n"},
            Przypadek{{"XDG_STATE_HOME=" + katalog + "/katalog"},
-                     nie + katalog + "/katalog/poscig/wyniki: Is a directory\n"},
+                     nie + katalog + "/katalog/poscig/wyniki: to nie jest zwykly plik\n"},
            Przypadek{{"XDG_STATE_HOME=" + katalog + "/pelny"},
                      nie + katalog + "/pelny/poscig/wyniki: to nie jest zwykly plik\n"},
            Przypadek{{"XDG_STATE_HOME", "HOME"}, nie + "brak katalogu domowego (HOME)\n"},
@@ -430,28 +568,60 @@ TEST_F(Historia, AGameKilledMidMatchLeavesTheEarlierRecordsAsTheyWere) {
   EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\n");
 }
 
-TEST_F(Historia, GamesAtOnceNeitherLoseNorTearARecord) {
-  constexpr int gry = 6;
-  constexpr int meczeNaGre = 10;
+// Two processes that keep both processors busy while the test lasts.
+class Obciazenie {
+ public:
+  Obciazenie() {
+    for (pid_t& p : procesy_) {
+      p = fork();
+      if (p == 0) {
+        alarm(120);  // never outlives a test that dies
+        execl("/bin/sh", "sh", "-c", "while :; do :; done", nullptr);
+        _exit(127);
+      }
+    }
+  }
+  ~Obciazenie() {
+    for (const pid_t p : procesy_) {
+      if (p > 0) {
+        kill(p, SIGKILL);
+        waitpid(p, nullptr, 0);
+      }
+    }
+  }
+  Obciazenie(const Obciazenie&) = delete;
+  Obciazenie& operator=(const Obciazenie&) = delete;
+
+ private:
+  pid_t procesy_[2] = {-1, -1};
+};
+
+TEST_F(Historia, ThirtyGamesAtOnceOnABusyMachineKeepEveryRecord) {
+  Obciazenie obciazenie;
+  constexpr int gry = 30;
+  constexpr int meczeNaGre = 20;
   std::string wejscie;
   for (int i = 0; i < meczeNaGre; ++i) {
     wejscie += mecz(2, 4);
   }
   wejscie += "0\n";
   Wywolanie w;
-  w.argumenty = {"-r", "2"};
+  // Standard error joins the dialogue, where a warning would show.
+  w.argumenty = {"-c", "exec \"$0\" -r 2 2>&1", POSCIG_SCIEZKA};
   w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
   std::vector<std::unique_ptr<Proces>> procesy;
   for (int i = 0; i < gry; ++i) {
-    procesy.push_back(std::make_unique<Proces>(POSCIG_SCIEZKA, false, w));
+    procesy.push_back(std::make_unique<Proces>("/bin/sh", false, w));
   }
   for (auto& p : procesy) {
     p->pisz(wejscie);
     p->zamknijWejscie();
   }
   for (auto& p : procesy) {
-    EXPECT_TRUE(p->czytajDoKonca(20s));
-    EXPECT_EQ(p->czekaj(5s), 0);
+    const auto dialog = p->czytajDoKonca(60s);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->find("poscig:"), std::string::npos) << dialog->substr(dialog->find("poscig:"));
+    EXPECT_EQ(p->czekaj(10s), 0);
   }
   std::string oczekiwana = naglowek;
   for (int i = 0; i < gry * meczeNaGre; ++i) {
