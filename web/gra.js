@@ -244,7 +244,8 @@ class Strona {
     this.pokazPodpowiedz();
   }
 
-  // The board as the dialogue draws it: "K" wins a shared cell.
+  // The board as the dialogue draws it: the computer's piece wins a shared
+  // cell; the letters are the language's.
   plansza(komputer, ty) {
     this.pola.forEach((przycisk, i) => {
       const pole = i + 1;
@@ -257,7 +258,7 @@ class Strona {
       if (pionek) {
         const znak = document.createElement("span");
         znak.className = pionek;
-        znak.textContent = pionek;
+        znak.textContent = tlumaczK("plansza", pionek);
         przycisk.append(znak);
       }
       const opis = pionek === "K" ? tlumacz("komputer (K)")

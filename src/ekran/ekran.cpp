@@ -49,16 +49,14 @@ const char* const pomoc[] = {
     oznacz("  p            podpowiedz (najlepsze pole i szansa)"),
     oznacz("  s            historia wynikow"),
     oznacz("  q            koniec (w trakcie meczu po potwierdzeniu)"),
-    "",
-    oznacz("Zasady: pionek rusza sie o jedno pole w dowolnym z osmiu"),
-    oznacz("kierunkow albo zostaje. W rundzie 1 uciekasz (T) przed"),
-    oznacz("komputerem (K), w rundzie 2 gonisz go. Wygrywasz, gdy"),
-    oznacz("zlapiesz go w mniej ruchach niz on ciebie. Na poziomie"),
-    oznacz("trudnym komputer rusza sie pierwszy, niewidocznie, a"),
-    oznacz("odrzucony wpis kosztuje cie ture."),
-    "",
-    oznacz("Dowolny klawisz: powrot."),
 };
+
+// The rules in short, wrapped to the terminal's width below the keys.
+const char* const zasadyKrotko =
+    oznacz("Zasady: pionek rusza sie o jedno pole w dowolnym z osmiu kierunkow albo zostaje. "
+           "W rundzie 1 uciekasz (T) przed komputerem (K), w rundzie 2 gonisz go. Wygrywasz, "
+           "gdy zlapiesz go w mniej ruchach niz on ciebie. Na poziomie trudnym komputer rusza "
+           "sie pierwszy, niewidocznie, a odrzucony wpis kosztuje cie ture.");
 
 enum class Stan { poziom, gra, potwierdzenie, poMeczu, klawisze, wyniki };
 
@@ -296,6 +294,12 @@ void Ekran::rysuj() {
     for (const char* w : pomoc) {
       wiersze.push_back(*w != '\0' ? tlumacz(w) : "");
     }
+    wiersze.push_back("");
+    for (std::string& w : zawin(tlumacz(zasadyKrotko), COLS)) {
+      wiersze.push_back(std::move(w));
+    }
+    wiersze.push_back("");
+    wiersze.push_back(tlumacz("Dowolny klawisz: powrot."));
     rysujTekst(wiersze);
   } else if (stan_ == Stan::wyniki) {
     rysujTekst(wyniki_);
@@ -352,7 +356,7 @@ void Ekran::rysujPlansze(int x0) {
     if (pole == komputer || pole == ty) {
       const bool k = pole == komputer;
       attron(A_BOLD | COLOR_PAIR(k ? kolorK : kolorT));
-      mvaddch(y + 2, x + 4, k ? 'K' : 'T');
+      mvaddstr(y + 2, x + 4, k ? literaKomputera() : literaGracza());
       attroff(A_BOLD | COLOR_PAIR(k ? kolorK : kolorT));
     }
     if (pole == najlepsze) {

@@ -1,6 +1,7 @@
 #include "konsola/pokazPlansze.h"
 
 #include "konsola/konsola.h"
+#include "teksty/teksty.h"
 
 void pokazPlansze(Gracz komputer, Gracz ty) {
   if (!std::cout.good()) {
@@ -8,9 +9,9 @@ void pokazPlansze(Gracz komputer, Gracz ty) {
   }
   for (int pole = 1; pole <= 9; ++pole) {
     if (pole == komputer.getPole()) {
-      std::cout << 'K';
+      std::cout << literaKomputera();
     } else if (pole == ty.getPole()) {
-      std::cout << 'T';
+      std::cout << literaGracza();
     } else {
       std::cout << pole;
     }

@@ -25,6 +25,16 @@ const option dlugieOpcje[] = {
     {"graj-sam", required_argument, nullptr, 'g'},
     {"mecze", required_argument, nullptr, 'n'},
     {"ekran", no_argument, nullptr, 'e'},
+    // The same options by their English names.
+    {"rules", no_argument, nullptr, 'z'},
+    {"scores", no_argument, nullptr, 's'},
+    {"seed", required_argument, nullptr, 'r'},
+    {"no-record", no_argument, nullptr, opcjaBezZapisu},
+    {"analysis", no_argument, nullptr, 'a'},
+    {"hints", no_argument, nullptr, 'p'},
+    {"autoplay", required_argument, nullptr, 'g'},
+    {"matches", required_argument, nullptr, 'n'},
+    {"full-screen", no_argument, nullptr, 'e'},
     {nullptr, 0, nullptr, 0},
 };
 constexpr const char* krotkieOpcje = "+:hVzsr:apg:n:e";
@@ -59,8 +69,9 @@ std::optional<std::uint32_t> czytajLiczbeBezZnaku(const char* tekst) {
 
 namespace {
 
-// The long options that begin with `poczatek` (an abbreviation of more than
-// one is ambiguous), as "--a, --b".
+// The long options that begin with `poczatek`, as "--a, --b". An
+// abbreviation is ambiguous when they are more than one option: the Polish
+// and the English name of one option (--analiza, --analysis) are not.
 std::string pasujace(std::string_view poczatek) {
   std::string lista;
   for (const option* o = dlugieOpcje; o->name != nullptr; ++o) {
@@ -114,8 +125,10 @@ Opcje czytajOpcje(int argc, char* argv[]) {
     if (znak == -1) {
       break;
     }
-    // The word that held the option (for a short option in a group, the group).
-    const char* slowo = optind > indeksPrzed ? argv[optind - 1] : argv[indeksPrzed];
+    // The word that held the option (for a short option in a group, the
+    // group); its argument may follow in the next word. Nothing is permuted
+    // ("+"), so it is the word where getopt_long began.
+    const char* slowo = argv[indeksPrzed];
     const std::string nazwa = nazwaOpcji(slowo, znak);
     auto akcja = [&](int ktora) {
       if (wpisaneAkcje[ktora].empty()) {

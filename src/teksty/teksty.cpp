@@ -11,6 +11,18 @@ const char* tekstPowitania() {
       "gramy.");
 }
 
+const char* literaKomputera() {
+  // TRANSLATORS: the computer's piece on the board, one letter that your
+  // language's word for the computer begins with.
+  return tlumaczK("plansza", "K");
+}
+
+const char* literaGracza() {
+  // TRANSLATORS: the player's piece on the board, one letter for "you",
+  // other than the computer's.
+  return tlumaczK("plansza", "T");
+}
+
 const char* tekstPytaniaOPoziom() {
   return tlumacz(
       "Podaj odpowiednia liczbe: 1, jesli chcesz latwy poziom trudnosci; 2, jesli trudny.");

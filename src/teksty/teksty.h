@@ -8,6 +8,10 @@
 #include "analiza/rozwiazanie.h"
 
 const char* tekstPowitania();
+// The letters of the pieces on the board, in the player's language: the
+// computer's ("K", komputer) and the player's ("T", ty).
+const char* literaKomputera();
+const char* literaGracza();
 const char* tekstPytaniaOPoziom();
 // "Latwy? OK, jedziemy." or "Trudny? OK, jedziemy.".
 const char* tekstPotwierdzeniaPoziomu(int poziom);

@@ -206,10 +206,10 @@ if locale -a 2>/dev/null | grep -qix en_US.utf8; then
   uruchom "LC_ALL=en_US.UTF-8 LANGUAGE=en $gra -e -r 5 --bez-zapisu"
   czekaj "easy" || blad "the level choice is not in English"
   klawisze 2 1
-  czekaj "That move is not allowed." || blad "the refusal is not in English"
+  czekaj "You can't move there." || blad "the refusal is not in English"
   czekaj "Level 2 (hard), round 1: you run, the computer chases" || blad "the status is not in English"
   klawisze q
-  czekaj "Quit the match? It will not be recorded. (y/n)" || blad "the question is not in English"
+  czekaj "Quit this match? It won't be recorded. (y/n)" || blad "the question is not in English"
   klawisze y
   czekaj "status 0" || blad "y does not quit"
 fi

@@ -17,19 +17,22 @@ const std::string pomoc =
     "Gra w berka z komputerem na planszy 3x3: w pierwszej rundzie uciekasz,\n"
     "w drugiej gonisz. Bez opcji gra od razu pyta o poziom.\n"
     "\n"
-    "  -h, --help        pokazuje ten opis i konczy program\n"
-    "  -V, --version     pokazuje wersje i licencje i konczy program\n"
-    "  -z, --zasady      pokazuje zasady gry i konczy program\n"
-    "  -s, --wyniki      pokazuje historie wynikow i konczy program\n"
-    "  -r, --ziarno N    losuje w kazdym meczu od ziarna N (0-4294967295)\n"
-    "                    zamiast od czasu, wiec mecz mozna powtorzyc\n"
-    "      --bez-zapisu  gra bez zapisywania wynikow w historii\n"
-    "  -a, --analiza     pokazuje dokladna analize najlepszej gry i konczy\n"
-    "  -p, --podpowiedzi przed kazdym ruchem podpowiada najlepszy ruch\n"
-    "                    i szanse wygranej przy najlepszej grze\n"
-    "  -g, --graj-sam P  gra sama za ciebie na poziomie P (1 albo 2)\n"
-    "  -n, --mecze N     z -g: rozgrywa N meczow i pokazuje ich podsumowanie\n"
-    "  -e, --ekran       gra na calym ekranie terminala: klawisze i mysz\n"
+    "  -h, --help                  pokazuje ten opis i konczy program\n"
+    "  -V, --version               pokazuje wersje i licencje i konczy program\n"
+    "  -z, --zasady, --rules       pokazuje zasady gry i konczy program\n"
+    "  -s, --wyniki, --scores      pokazuje historie wynikow i konczy program\n"
+    "  -r, --ziarno, --seed N      losuje w kazdym meczu od ziarna N (0-4294967295)\n"
+    "                              zamiast od czasu, wiec mecz mozna powtorzyc\n"
+    "      --bez-zapisu, --no-record\n"
+    "                              gra bez zapisywania wynikow w historii\n"
+    "  -a, --analiza, --analysis   pokazuje dokladna analize najlepszej gry i konczy\n"
+    "  -p, --podpowiedzi, --hints  przed kazdym ruchem podpowiada najlepszy ruch\n"
+    "                              i szanse wygranej przy najlepszej grze\n"
+    "  -g, --graj-sam, --autoplay P\n"
+    "                              gra sama za ciebie na poziomie P (1 albo 2)\n"
+    "  -n, --mecze, --matches N    z -g: rozgrywa N meczow i pokazuje ich\n"
+    "                              podsumowanie\n"
+    "  -e, --ekran, --full-screen  gra na calym ekranie terminala: klawisze i mysz\n"
     "\n"
     "Z opcji -h, -V, -z, -s, -a, -g i -e dziala tylko pierwsza z tej listy.\n"
     "Opcje -r, --bez-zapisu, -p i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
@@ -92,6 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
         Wiersz{"ziarnoZRownaSie", {"--ziarno=4294967295"}, menu, "", 0},
         Wiersz{"ziarnoSklejone", {"-r0"}, menu, "", 0},
         Wiersz{"skrotOpcji", {"--bez"}, menu, "", 0}, Wiersz{"koniecOpcji", {"--"}, menu, "", 0},
+        // The English names, abbreviated as the Polish ones: a prefix of both
+        // names of one option is no ambiguity.
+        Wiersz{"wynikiPoAngielsku", {"--scores"}, brakWynikow, "", 0},
+        Wiersz{"ziarnoIBezZapisuPoAngielsku", {"--seed=7", "--no-rec"}, menu, "", 0},
+        Wiersz{"skrotObuNazwJednejOpcji",
+               {"--ana", "-p"},
+               "",
+               "poscig: opcja '-p' nie dziala z '--ana'\n" + sprobuj,
+               2},
+        Wiersz{"niejednoznacznaPoAngielsku",
+               {"--h"},
+               "",
+               "poscig: niejednoznaczna opcja '--h': pasuje do --help, --hints\n" + sprobuj,
+               2},
+        Wiersz{"meczeBezGrySamejPoAngielsku",
+               {"--matches", "5"},
+               "",
+               "poscig: opcja '--matches' dziala tylko z '--graj-sam'\n" + sprobuj,
+               2},
         Wiersz{"nieznanaKrotka", {"-x"}, "", "poscig: nieznana opcja '-x'\n" + sprobuj, 2},
         Wiersz{"nieznanaWGrupie", {"-sq"}, "", "poscig: nieznana opcja '-q'\n" + sprobuj, 2},
         Wiersz{"nieznanaWGrupiePoDlugiej",

@@ -46,25 +46,27 @@ Przebieg graj(std::vector<std::string> argumenty, const std::string& wejscie,
   return uruchomZBledami(POSCIG_SCIEZKA, u);
 }
 
+// The board's letters are the language's: C for the computer, Y for you.
 const std::string powitanieAngielskie =
     "\n\n\n"
-    "Hi there. The rules are in the file readme.txt. In the first round you run, in the second "
-    "you chase. Type the number of the cell you want to move to and press ENTER. Right, let's "
-    "play.\n"
-    "Type a number: 1 for the easy level; 2 for the hard one.\n";
-const std::string ruch = "Type the number of the cell you want to move to.\n";
-const std::string koniec = powitanieAngielskie + "There is no such level.\n\n";
+    "Hi there. For the rules, run poscig --rules. You are Y and the computer is C. In the first "
+    "round you run, in the second you chase. Type the number of the square you want to move to "
+    "and press ENTER. Right, let's play.\n"
+    "Choose a level: type 1 for easy or 2 for hard.\n";
+const std::string ruch = "Type the number of the square to move to.\n";
+const std::string koniec = powitanieAngielskie + "There's no such level.\n\n";
 
 TEST_F(PoAngielsku, TheHardLevelSeededIsPlayedInEnglish) {
   const Przebieg p = graj({"-r", "2", "--bez-zapisu"}, "2\n5\n5\n5\n5\n0\n", poAngielsku);
   EXPECT_EQ(p.wyjscie,
-            powitanieAngielskie + "Hard? OK, here we go.\n" + plansza("K2345678T") + ruch +
-                plansza("1234K6789") + wykrzykniki + "You got caught. Moves: 1.\n" + wykrzykniki +
-                "OK. Now you chase, and the computer runs.\n\n" + plansza("T2345678K") + ruch +
-                plansza("1234TK789") + ruch + plansza("1234TK789") + ruch + plansza("1234K6789") +
-                wykrzykniki + "You caught it. Moves: 3.\n" + wykrzykniki +
+            powitanieAngielskie + "Hard? OK, here we go.\n" + plansza("C2345678Y") + ruch +
+                plansza("1234C6789") + wykrzykniki + "You were caught. Moves: 1.\n" +
+                wykrzykniki + "OK. Now you're the chaser and the computer runs.\n\n" +
+                plansza("Y2345678C") + ruch + plansza("1234YC789") + ruch + plansza("1234YC789") +
+                ruch + plansza("1234C6789") + wykrzykniki + "You caught it. Moves: 3.\n" +
+                wykrzykniki +
                 "\n"
-                "You got caught after 1 move.\n"
+                "You were caught after 1 move.\n"
                 "You caught it after 3 moves.\n"
                 "????????????\n"
                 "You lose.\n"
@@ -77,17 +79,17 @@ TEST_F(PoAngielsku, TheHardLevelSeededIsPlayedInEnglish) {
 TEST_F(PoAngielsku, TheEasyLevelSeededIsPlayedInEnglish) {
   const Przebieg p = graj({"-r", "48", "--bez-zapisu"}, "1\n0\n5\n5\n5\n5\n0\n", poAngielsku);
   EXPECT_TRUE(p.wyjscie.starts_with(powitanieAngielskie + "Easy? OK, here we go.\n" +
-                                    plansza("K2345678T") + ruch + "That move is not allowed.\n" +
+                                    plansza("C2345678Y") + ruch + "You can't move there.\n" +
                                     ruch))
       << p.wyjscie;
   EXPECT_TRUE(p.wyjscie.ends_with(wykrzykniki + std::string("You caught it. Moves: 2.\n") +
                                   wykrzykniki +
                                   "\n"
-                                  "You got caught after 2 moves.\n"
+                                  "You were caught after 2 moves.\n"
                                   "You caught it after 2 moves.\n"
                                   "????????????\n"
-                                  "A draw.\n"
-                                  ":J\n" +
+                                  "It's a draw.\n"
+                                  ":P\n" +
                                   koniec))
       << p.wyjscie;
 }
@@ -97,34 +99,46 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
   EXPECT_TRUE(pomoc.wyjscie.starts_with(
       "Usage: poscig [OPTION]...\n"
       "A game of tag against the computer on a 3x3 board: in the first round you\n"
-      "run, in the second you chase. With no option the game asks for a level.\n"
+      "run, in the second you chase. With no options, the game asks for a level.\n"
       "\n"
-      "  -h, --help        show this help and exit\n"))
+      "  -h, --help                  show this help and exit\n"))
       << pomoc.wyjscie;
-  EXPECT_TRUE(
-      pomoc.wyjscie.ends_with("Exit status: 0 if all is well, 1 on an input or output "
-                              "error,\n2 for a wrong command line.\n"))
+  // The English names first.
+  EXPECT_NE(pomoc.wyjscie.find("  -z, --rules, --zasady       show the rules and exit\n"),
+            std::string::npos);
+  EXPECT_TRUE(pomoc.wyjscie.ends_with(
+      "If several of -h, -V, -z, -s, -a, -g and -e are given, only the first in\n"
+      "this list takes effect. -r, --no-record, -p and -n are an error where they\n"
+      "would change nothing. Matches the game plays by itself are not recorded.\n"
+      "Your results are kept in $XDG_STATE_HOME/poscig/wyniki\n"
+      "(by default ~/.local/state/poscig/wyniki).\n"
+      "Exit status: 0 on success, 1 on an input or output error, 2 on a usage\n"
+      "error.\n"))
       << pomoc.wyjscie;
 
-  const Przebieg blad = graj({"-r", "3", "--wyniki"}, "", poAngielsku);
+  const Przebieg blad = graj({"-r", "3", "--scores"}, "", poAngielsku);
   EXPECT_EQ(blad.bledy,
-            "poscig: option '-r' does not work with '--wyniki'\nTry 'poscig --help'.\n");
+            "poscig: option '-r' cannot be used with '--scores'\nTry 'poscig --help'.\n");
   EXPECT_EQ(blad.status, 2);
+  const Przebieg bezGrySamej = graj({"--matches", "3"}, "", poAngielsku);
+  EXPECT_EQ(bezGrySamej.bledy,
+            "poscig: option '--matches' only works with '--autoplay'\nTry 'poscig --help'.\n");
 
-  const Przebieg podpowiedz = graj({"-p", "-r", "10", "--bez-zapisu"}, "1\n", poAngielsku);
-  EXPECT_NE(podpowiedz.wyjscie.find("Hint: cell 6; chance to win with best play: 92.83%.\n" + ruch),
+  const Przebieg podpowiedz = graj({"--hints", "--seed", "10", "--no-record"}, "1\n", poAngielsku);
+  EXPECT_NE(podpowiedz.wyjscie.find(
+                "Hint: square 6; your chance of winning with best play: 92.83%.\n" + ruch),
             std::string::npos)
       << podpowiedz.wyjscie;
 
-  const Przebieg analiza = graj({"--analiza"}, "", poAngielsku);
+  const Przebieg analiza = graj({"--analysis"}, "", poAngielsku);
   EXPECT_NE(analiza.wyjscie.find("== Level 1 (easy) ==\n"
                                  "Match chances                 win          draw         loss\n"
-                                 "  best play (to win)          0.928342595  0.014118459  "
+                                 "  playing to win              0.928342595  0.014118459  "
                                  "0.057538947\n"),
             std::string::npos)
       << analiza.wyjscie;
 
-  const Przebieg zasady = graj({"--zasady"}, "", poAngielsku);
+  const Przebieg zasady = graj({"--rules"}, "", poAngielsku);
   EXPECT_TRUE(zasady.wyjscie.starts_with("POSCIG - the rules\n")) << zasady.wyjscie;
 }
 

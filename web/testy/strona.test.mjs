@@ -91,7 +91,7 @@ function raportKonsoli(ziarno, poziom, wpisy, srodowisko = { LC_ALL: "C" }) {
   return raport;
 }
 
-const WERDYKT = /^(Wygrales|Przegrales|Remis|You win|You lose|A draw)\.$/;
+const WERDYKT = /^(Wygrales\.|Przegrales\.|Remis\.|You win!|You lose\.|It's a draw\.)$/;
 const koniecMeczu = async (karta) => (await komunikaty(karta)).some((w) => WERDYKT.test(w));
 
 // Enters the given cells, then 5 (always in reach) until the report.
@@ -109,7 +109,7 @@ async function grajDoRaportu(karta, poczatek, wprowadz) {
   return wpisy;
 }
 
-const RAPORT = /^(Zostales zlapany po|Zlapales go po|Wygrales\.|Przegrales\.|Remis\.|You got caught after|You caught it after|You win\.|You lose\.|A draw\.)/;
+const RAPORT = /^(Zostales zlapany po|Zlapales go po|Wygrales\.|Przegrales\.|Remis\.|You were caught after|You caught it after|You win!|You lose\.|It's a draw\.)/;
 
 const PRZYPADKI = [
   { poziom: 1, ziarno: 2, poczatek: [] },
@@ -272,8 +272,9 @@ test("in an English browser the page speaks English from the same catalog, and s
     assert.equal(await karta.locator("html").getAttribute("lang"), "en");
     await karta.getByRole("button", { name: /easy/ }).click();
     await pole(karta, 1).click();
-    assert.deepEqual(await komunikaty(karta), ["That move is not allowed."]);
-    assert.equal(await pole(karta, 1).getAttribute("aria-label"), "1: the computer (K)");
+    assert.deepEqual(await komunikaty(karta), ["You can't move there."]);
+    assert.equal(await pole(karta, 1).getAttribute("aria-label"), "1: computer (C)");
+    assert.equal(await pole(karta, 1).locator(".K").textContent(), "C");
     await karta.locator("#analiza summary").click();
     assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0.928342595");
     const wpisy = [1, ...(await grajDoRaportu(karta, [], (w) => pole(karta, w).click()))];
@@ -283,6 +284,7 @@ test("in an English browser the page speaks English from the same catalog, and s
     // The switch turns it Polish, and the choice holds after a reload.
     await karta.locator("#jezyk").selectOption("pl");
     assert.equal(await karta.locator("#tytulHistorii").textContent(), "Historia wynikow");
+    assert.equal(await pole(karta, 1).locator(".K").textContent(), "K");
     assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0,928342595");
     await karta.reload();
     await karta.waitForSelector("body[data-gotowe='1']");
