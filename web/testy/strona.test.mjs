@@ -284,7 +284,7 @@ test("in an English browser the page speaks English from the same catalog, and s
     // The switch turns it Polish, and the choice holds after a reload.
     await karta.locator("#jezyk").selectOption("pl");
     assert.equal(await karta.locator("#tytulHistorii").textContent(), "Historia wynikow");
-    assert.equal(await pole(karta, 1).locator(".K").textContent(), "K");
+    assert.equal(await karta.locator("#plansza .K").first().textContent(), "K");
     assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0,928342595");
     await karta.reload();
     await karta.waitForSelector("body[data-gotowe='1']");
