@@ -1,7 +1,10 @@
 #include "ekran/ekran.h"
 
 #include <curses.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -12,7 +15,9 @@
 
 #include "analiza/rozwiazania.h"
 #include "ekran/klawisze.h"
+#include "ekran/tekstyEkranu.h"
 #include "ekran/terminal.h"
+#include "ekran/zawijanie.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
 #include "historia/zapisWynikow.h"
@@ -30,54 +35,36 @@ constexpr int minWierszy = 24;
 constexpr int szerokoscPola = 8;
 constexpr int wysokoscPola = 3;
 constexpr int szerokoscPlanszy = 3 * szerokoscPola + 1;
+constexpr int wierszLegendy = 1;
 constexpr int wierszPlanszy = 2;
-constexpr int wierszStanu = wierszPlanszy + 3 * wysokoscPola + 2;
-constexpr int czekanieNaKlawiszMs = 100;
+constexpr int wierszStanu = wierszPlanszy + 3 * wysokoscPola + 1;
+// From this width on, the text under the board lines up with the board.
+constexpr int kolumnyWyrownania = 60;
+// The help's column of keys.
+constexpr int szerokoscKlawisza = 12;
 
-const char* const klawiszeGry =
-    oznacz("1-9, strzalki, hjklyubn: ruch  .: stoj  p: podpowiedz  ?: pomoc");
-const char* const klawiszePoMeczu = oznacz("n: jeszcze raz  z: zmiana poziomu  q: koniec");
+constexpr int ctrlD = 4;
+constexpr int ctrlL = 12;
 
-const char* const pomoc[] = {
-    oznacz("POSCIG - klawisze"),
-    "",
-    oznacz("  1-9          pole, na ktore chcesz sie ruszyc"),
-    oznacz("  strzalki, klawiatura numeryczna, h j k l y u b n"),
-    oznacz("               ruch o jedno pole w tym kierunku"),
-    oznacz("  . spacja 5 na klaw. numerycznej: zostajesz na miejscu"),
-    oznacz("  mysz         klikniecie pola"),
-    oznacz("  p            podpowiedz (najlepsze pole i szansa)"),
-    oznacz("  s            historia wynikow"),
-    oznacz("  q            koniec (w trakcie meczu po potwierdzeniu)"),
-};
-
-// The rules in short, wrapped to the terminal's width below the keys.
-const char* const zasadyKrotko =
-    oznacz("Zasady: pionek rusza sie o jedno pole w dowolnym z osmiu kierunkow albo zostaje. "
-           "W rundzie 1 uciekasz (T) przed komputerem (K), w rundzie 2 gonisz go. Wygrywasz, "
-           "gdy zlapiesz go w mniej ruchach niz on ciebie. Na poziomie trudnym komputer rusza "
-           "sie pierwszy, niewidocznie, a odrzucony wpis kosztuje cie ture.");
-
-enum class Stan { poziom, gra, potwierdzenie, poMeczu, klawisze, wyniki };
+enum class Stan { poziom, gra, potwierdzenie, zlapanie, poMeczu, pomoc, wyniki };
 
 enum Kolor : short { kolorK = 1, kolorT, kolorPodpowiedzi };
 
-// Splits a text into lines of at most `szerokosc` columns, at blanks.
-std::vector<std::string> zawin(const std::string& tekst, int szerokosc) {
-  std::vector<std::string> wiersze;
-  std::istringstream slowa(tekst);
-  std::string wiersz;
-  for (std::string slowo; slowa >> slowo;) {
-    if (!wiersz.empty() && static_cast<int>(wiersz.size() + 1 + slowo.size()) > szerokosc) {
-      wiersze.push_back(wiersz);
-      wiersz.clear();
-    }
-    wiersz += (wiersz.empty() ? "" : " ") + slowo;
+// Where a round ended: both pieces on one cell, after `ruchy` moves.
+struct Zlapanie {
+  int pole = 0;
+  int runda = 0;
+  int ruchy = 0;
+};
+
+// A piece's letter takes one column, whatever a catalog gives: the first
+// character (of UTF-8, all its bytes).
+std::string pierwszyZnak(const char* tekst) {
+  std::size_t dlugosc = *tekst == '\0' ? 0 : 1;
+  while (tekst[dlugosc] != '\0' && (static_cast<unsigned char>(tekst[dlugosc]) & 0xC0) == 0x80) {
+    ++dlugosc;
   }
-  if (!wiersz.empty()) {
-    wiersze.push_back(wiersz);
-  }
-  return wiersze;
+  return {tekst, dlugosc};
 }
 
 class Ekran {
@@ -86,7 +73,7 @@ class Ekran {
       : ustawienia_(u), los_(u.ziarno), podpowiedz_(u.podpowiedzi) {}
 
   // The main loop; returns the signal that ended it, or 0.
-  int graj(const sigset_t& sygnaly);
+  int graj(const sigset_t& sygnaly, int deskryptorSygnalow);
   // The warnings to show once the terminal is restored, the last of them
   // about records that still wait for another program's lock.
   std::vector<std::string> ostrzezenia();
@@ -94,24 +81,34 @@ class Ekran {
  private:
   void klawisz(int k);
   void klawiszGry(int k);
-  void klikniecie();
+  void klawiszTekstu(int k);
+  void mysz();
+  void otworzTekst(Stan ktory);
   void zacznijMecz(int poziom);
   void wpisz(int wpis);
+
+  [[nodiscard]] bool zaMaly() const { return LINES < minWierszy || COLS < minKolumn; }
+  [[nodiscard]] int lewy() const;
+  [[nodiscard]] std::vector<std::string> wierszeTekstu() const;
+  [[nodiscard]] int widoczneWierszeTekstu() const { return LINES - 1; }
   void rysuj();
-  void rysujPlansze(int x0);
+  void rysujPlansze();
+  void rysujPole(int pole, int x0, int komputer, int ty, int najlepsze);
   void rysujStan();
-  void rysujTekst(const std::vector<std::string>& wiersze);
+  void rysujTekst();
 
   UstawieniaEkranu ustawienia_;
   LosowanieC los_;
   Stan stan_ = Stan::poziom;
-  Stan przedPomoca_ = Stan::poziom;
+  Stan przedTekstem_ = Stan::poziom;
   int poziom_ = 1;
   std::unique_ptr<Mecz> mecz_;
+  Zlapanie zlapanie_;
   std::vector<std::string> komunikaty_;
   std::vector<std::string> ostrzezenia_;
   ZapisWynikow zapis_{sciezkaHistorii()};
   std::vector<std::string> wyniki_;
+  int przesuniecie_ = 0;
   bool podpowiedz_;
   Rozwiazania rozwiazania_;
   bool koniec_ = false;
@@ -124,18 +121,22 @@ std::vector<std::string> Ekran::ostrzezenia() {
   return ostrzezenia_;
 }
 
-int Ekran::graj(const sigset_t& sygnaly) {
+int Ekran::graj(const sigset_t& sygnaly, int deskryptorSygnalow) {
   rysuj();
   while (!koniec_) {
-    const int k = getch();
+    czekajNaWejscie(deskryptorSygnalow);
     if (const int numer = czekajacySygnal(sygnaly); numer != 0) {
       return numer;
     }
-    if (k == ERR) {
-      continue;
+    // Everything that has come, then one drawing.
+    bool cos = false;
+    for (int k; !koniec_ && (k = czytajKlawisz([] { return getch(); })) != brakKlawisza;) {
+      klawisz(k);
+      cos = true;
     }
-    klawisz(k);
-    rysuj();
+    if (cos) {
+      rysuj();
+    }
   }
   return 0;
 }
@@ -144,17 +145,32 @@ void Ekran::zacznijMecz(int poziom) {
   poziom_ = poziom;
   mecz_ = std::make_unique<Mecz>(poziom, los_);
   stan_ = Stan::gra;
-  komunikaty_ = {tekstPotwierdzeniaPoziomu(poziom)};
+  komunikaty_.clear();
 }
 
 void Ekran::klawisz(int k) {
-  if (k == KEY_RESIZE) {
-    return;  // drawn anew at the new size
+  if (k == KEY_RESIZE || k == klawiszPominiety) {
+    return;  // drawn anew at the new size; a sequence of no meaning
+  }
+  if (k == ctrlL) {
+    clearok(curscr, TRUE);
+    return;
+  }
+  if (k == ctrlD) {  // the end of input, as in the dialogue
+    koniec_ = true;
+    return;
+  }
+  if (zaMaly()) {
+    if (k == KEY_MOUSE) {
+      MEVENT zdarzenie{};
+      getmouse(&zdarzenie);
+    }
+    return;  // nothing moves while the board is not shown
   }
   switch (stan_) {
-    case Stan::klawisze:
+    case Stan::pomoc:
     case Stan::wyniki:
-      stan_ = przedPomoca_;
+      klawiszTekstu(k);
       return;
     case Stan::potwierdzenie:
       if (k == 't' || k == 'T' || k == 'y' || k == 'Y') {
@@ -163,28 +179,23 @@ void Ekran::klawisz(int k) {
         stan_ = Stan::gra;
       }
       return;
+    case Stan::zlapanie:
+      if (k == KEY_MOUSE) {
+        MEVENT zdarzenie{};
+        getmouse(&zdarzenie);
+      }
+      stan_ = Stan::gra;  // on to round 2
+      komunikaty_.clear();
+      return;
     default:
       break;
   }
-  if (k == '?' || k == 's') {
-    przedPomoca_ = stan_;
-    if (k == 's') {
-      std::string blad;
-      const std::string sciezka = sciezkaHistorii();
-      const std::optional<Statystyki> s = czytajHistorie(sciezka, blad);
-      wyniki_.clear();
-      std::istringstream wiersze(s ? tekstStatystyk(*s) : blad + "\n");
-      for (std::string w; std::getline(wiersze, w);) {
-        wyniki_.push_back(w);
-      }
-      wyniki_.push_back("");
-      wyniki_.push_back(tlumacz("Dowolny klawisz: powrot."));
-    }
-    stan_ = k == '?' ? Stan::klawisze : Stan::wyniki;
+  if (k == '?') {
+    otworzTekst(Stan::pomoc);
     return;
   }
-  if (k == 4) {  // Ctrl-D: the end of input, as in the dialogue
-    koniec_ = true;
+  if (k == 's') {
+    otworzTekst(Stan::wyniki);
     return;
   }
   switch (stan_) {
@@ -192,8 +203,8 @@ void Ekran::klawisz(int k) {
       if (k == '1' || k == '2') {
         zacznijMecz(k - '0');
       } else if (k == KEY_MOUSE) {
-        klikniecie();
-      } else if (k == 'q' || k == '0') {
+        mysz();
+      } else if (k == 'q') {
         koniec_ = true;
       }
       return;
@@ -205,6 +216,9 @@ void Ekran::klawisz(int k) {
         komunikaty_.clear();
       } else if (k == 'q') {
         koniec_ = true;
+      } else if (k == KEY_MOUSE) {
+        MEVENT zdarzenie{};
+        getmouse(&zdarzenie);
       }
       return;
     default:
@@ -218,28 +232,80 @@ void Ekran::klawiszGry(int k) {
   } else if (k == 'p') {
     podpowiedz_ = !podpowiedz_;
   } else if (k == KEY_MOUSE) {
-    klikniecie();
-  } else if (const std::optional<int> wpis = wpisZKlawisza(k, mecz_->sytuacja().ty)) {
+    mysz();
+  } else if (const std::optional<int> wpis = wpisZKlawisza(k, mecz_->sytuacja().ty, poziom_)) {
     wpisz(*wpis);
   }
 }
 
-// A click on a cell is that cell's number; on the level menu, the level.
-void Ekran::klikniecie() {
+// The help and the history scroll by line and by page; any other key
+// goes back.
+void Ekran::klawiszTekstu(int k) {
+  const int strona = std::max(1, widoczneWierszeTekstu() - 1);
+  int krok = 0;
+  if (k == KEY_MOUSE) {
+    MEVENT zdarzenie{};
+    if (getmouse(&zdarzenie) != OK) {
+      return;
+    }
+    if ((zdarzenie.bstate & BUTTON4_PRESSED) != 0) {
+      krok = -3;
+    } else if ((zdarzenie.bstate & BUTTON5_PRESSED) != 0) {
+      krok = 3;
+    } else {
+      return;  // a click does not leave
+    }
+  } else if (k == KEY_UP || k == 'k') {
+    krok = -1;
+  } else if (k == KEY_DOWN || k == 'j') {
+    krok = 1;
+  } else if (k == KEY_PPAGE) {
+    krok = -strona;
+  } else if (k == KEY_NPAGE || k == ' ') {
+    krok = strona;
+  } else if (k == KEY_HOME) {
+    przesuniecie_ = 0;
+    return;
+  } else if (k == KEY_END) {
+    przesuniecie_ = 1 << 20;  // brought back to the last page when drawn
+    return;
+  } else {
+    stan_ = przedTekstem_;
+    return;
+  }
+  przesuniecie_ = std::max(0, przesuniecie_ + krok);
+}
+
+void Ekran::otworzTekst(Stan ktory) {
+  przedTekstem_ = stan_;
+  stan_ = ktory;
+  przesuniecie_ = 0;
+  if (ktory == Stan::wyniki) {
+    std::string blad;
+    const std::optional<Statystyki> s = czytajHistorie(sciezkaHistorii(), blad);
+    wyniki_.clear();
+    std::istringstream wiersze(s ? tekstStatystyk(*s) : blad + "\n");
+    for (std::string w; std::getline(wiersze, w);) {
+      wyniki_.push_back(w);
+    }
+    przesuniecie_ = 1 << 20;  // the newest matches, at the end, first
+  }
+}
+
+// A click on a cell is that cell's number; on the level choice, the level.
+void Ekran::mysz() {
   MEVENT zdarzenie{};
   if (getmouse(&zdarzenie) != OK || (zdarzenie.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0) {
     return;
   }
-  const int x0 = (COLS - szerokoscPlanszy) / 2;
-  const int kolumna = (zdarzenie.x - x0) / szerokoscPola;
-  const int wiersz = (zdarzenie.y - wierszPlanszy) / wysokoscPola;
-  const bool naPolu = zdarzenie.x > x0 && zdarzenie.y > wierszPlanszy && kolumna < 3 &&
-                      wiersz < 3 && (zdarzenie.x - x0) % szerokoscPola != 0 &&
-                      (zdarzenie.y - wierszPlanszy) % wysokoscPola != 0;
-  if (!naPolu) {
+  const int x = zdarzenie.x - (COLS - szerokoscPlanszy) / 2;
+  const int y = zdarzenie.y - wierszPlanszy;
+  // Inside a cell's frame, not on it, and on the board.
+  if (x <= 0 || y <= 0 || x >= szerokoscPlanszy - 1 || y >= 3 * wysokoscPola ||
+      x % szerokoscPola == 0 || y % wysokoscPola == 0) {
     return;
   }
-  const int pole = wiersz * 3 + kolumna + 1;
+  const int pole = y / wysokoscPola * 3 + x / szerokoscPola + 1;
   if (stan_ == Stan::poziom) {
     if (pole == 1 || pole == 2) {
       zacznijMecz(pole);
@@ -251,23 +317,28 @@ void Ekran::klikniecie() {
 
 void Ekran::wpisz(int wpis) {
   komunikaty_.clear();
+  int poleGracza = mecz_->sytuacja().ty;
   for (const Zdarzenie& z : mecz_->wpisz(wpis)) {
     switch (z.rodzaj) {
       case RodzajZdarzenia::plansza:
-        break;  // the board is drawn from what the match says the player sees
+        poleGracza = z.ty;
+        break;
       case RodzajZdarzenia::odrzucony:
-        komunikaty_.push_back(tekstOdmowy());
+        komunikaty_.emplace_back(poziom_ >= 2 && wpis == 0 ? tekstCzekania() : tekstOdmowy());
         break;
       case RodzajZdarzenia::koniecRundy:
-        komunikaty_.push_back(wierszKoncaRundy(z.runda, z.ruchy));
+        // The capture stays on the board until a key (round 1) or with
+        // the result (round 2).
+        zlapanie_ = {poleGracza, z.runda, z.ruchy};
+        komunikaty_.push_back(tekstZlapania(z.runda, z.ruchy));
+        if (z.runda == 1) {
+          stan_ = Stan::zlapanie;
+        }
         break;
       case RodzajZdarzenia::zmianaRol:
-        komunikaty_.push_back(tekstZmianyRol());
-        break;
+        break;  // the status says who chases
       case RodzajZdarzenia::raport:
-        for (const std::string& w : wierszeRaportu(z.wynik.ruchyUcieczki, z.wynik.ruchyPogoni)) {
-          komunikaty_.push_back(w);
-        }
+        komunikaty_ = wierszeWyniku(z.wynik.ruchyUcieczki, z.wynik.ruchyPogoni);
         stan_ = Stan::poMeczu;
         if (!ustawienia_.bezZapisu) {
           if (const std::string blad = zapis_.zapisz(poziom_, z.wynik); !blad.empty()) {
@@ -280,133 +351,205 @@ void Ekran::wpisz(int wpis) {
   }
 }
 
+int Ekran::lewy() const {
+  return COLS >= kolumnyWyrownania ? (COLS - szerokoscPlanszy) / 2 : 0;
+}
+
 void Ekran::rysuj() {
   erase();
-  if (LINES < minWierszy || COLS < minKolumn) {
-    const std::string prosba =
-        sformatuj(tlumacz("Powieksz terminal do %dx%d."), minKolumn, minWierszy);
-    mvaddnstr(0, 0, prosba.c_str(), COLS);
-    refresh();
-    return;
-  }
-  if (stan_ == Stan::klawisze) {
-    std::vector<std::string> wiersze;
-    for (const char* w : pomoc) {
-      wiersze.push_back(*w != '\0' ? tlumacz(w) : "");
+  if (zaMaly()) {
+    // The request fits the width there is.
+    int y = 0;
+    for (const std::string& w :
+         zawin(prosbaOWiekszyTerminal(minKolumn, minWierszy), std::max(COLS, 1))) {
+      mvaddnstr(y++, 0, w.c_str(), COLS);
     }
-    wiersze.push_back("");
-    for (std::string& w : zawin(tlumacz(zasadyKrotko), COLS)) {
-      wiersze.push_back(std::move(w));
-    }
-    wiersze.push_back("");
-    wiersze.push_back(tlumacz("Dowolny klawisz: powrot."));
-    rysujTekst(wiersze);
-  } else if (stan_ == Stan::wyniki) {
-    rysujTekst(wyniki_);
+  } else if (stan_ == Stan::pomoc || stan_ == Stan::wyniki) {
+    rysujTekst();
   } else {
-    const int x0 = (COLS - szerokoscPlanszy) / 2;
-    rysujPlansze(x0);
+    rysujPlansze();
     rysujStan();
   }
   refresh();
 }
 
-void Ekran::rysujTekst(const std::vector<std::string>& wiersze) {
-  for (std::size_t i = 0; i < wiersze.size() && static_cast<int>(i) < LINES; ++i) {
-    mvaddnstr(static_cast<int>(i), 0, wiersze[i].c_str(), COLS);
+// The lines of the help or the history at the terminal's width: a line too
+// long breaks at a blank and goes on indented.
+std::vector<std::string> Ekran::wierszeTekstu() const {
+  std::vector<std::string> wiersze;
+  if (stan_ == Stan::pomoc) {
+    wiersze.emplace_back(tlumacz("POSCIG - klawisze"));
+    wiersze.emplace_back();
+    const int szerokoscOpisu = COLS - 2 - szerokoscKlawisza;
+    for (const WierszPomocy& w : wierszePomocy()) {
+      std::string klawisz = w.klawisz;
+      klawisz.resize(static_cast<std::size_t>(szerokoscKlawisza - 1), ' ');
+      bool pierwszy = true;
+      for (const std::string& opis : zawin(w.opis, szerokoscOpisu)) {
+        wiersze.push_back("  " + (pierwszy ? klawisz + " " : std::string(szerokoscKlawisza, ' ')) +
+                          opis);
+        pierwszy = false;
+      }
+    }
+    wiersze.emplace_back();
+    for (std::string& w : zawin(zasadyWSkrocie(), COLS)) {
+      wiersze.push_back(std::move(w));
+    }
+    return wiersze;
   }
-}
-
-void Ekran::rysujPlansze(int x0) {
-  mvaddstr(0, (COLS - 6) / 2, "POSCIG");
-  const bool wybor = stan_ == Stan::poziom;
-  int komputer = 0;
-  int ty = 0;
-  int najlepsze = 0;
-  if (!wybor) {
-    komputer = mecz_->sytuacja().komputer;
-    ty = mecz_->sytuacja().ty;
-    if (podpowiedz_ && stan_ == Stan::gra) {
-      najlepsze = rozwiazania_.decyzja(mecz_->sytuacja()).ruch;
+  for (const std::string& w : wyniki_) {
+    if (static_cast<int>(w.size()) <= COLS) {
+      wiersze.push_back(w);
+      continue;
+    }
+    const std::size_t wciecie = w.find_first_not_of(' ');
+    const std::string przed(wciecie == std::string::npos ? 0 : wciecie, ' ');
+    bool pierwszy = true;
+    for (const std::string& czesc : zawin(w, COLS - static_cast<int>(przed.size()) - 2)) {
+      wiersze.push_back(przed + (pierwszy ? "" : "  ") + czesc);
+      pierwszy = false;
     }
   }
+  return wiersze;
+}
+
+void Ekran::rysujTekst() {
+  const std::vector<std::string> wiersze = wierszeTekstu();
+  const std::vector<std::string> klawisze = zawinKlawisze(klawiszePrzewijania(), COLS);
+  const int widoczne = LINES - static_cast<int>(klawisze.size());
+  przesuniecie_ = std::clamp(przesuniecie_, 0,
+                             std::max(0, static_cast<int>(wiersze.size()) - widoczne));
+  for (int i = 0; i < widoczne && przesuniecie_ + i < static_cast<int>(wiersze.size()); ++i) {
+    mvaddnstr(i, 0, wiersze[static_cast<std::size_t>(przesuniecie_ + i)].c_str(), COLS);
+  }
+  int y = widoczne;
+  attron(A_REVERSE);
+  for (const std::string& w : klawisze) {
+    mvaddnstr(y++, 0, w.c_str(), COLS);
+  }
+  attroff(A_REVERSE);
+}
+
+void Ekran::rysujPlansze() {
+  mvaddstr(0, (COLS - 6) / 2, "POSCIG");
+  const int x0 = (COLS - szerokoscPlanszy) / 2;
   for (int r = 0; r <= 3; ++r) {
     for (int x = 0; x < szerokoscPlanszy; ++x) {
       mvaddch(wierszPlanszy + r * wysokoscPola, x0 + x,
               static_cast<chtype>(x % szerokoscPola == 0 ? '+' : '-'));
     }
   }
+  int komputer = 0;
+  int ty = 0;
+  int najlepsze = 0;
+  if (stan_ == Stan::zlapanie || stan_ == Stan::poMeczu) {
+    komputer = zlapanie_.pole;
+    ty = zlapanie_.pole;
+  } else if (stan_ != Stan::poziom) {
+    komputer = mecz_->sytuacja().komputer;
+    ty = mecz_->sytuacja().ty;
+    if (podpowiedz_ && stan_ == Stan::gra) {
+      najlepsze = rozwiazania_.decyzja(mecz_->sytuacja()).ruch;
+    }
+  }
   for (int pole = 1; pole <= 9; ++pole) {
-    const int y = wierszPlanszy + (pole - 1) / 3 * wysokoscPola;
-    const int x = x0 + (pole - 1) % 3 * szerokoscPola;
-    for (int dy = 1; dy < wysokoscPola; ++dy) {
-      mvaddch(y + dy, x, '|');
-      mvaddch(y + dy, x + szerokoscPola, '|');
+    rysujPole(pole, x0, komputer, ty, najlepsze);
+  }
+}
+
+void Ekran::rysujPole(int pole, int x0, int komputer, int ty, int najlepsze) {
+  const int y = wierszPlanszy + (pole - 1) / 3 * wysokoscPola;
+  const int x = x0 + (pole - 1) % 3 * szerokoscPola;
+  for (int dy = 1; dy < wysokoscPola; ++dy) {
+    mvaddch(y + dy, x, '|');
+    mvaddch(y + dy, x + szerokoscPola, '|');
+  }
+  if (stan_ == Stan::poziom) {
+    if (pole <= 2) {
+      mvaddstr(y + 1, x + 1, pole == 1 ? "1" : "2");
+      mvaddnstr(y + 2, x + 1,
+                pole == 1 ? tlumaczK("poziom", "latwy") : tlumaczK("poziom", "trudny"),
+                szerokoscPola - 1);
     }
-    if (wybor) {
-      if (pole <= 2) {
-        mvaddstr(y + 1, x + 1, pole == 1 ? "1" : "2");
-        mvaddnstr(y + 2, x + 1,
-                  pole == 1 ? tlumaczK("poziom", "latwy") : tlumaczK("poziom", "trudny"),
-                  szerokoscPola - 1);
-      }
-      continue;
-    }
-    mvaddch(y + 1, x + 1, static_cast<chtype>('0' + pole));
-    if (pole == komputer || pole == ty) {
-      const bool k = pole == komputer;
-      attron(A_BOLD | COLOR_PAIR(k ? kolorK : kolorT));
-      mvaddstr(y + 2, x + 4, k ? literaKomputera() : literaGracza());
-      attroff(A_BOLD | COLOR_PAIR(k ? kolorK : kolorT));
-    }
-    if (pole == najlepsze) {
-      attron(A_BOLD | COLOR_PAIR(kolorPodpowiedzi));
-      mvaddch(y + 2, x + 7, '*');
-      attroff(A_BOLD | COLOR_PAIR(kolorPodpowiedzi));
-    }
+    return;
+  }
+  mvaddch(y + 1, x + 1, static_cast<chtype>('0' + pole));
+  const auto pionek = [](int kolumna, int wiersz, bool k) {
+    attron(A_BOLD | COLOR_PAIR(k ? kolorK : kolorT));
+    mvaddstr(wiersz, kolumna, pierwszyZnak(k ? literaKomputera() : literaGracza()).c_str());
+    attroff(A_BOLD | COLOR_PAIR(k ? kolorK : kolorT));
+  };
+  if (pole == komputer && pole == ty) {
+    // A capture: the piece under the other is seen too.
+    pionek(x + 3, y + 2, true);
+    pionek(x + 5, y + 2, false);
+  } else if (pole == komputer || pole == ty) {
+    pionek(x + 4, y + 2, pole == komputer);
+  }
+  if (pole == najlepsze) {
+    attron(A_BOLD | COLOR_PAIR(kolorPodpowiedzi));
+    mvaddch(y + 2, x + 7, '*');
+    attroff(A_BOLD | COLOR_PAIR(kolorPodpowiedzi));
   }
 }
 
 void Ekran::rysujStan() {
+  const int x = lewy();
+  const int szerokosc = COLS - x;
   std::vector<std::string> wiersze;
-  if (stan_ == Stan::poziom) {
-    wiersze = zawin(tekstPytaniaOPoziom(), COLS);
-    wiersze.push_back(tlumacz("Kliknij poziom albo wcisnij 1 lub 2; q: koniec."));
-  } else {
-    const Sytuacja& s = mecz_->sytuacja();
-    wiersze.push_back(
-        sformatuj(s.runda == 1 ? tlumacz("%s, runda 1: uciekasz, komputer goni")
-                               : tlumacz("%s, runda 2: gonisz, komputer ucieka"),
-                  poziom_ == 1 ? tlumacz("Poziom 1 (latwy)") : tlumacz("Poziom 2 (trudny)")));
-    wiersze.push_back(
-        s.runda == 1 ? sformatuj(tlumacz("Ruchy: %d"), s.ruchy)
-                     : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), s.ruchy, s.ruchyUcieczki));
-    for (const std::string& k : komunikaty_) {
-      for (const std::string& w : zawin(k, COLS)) {
-        wiersze.push_back(w);
-      }
+  const auto dodaj = [&](const std::string& tekst) {
+    for (std::string& w : zawin(tekst, szerokosc)) {
+      wiersze.push_back(std::move(w));
     }
-    if (stan_ == Stan::gra || stan_ == Stan::potwierdzenie) {
-      if (podpowiedz_) {
-        for (const std::string& w :
-             zawin(podpowiedz(rozwiazania_.decyzja(mecz_->sytuacja())), COLS)) {
-          wiersze.push_back(w);
-        }
-      }
-      wiersze.push_back(stan_ == Stan::potwierdzenie
-                            ? tlumacz("Przerwac mecz? Wynik nie zostanie zapisany. (t/n)")
-                            : tekstPytaniaORuch());
+  };
+  const char* klawisze = klawiszeWyboru();
+  if (stan_ == Stan::poziom) {
+    dodaj(tekstWyboruPoziomu());
+  } else {
+    // The legend above the board, where it fits.
+    if (const std::string l = legenda(podpowiedz_ && stan_ == Stan::gra);
+        static_cast<int>(l.size()) <= szerokosc) {
+      mvaddstr(wierszLegendy, x, l.c_str());
+    }
+    const Sytuacja& s = mecz_->sytuacja();
+    const bool koniecRundy = stan_ == Stan::zlapanie || stan_ == Stan::poMeczu;
+    dodaj(wierszStanuMeczu(poziom_, koniecRundy ? zlapanie_.runda : s.runda));
+    if (!koniecRundy) {  // at a round's end the capture's line gives the count
+      dodaj(wierszRuchow(s.runda, s.ruchy, s.ruchyUcieczki));
+    }
+    for (const std::string& k : komunikaty_) {
+      dodaj(k);
+    }
+    if (stan_ == Stan::potwierdzenie) {
+      dodaj(tekstPytaniaOKoniec());
+    } else if (stan_ == Stan::gra && podpowiedz_) {
+      dodaj(podpowiedzEkranu(rozwiazania_.decyzja(s)));
+    }
+    if (stan_ == Stan::zlapanie) {
+      // The match's keys stay below, as they will act again in a moment.
+      dodaj(klawiszeZlapania());
+    }
+    if (stan_ == Stan::gra || stan_ == Stan::potwierdzenie || stan_ == Stan::zlapanie) {
+      klawisze = klawiszeGry(poziom_);
+    } else {
+      klawisze = klawiszePoMeczu();
     }
   }
+  const std::vector<std::string> linieKlawiszy = zawinKlawisze(klawisze, szerokosc);
+  const int dol = LINES - static_cast<int>(linieKlawiszy.size());
   int y = wierszStanu;
   for (const std::string& w : wiersze) {
-    if (y >= LINES - 1) {
+    if (y >= dol) {
       break;
     }
-    mvaddnstr(y++, 0, w.c_str(), COLS);
+    mvaddnstr(y++, x, w.c_str(), szerokosc);
   }
-  const char* klawisze = tlumacz(stan_ == Stan::poMeczu ? klawiszePoMeczu : klawiszeGry);
-  mvaddnstr(LINES - 1, 0, klawisze, COLS);
+  y = dol;
+  attron(A_REVERSE);
+  for (const std::string& w : linieKlawiszy) {
+    mvaddnstr(y++, x, w.c_str(), szerokosc);
+  }
+  attroff(A_REVERSE);
 }
 
 }  // namespace
@@ -419,9 +562,14 @@ int grajNaEkranie(const UstawieniaEkranu& ustawienia) {
   const sigset_t sygnaly = sygnalyKonca();
   sigset_t poprzednie;
   sigprocmask(SIG_BLOCK, &sygnaly, &poprzednie);
+  // The ending signals wake the wait for a key through a descriptor.
+  const int deskryptorSygnalow = signalfd(-1, &sygnaly, SFD_CLOEXEC | SFD_NONBLOCK);
 
   SCREEN* ekran = newterm(nullptr, stdout, stdin);
   if (ekran == nullptr) {
+    if (deskryptorSygnalow >= 0) {
+      close(deskryptorSygnalow);
+    }
     sigprocmask(SIG_SETMASK, &poprzednie, nullptr);
     std::cerr << "poscig: " << tlumacz("nie mozna otworzyc terminala") << "\n";
     return 1;
@@ -429,10 +577,12 @@ int grajNaEkranie(const UstawieniaEkranu& ustawienia) {
   cbreak();
   noecho();
   keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
   curs_set(0);
-  timeout(czekanieNaKlawiszMs);
+  leaveok(stdscr, TRUE);  // the cursor is hidden: not moved back after each drawing
+  const bool trybKlawiatury = przygotujTerminal();
   mouseinterval(0);
-  mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED, nullptr);
+  mousemask(BUTTON1_PRESSED | BUTTON1_CLICKED | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
   const char* bezKolorow = std::getenv("NO_COLOR");
   if (has_colors() && (bezKolorow == nullptr || *bezKolorow == '\0')) {
     start_color();
@@ -443,9 +593,13 @@ int grajNaEkranie(const UstawieniaEkranu& ustawienia) {
   }
 
   Ekran gra(ustawienia);
-  const int sygnal = gra.graj(sygnaly);
+  const int sygnal = gra.graj(sygnaly, deskryptorSygnalow);
+  zostawTerminal(trybKlawiatury);
   endwin();
   delscreen(ekran);
+  if (deskryptorSygnalow >= 0) {
+    close(deskryptorSygnalow);
+  }
   for (const std::string& o : gra.ostrzezenia()) {
     std::cerr << o << "\n";
   }

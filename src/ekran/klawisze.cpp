@@ -50,9 +50,37 @@ std::optional<Kierunek> kierunek(int klawisz) {
 
 }  // namespace
 
-std::optional<int> wpisZKlawisza(int klawisz, int ty) {
+int czytajKlawisz(const std::function<int()>& nastepny) {
+  const int pierwszy = nastepny();
+  if (pierwszy != 27) {
+    return pierwszy;
+  }
+  const int drugi = nastepny();
+  if (drugi == ERR) {
+    return klawiszEsc;
+  }
+  if (drugi == 'O') {
+    nastepny();  // SS3: one byte more
+  } else if (drugi == '[') {
+    // CSI: parameter and intermediate bytes up to a final byte, 0x40-0x7e.
+    // A sequence cut short, or absurdly long, ends with what has come.
+    for (int dlugosc = 0; dlugosc < 64; ++dlugosc) {
+      const int c = nastepny();
+      if (c == ERR || (c >= 0x40 && c <= 0x7e) || c < 0x20 || c > 0x7e) {
+        break;
+      }
+    }
+  }
+  // Anything else after ESC is Alt with that key.
+  return klawiszPominiety;
+}
+
+std::optional<int> wpisZKlawisza(int klawisz, int ty, int poziom) {
   if (klawisz >= '1' && klawisz <= '9') {
     return klawisz - '0';
+  }
+  if (klawisz == '0') {
+    return poziom >= 2 ? std::optional<int>(0) : std::nullopt;
   }
   const std::optional<Kierunek> k = kierunek(klawisz);
   if (!k) {

@@ -1,13 +1,27 @@
-// The keys of the full-screen mode: which entry of the dialogue a key
-// stands for.
+// The keys of the full-screen mode: escape sequences read whole, and which
+// entry of the dialogue a key stands for.
 #pragma once
 
+#include <functional>
 #include <optional>
 
-// The entry that key `klawisz` (as ncurses' getch gives it) makes from the
-// player's cell `ty`: a digit is the cell itself, a direction (arrows, the
-// keypad with NumLock off, h j k l y u b n) the neighbouring cell that way,
-// and '.', space or the keypad's centre the player's own cell. A direction
-// that would leave the board gives 0, an entry out of reach, refused as a
-// typed one would be. std::nullopt: the key makes no entry.
-std::optional<int> wpisZKlawisza(int klawisz, int ty);
+// What czytajKlawisz gives besides a key of ncurses.
+inline constexpr int brakKlawisza = -1;       // nothing waits (ncurses' ERR)
+inline constexpr int klawiszEsc = -2;         // Esc alone
+inline constexpr int klawiszPominiety = -3;   // a sequence that means nothing here
+
+// Reads one key through `nastepny` (ncurses' getch without waiting, ERR when
+// nothing more has come). A sequence that ncurses did not know is taken
+// whole and ignored: CSI (ESC [ ... final byte), SS3 (ESC O and one byte),
+// Alt with a key (ESC and the key), a mouse report in an encoding that the
+// game did not ask for; so no byte inside one reaches the game as a key.
+int czytajKlawisz(const std::function<int()>& nastepny);
+
+// The entry that `klawisz` makes from the player's cell `ty` at level
+// `poziom`: a digit 1-9 is the cell itself, a direction (arrows, the
+// keypad, h j k l y u b n) the neighbouring cell that way, '.', space or
+// the keypad's centre the player's own cell, and at the hard level 0 the
+// wait (an entry that is refused, as in the dialogue). A direction off the
+// board gives 0, refused as a typed one would be. std::nullopt: the key
+// makes no entry.
+std::optional<int> wpisZKlawisza(int klawisz, int ty, int poziom);

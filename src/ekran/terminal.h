@@ -1,5 +1,6 @@
 // The terminal under the full-screen mode: whether there is one to draw
-// on, and the signals that end the mode.
+// on, how it is set up and left, the signals that end the mode, and the
+// wait for the next key.
 #pragma once
 
 #include <csignal>
@@ -9,9 +10,27 @@
 // and output, TERM unset, dumb or unable to move the cursor), or "".
 std::string bladTerminala();
 
-// Ctrl-C, SIGTERM and SIGHUP: blocked while the mode runs and looked for
-// between keys, so that no handler of ours runs amid ncurses' own work.
+// Ctrl-C, Ctrl-\, SIGTERM and SIGHUP: blocked while the mode runs and
+// looked for between keys, so that no handler of ours runs amid ncurses'
+// own work.
 sigset_t sygnalyKonca();
 
 // The first of `zbior` that is waiting to be delivered, or 0.
 int czekajacySygnal(const sigset_t& zbior);
+
+// Sets up the terminal that ncurses has just opened: Esc alone acts at
+// once, Ctrl-S and Ctrl-Q are keys (no flow control that would freeze the
+// screen), and the numeric keypad's keys are known on every terminal, in
+// the application mode where the terminal's own description leaves them
+// out. True if that mode had to be turned on by hand (and so off at the end).
+bool przygotujTerminal();
+
+// Leaves the terminal as it was: the keypad's mode off if it was turned on
+// by hand, and on a terminal without an alternate screen the game's screen
+// cleared. Called before endwin.
+void zostawTerminal(bool trybKlawiatury);
+
+// Sleeps until a key is waiting on standard input or a signal comes (one
+// of `zbior` through `deskryptorSygnalow`, or a resize): the game does not
+// wake otherwise.
+void czekajNaWejscie(int deskryptorSygnalow);

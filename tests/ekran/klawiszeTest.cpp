@@ -4,6 +4,9 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(Klawisze, MakeTheEntryOfTheirDirectionFromThePlayersCell) {
@@ -46,12 +49,57 @@ TEST(Klawisze, MakeTheEntryOfTheirDirectionFromThePlayersCell) {
            Przypadek{'n', 6, 0},
            Przypadek{'b', 7, 0},
            Przypadek{'u', 3, 0},
-           // No entry at all.
+           // No entry at all (0 is the wait at the hard level only, below).
            Przypadek{'0', 5, std::nullopt},
            Przypadek{'x', 5, std::nullopt},
            Przypadek{KEY_F(1), 5, std::nullopt},
        }) {
-    EXPECT_EQ(wpisZKlawisza(p.klawisz, p.ty), p.wpis) << p.klawisz << " from " << p.ty;
+    EXPECT_EQ(wpisZKlawisza(p.klawisz, p.ty, 1), p.wpis) << p.klawisz << " from " << p.ty;
+  }
+}
+
+TEST(Klawisze, ZeroIsTheWaitAtTheHardLevelFromAnyCell) {
+  for (int ty = 1; ty <= 9; ++ty) {
+    EXPECT_EQ(wpisZKlawisza('0', ty, 2), 0) << ty;
+    EXPECT_EQ(wpisZKlawisza('5', ty, 2), 5) << ty;
+  }
+}
+
+// Feeds czytajKlawisz the keys as ncurses would give them, ERR once they
+// run out, and tells what each read made of them.
+std::vector<int> odczytane(const std::vector<int>& klawisze) {
+  std::size_t i = 0;
+  const auto nastepny = [&] { return i < klawisze.size() ? klawisze[i++] : ERR; };
+  std::vector<int> wynik;
+  for (int k; (k = czytajKlawisz(nastepny)) != brakKlawisza;) {
+    wynik.push_back(k);
+  }
+  return wynik;
+}
+
+std::vector<int> bajty(const std::string& tekst) {
+  return {tekst.begin(), tekst.end()};
+}
+
+TEST(Klawisze, AnEscapeSequenceIsReadWholeAndNoByteOfItActs) {
+  const int pominiety = klawiszPominiety;
+  struct Przypadek {
+    const char* nazwa;
+    std::vector<int> wejscie;
+    std::vector<int> wynik;
+  };
+  for (const Przypadek& p : {
+           Przypadek{"a key as it is", {'5', KEY_UP}, {'5', KEY_UP}},
+           Przypadek{"an unknown CSI", bajty("\033[99~5"), {pominiety, '5'}},
+           Przypadek{"an SGR mouse report", bajty("\033[<0;39;8M"), {pominiety}},
+           Przypadek{"an SGR release", bajty("\033[<0;39;8m7"), {pominiety, '7'}},
+           Przypadek{"an SS3 key", bajty("\033Oq\033OP"), {pominiety, pominiety}},
+           Przypadek{"Alt with a key", bajty("\0335\033q"), {pominiety, pominiety}},
+           Przypadek{"Esc alone", {27}, {klawiszEsc}},
+           Przypadek{"a CSI cut short", bajty("\033[12;"), {pominiety}},
+           Przypadek{"a CSI broken by a control byte", bajty("\033[1\n"), {pominiety}},
+       }) {
+    EXPECT_EQ(odczytane(p.wejscie), p.wynik) << p.nazwa;
   }
 }
 

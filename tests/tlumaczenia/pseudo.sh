@@ -2,8 +2,10 @@
 # Makes the pseudo-translation "xx" from the template: every message wrapped
 # in {{ and }}, so that a text that reaches the player unwrapped is one
 # that does not go through the catalog. The decimal separator keeps its
-# comma, since it is a character, not a text.
-#   pseudo.sh TEMPLATE OUTPUT.mo
+# comma, since it is a character, not a text. With "dluzsze", every message
+# is also made about 40 % longer (a "~" after every two letters), as a
+# wordier language would: the full screen must still fit it.
+#   pseudo.sh TEMPLATE OUTPUT.mo [dluzsze]
 set -euo pipefail
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -14,7 +16,14 @@ LC_ALL=C msgen "$1" |
     -e 's/^"Language-Team: .*"$/"Language-Team: none\\n"/' \
     -e 's/nplurals=INTEGER; plural=EXPRESSION;/nplurals=2; plural=(n != 1);/' \
     -e 's/^"Language: \\n"$/"Language: xx\\n"/' >"$tmp/xx.po"
-LC_ALL=C msgfilter --keep-header -i "$tmp/xx.po" -o "$tmp/owiniete.po" sed -e '1s/^/{{/' -e '$s/$/}}/'
+dluzsze=(-e '')
+if [[ "${3:-}" == dluzsze ]]; then
+  # "%lld" keeps its letters together; the other formats survive as they are.
+  dluzsze=(-E -e 's/([A-Za-z])([A-Za-z])/\1\2~/g' -e 's/%ll~d/%lld/g')
+fi
+LC_ALL=C msgfilter --keep-header -i "$tmp/xx.po" -o "$tmp/dluzsze.po" sed "${dluzsze[@]}"
+LC_ALL=C msgfilter --keep-header -i "$tmp/dluzsze.po" -o "$tmp/owiniete.po" \
+  sed -e '1s/^/{{/' -e '$s/$/}}/'
 sed -i 's/^msgstr "{{,}}"$/msgstr ","/' "$tmp/owiniete.po"
 mkdir -p "$(dirname "$2")"
 LC_ALL=C msgfmt --check -o "$2" "$tmp/owiniete.po"

@@ -1,0 +1,132 @@
+#include "ekran/tekstyEkranu.h"
+
+#include "mecz/werdykt.h"
+#include "teksty/teksty.h"
+#include "teksty/tlumaczenie.h"
+#include "teksty/ulamek.h"
+
+namespace {
+
+unsigned long ile(int n) {
+  return static_cast<unsigned long>(n < 0 ? 0 : n);
+}
+
+}  // namespace
+
+const char* klawiszeWyboru() {
+  return tlumacz("1: latwy  2: trudny  s: wyniki  ?: pomoc  q: koniec");
+}
+
+const char* klawiszeGry(int poziom) {
+  return poziom == 1 ? tlumacz(
+                           "1-9, strzalki, hjklyubn: ruch  .: stoj  p: podpowiedz  s: wyniki  "
+                           "?: pomoc  q: koniec")
+                     : tlumacz(
+                           "1-9, strzalki, hjklyubn: ruch  .: stoj  0: czekaj  p: podpowiedz  "
+                           "s: wyniki  ?: pomoc  q: koniec");
+}
+
+const char* klawiszeZlapania() {
+  return tlumacz("Dowolny klawisz: runda 2");
+}
+
+const char* klawiszePoMeczu() {
+  return tlumacz("n: jeszcze raz  z: zmiana poziomu  s: wyniki  q: koniec");
+}
+
+const char* klawiszePrzewijania() {
+  return tlumacz("strzalki, PgUp, PgDn, Home, End: przewijanie  inny klawisz: powrot");
+}
+
+const char* tekstWyboruPoziomu() {
+  return tlumacz("Wybierz poziom: wcisnij 1 albo 2 albo kliknij pole.");
+}
+
+const char* tekstPytaniaOKoniec() {
+  return tlumacz("Przerwac mecz? Wynik nie zostanie zapisany. (t/n)");
+}
+
+const char* tekstCzekania() {
+  return tlumacz("Czekasz w miejscu; komputer wykonal ruch.");
+}
+
+std::string legenda(bool podpowiedzi) {
+  std::string wiersz = sformatuj(tlumacz("%s: komputer  %s: ty"), literaKomputera(), literaGracza());
+  if (podpowiedzi) {
+    wiersz += tlumacz("  *: podpowiedz");
+  }
+  return wiersz;
+}
+
+std::string wierszStanuMeczu(int poziom, int runda) {
+  return sformatuj(runda == 1 ? tlumacz("%s, runda 1: uciekasz, komputer goni")
+                              : tlumacz("%s, runda 2: gonisz, komputer ucieka"),
+                   poziom == 1 ? tlumacz("Poziom 1 (latwy)") : tlumacz("Poziom 2 (trudny)"));
+}
+
+std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki) {
+  return runda == 1 ? sformatuj(tlumacz("Ruchy: %d"), ruchy)
+                    : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), ruchy, ruchyUcieczki);
+}
+
+std::string tekstZlapania(int runda, int ruchy) {
+  return sformatuj(runda == 1 ? tlumaczN("Komputer zlapal cie po %d ruchu.",
+                                         "Komputer zlapal cie po %d ruchach.", ile(ruchy))
+                              : tlumaczN("Zlapales komputer po %d ruchu.",
+                                         "Zlapales komputer po %d ruchach.", ile(ruchy)),
+                   ruchy);
+}
+
+std::vector<std::string> wierszeWyniku(int ruchyUcieczki, int ruchyPogoni) {
+  std::vector<std::string> wiersze{tekstZlapania(1, ruchyUcieczki), tekstZlapania(2, ruchyPogoni)};
+  switch (werdykt(ruchyUcieczki, ruchyPogoni)) {
+    case Werdykt::wygrana:
+      wiersze.emplace_back(tlumacz("Wygrales."));
+      break;
+    case Werdykt::przegrana:
+      wiersze.emplace_back(tlumacz("Przegrales."));
+      break;
+    case Werdykt::remis:
+      wiersze.emplace_back(tlumacz("Remis."));
+      break;
+  }
+  return wiersze;
+}
+
+std::string podpowiedzEkranu(const Decyzja& decyzja) {
+  const std::string szansa = ulamek(100.0 * decyzja.wartosc.wygrana, 2);
+  if (decyzja.ruch == odmowa) {
+    return sformatuj(tlumacz("Podpowiedz: 0 (czekaj); szansa wygranej %s%%."), szansa.c_str());
+  }
+  return sformatuj(tlumacz("Podpowiedz: %d; szansa wygranej %s%%."), decyzja.ruch, szansa.c_str());
+}
+
+std::vector<WierszPomocy> wierszePomocy() {
+  return {
+      {"1-9", tlumacz("pole, na ktore chcesz sie ruszyc")},
+      {tlumacz("strzalki"), tlumacz("ruch o jedno pole w tym kierunku")},
+      {"h j k l", tlumacz("ruch w lewo, w dol, w gore, w prawo")},
+      {"y u b n", tlumacz("ruch po skosie: w gore w lewo, w gore w prawo, w dol w lewo, w dol w prawo")},
+      {tlumacz("klaw. num."), tlumacz("ruch w strone cyfry (NumLock wylaczony); 5 to postoj")},
+      {tlumacz(". spacja"), tlumacz("zostajesz na miejscu")},
+      {"0", tlumacz("poziom trudny: czekasz, komputer sie rusza, twoj licznik stoi")},
+      {tlumacz("mysz"), tlumacz("klikniecie pola")},
+      {"p", tlumacz("podpowiedz: klawisz najlepszego ruchu i szansa wygranej")},
+      {"s", tlumacz("historia wynikow")},
+      {"?", tlumacz("ta pomoc")},
+      {"Ctrl-L", tlumacz("rysuje ekran od nowa")},
+      {"q", tlumacz("koniec (w trakcie meczu po potwierdzeniu)")},
+  };
+}
+
+const char* zasadyWSkrocie() {
+  return tlumacz(
+      "Zasady: pionek rusza sie o jedno pole w dowolnym z osmiu kierunkow albo zostaje. W rundzie 1 "
+      "uciekasz przed komputerem, w rundzie 2 gonisz go. Wygrywasz, gdy zlapiesz go w mniej ruchach "
+      "niz on ciebie. Na poziomie trudnym komputer rusza sie pierwszy, niewidocznie, a ruch "
+      "niedozwolony kosztuje cie ture.");
+}
+
+std::string prosbaOWiekszyTerminal(int kolumny, int wiersze) {
+  return sformatuj(tlumacz("Powieksz terminal do %dx%d."), kolumny, wiersze);
+}
