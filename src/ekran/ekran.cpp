@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -467,9 +468,11 @@ void Ekran::rysujPole(int pole, int x0, int komputer, int ty, int najlepsze) {
   if (stan_ == Stan::poziom) {
     if (pole <= 2) {
       mvaddstr(y + 1, x + 1, pole == 1 ? "1" : "2");
-      mvaddnstr(y + 2, x + 1,
-                pole == 1 ? tlumaczK("poziom", "latwy") : tlumaczK("poziom", "trudny"),
-                szerokoscPola - 1);
+      // The level's name where it fits the cell; the key line has it too.
+      const char* nazwa = pole == 1 ? tlumaczK("poziom", "latwy") : tlumaczK("poziom", "trudny");
+      if (std::strlen(nazwa) < szerokoscPola) {
+        mvaddstr(y + 2, x + 1, nazwa);
+      }
     }
     return;
   }

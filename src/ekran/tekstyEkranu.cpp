@@ -96,9 +96,9 @@ std::vector<std::string> wierszeWyniku(int ruchyUcieczki, int ruchyPogoni) {
 std::string podpowiedzEkranu(const Decyzja& decyzja) {
   const std::string szansa = ulamek(100.0 * decyzja.wartosc.wygrana, 2);
   if (decyzja.ruch == odmowa) {
-    return sformatuj(tlumacz("Podpowiedz: 0 (czekaj); szansa wygranej %s%%."), szansa.c_str());
+    return sformatuj(tlumacz("Podpowiedz: wcisnij 0 (czekaj); szansa wygranej %s%%."), szansa.c_str());
   }
-  return sformatuj(tlumacz("Podpowiedz: %d; szansa wygranej %s%%."), decyzja.ruch, szansa.c_str());
+  return sformatuj(tlumacz("Podpowiedz: wcisnij %d; szansa wygranej %s%%."), decyzja.ruch, szansa.c_str());
 }
 
 std::vector<WierszPomocy> wierszePomocy() {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The full-screen mode played in a real terminal emulator (tmux): both
-# levels to the report by digits, by direction keys and by mouse clicks,
-# with the counts that the dialogue gives for the same seed and entries; a
-# refused entry at the hard level; a terminal too small and back; Ctrl-C,
-# SIGTERM and q leave the terminal as it was; no terminal, one clear line.
+# The full-screen mode played in a real terminal emulator (tmux): whole
+# screens after known keys, at 80x24 and 40x24, in Polish and English; both
+# levels to the result by digits, keys and clicks, with the counts that the
+# dialogue gives for the same seed and entries; the keypad on every common
+# terminal; escape sequences that mean nothing; the hints followed at the
+# hard level; the capture; scrolling; a terminal too small; every way out
+# leaving the terminal as it was; no terminal, one clear line.
 #   bash tests/ekran/ekran.sh BUILD_DIR
 set -euo pipefail
 gra="$(cd "$1" && pwd)/poscig"
@@ -20,6 +22,11 @@ unset LANGUAGE
 # Under LeakSanitizer: what ncurses keeps to the end is its own.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 bledy=0
+angielski=0
+if locale -a 2>/dev/null | grep -qix en_US.utf8; then
+  angielski=1
+fi
+en="LC_ALL=en_US.UTF-8 LANGUAGE=en"
 
 blad() {
   echo "FAIL: $*" >&2
@@ -30,14 +37,14 @@ blad() {
 
 ekran() { tmux -L "$gniazdo" capture-pane -t gra -p; }
 
-# Starts the game in a fresh 80x24 terminal; the shell around it reports
-# its status and the terminal's modes once it ends.
+# Starts the game in a fresh terminal of SZER x WYS (80x24 unless set); the
+# shell around it reports its status and the terminal's modes once it ends.
 uruchom() {
   [[ -z "$gniazdo" ]] || tmux -L "$gniazdo" kill-server 2>/dev/null || true
   numer=$((numer + 1))
   gniazdo="poscig-ekran-$$-$numer"
-  tmux -L "$gniazdo" -f /dev/null new-session -d -s gra -x 80 -y 24 \
-    "bash -c 'trap : INT; $*; echo \"status \$?\"; stty -a | grep -o -- \"-\\?icanon\\|-\\?echo \" | tr \"\\n\" \" \"; echo; sleep 60'"
+  tmux -L "$gniazdo" -f /dev/null new-session -d -s gra -x "${SZER:-80}" -y "${WYS:-24}" \
+    "bash -c 'trap : INT QUIT; $*; echo \"status \$?\"; stty -a | grep -o -- \"-\\?icanon\\|-\\?echo \\|-\\?ixon\" | tr \"\\n\" \" \"; echo; sleep 60'"
   tmux -L "$gniazdo" set-option -t gra status off >/dev/null
 }
 
@@ -69,115 +76,464 @@ klik() {
   sleep 0.05
 }
 
-# The report as the dialogue gives it for the same seed and entries.
-raport() {
-  local ziarno="$1" wejscie="$2"
-  printf '%b' "$wejscie" | "$gra" --ziarno "$ziarno" --bez-zapisu |
-    grep -E '^(Zostales zlapany po|Zlapales go po|Wygrales|Przegrales|Remis)'
+# The whole screen against the one expected (on standard input).
+calyEkran() {
+  local opis="$1" oczekiwany jest
+  oczekiwany="$(cat)"
+  sleep 0.1
+  jest="$(ekran)"
+  if [[ "$jest" != "$oczekiwany" ]]; then
+    blad "$opis: the screen differs"
+    diff <(echo "$oczekiwany") <(echo "$jest") >&2 || true
+  fi
 }
 
-sprawdzRaport() {
+# The result as the full screen words the dialogue's report for the same
+# seed and entries.
+wynik() {
+  local ziarno="$1" wejscie="$2"
+  printf '%b' "$wejscie" | "$gra" --ziarno "$ziarno" --bez-zapisu |
+    grep -E '^(Zostales zlapany po|Zlapales go po|Wygrales|Przegrales|Remis)' |
+    sed -e 's/^Zostales zlapany po/Komputer zlapal cie po/' \
+      -e 's/^Zlapales go po/Zlapales komputer po/' -e 's/ 1 ruchach\./ 1 ruchu./'
+}
+
+sprawdzWynik() {
   local opis="$1" ziarno="$2" wejscie="$3"
-  czekaj "n: jeszcze raz" || blad "$opis: no report"
+  czekaj "n: jeszcze raz" || blad "$opis: no result"
   local oczekiwany
-  oczekiwany="$(raport "$ziarno" "$wejscie")"
+  oczekiwany="$(wynik "$ziarno" "$wejscie")"
   while IFS= read -r wiersz; do
-    ekran | grep -qxF -- "$wiersz" || blad "$opis: the screen lacks '$wiersz'"
+    ekran | grep -qF -- "$wiersz" || blad "$opis: the screen lacks '$wiersz'"
   done <<<"$oczekiwany"
 }
 
 piec() { printf '5\\n%.0s' $(seq "$1"); }
 
-# 1. The easy level by digits, seed 2: a loss, 5 against 12, recorded as the
-#    dialogue records it. The level choice labels its two cells only.
+# 1. Whole screens after known keys. The level choice at 80x24.
+uruchom "$gra -e -r 5 --bez-zapisu"
+czekaj "q: koniec" || blad "no level choice"
+calyEkran "the level choice at 80x24" <<'EOF'
+                                     POSCIG
+
+                           +-------+-------+-------+
+                           |1      |2      |       |
+                           |latwy  |trudny |       |
+                           +-------+-------+-------+
+                           |       |       |       |
+                           |       |       |       |
+                           +-------+-------+-------+
+                           |       |       |       |
+                           |       |       |       |
+                           +-------+-------+-------+
+                           Wybierz poziom: wcisnij 1 albo 2 albo kliknij pole.
+
+
+
+
+
+
+
+
+
+
+                           1: latwy  2: trudny  s: wyniki  ?: pomoc  q: koniec
+EOF
+# A refused entry at the hard level: the computer moved unseen, and the
+# board stays as it was last shown.
+klawisze 2 1
+czekaj "Ten ruch nie jest dozwolony." || blad "no refusal at the hard level"
+calyEkran "a refused entry at 80x24" <<'EOF'
+                                     POSCIG
+                           K: komputer  T: ty
+                           +-------+-------+-------+
+                           |1      |2      |3      |
+                           |   K   |       |       |
+                           +-------+-------+-------+
+                           |4      |5      |6      |
+                           |       |       |       |
+                           +-------+-------+-------+
+                           |7      |8      |9      |
+                           |       |       |   T   |
+                           +-------+-------+-------+
+                           Poziom 2 (trudny), runda 1: uciekasz, komputer goni
+                           Ruchy: 0
+                           Ten ruch nie jest dozwolony.
+
+
+
+
+
+
+
+                           1-9, strzalki, hjklyubn: ruch  .: stoj  0: czekaj
+                           p: podpowiedz  s: wyniki  ?: pomoc  q: koniec
+EOF
+
+# The hard level with the hint at 40x24, in colour: K red, T green, the
+# hint's mark yellow, the key line reversed, nothing else marked.
+SZER=40 uruchom "env -u NO_COLOR $gra -e -r 2 -p --bez-zapisu"
+czekaj "q: koniec" || blad "no level choice"
+klawisze 2
+czekaj "Podpowiedz" || blad "no hint with -p"
+e=$'\e'
+oczekiwany="                 POSCIG
+K: komputer  T: ty  *: podpowiedz
+       +-------+-------+-------+
+       |1      |2      |3      |
+       |   $e[1m$e[31mK$e[0m$e[39m$e[49m   |       |       |
+       +-------+-------+-------+
+       |4      |5      |6      |
+       |       |       |      $e[1m$e[33m*$e[0m$e[39m$e[49m|
+       +-------+-------+-------+
+       |7      |8      |9      |
+       |       |       |   $e[1m$e[32mT$e[0m$e[39m$e[49m   |
+       +-------+-------+-------+
+Poziom 2 (trudny), runda 1: uciekasz,
+komputer goni
+Ruchy: 0
+Podpowiedz: wcisnij 6; szansa wygranej
+100,00%.
+
+
+
+
+$e[7m1-9, strzalki, hjklyubn: ruch  .: stoj
+0: czekaj  p: podpowiedz  s: wyniki$e[0m$e[39m$e[49m
+$e[7m?: pomoc  q: koniec"
+sleep 0.1
+kolory="$(tmux -L "$gniazdo" capture-pane -e -p -t gra)"
+if [[ "$kolory" != "$oczekiwany" ]]; then
+  blad "the hint at 40x24 in colour differs"
+  diff <(echo "$oczekiwany" | cat -v) <(echo "$kolory" | cat -v) >&2 || true
+fi
+
+# The result at 40x24: the capture of round 2 shows both pieces.
+SZER=40 uruchom "$gra -e -r 2 --bez-zapisu"
+czekaj "q: koniec" || blad "no level choice"
+klawisze 2 5
+czekaj "Dowolny klawisz: runda 2" || blad "the capture does not wait for a key"
+klawisze x 5 5 5
+czekaj "n: jeszcze raz" || blad "no result"
+calyEkran "the result at 40x24" <<'EOF'
+                 POSCIG
+K: komputer  T: ty
+       +-------+-------+-------+
+       |1      |2      |3      |
+       |       |       |       |
+       +-------+-------+-------+
+       |4      |5      |6      |
+       |       |  K T  |       |
+       +-------+-------+-------+
+       |7      |8      |9      |
+       |       |       |       |
+       +-------+-------+-------+
+Poziom 2 (trudny), runda 2: gonisz,
+komputer ucieka
+Komputer zlapal cie po 1 ruchu.
+Zlapales komputer po 3 ruchach.
+Przegrales.
+
+
+
+
+
+n: jeszcze raz  z: zmiana poziomu
+s: wyniki  q: koniec
+EOF
+
+if ((angielski)); then
+  # Round 1's capture in English: both pieces stay in sight until a key.
+  uruchom "$en $gra -e -r 2 --bez-zapisu"
+  czekaj "q: quit" || blad "no level choice in English"
+  klawisze 2 5
+  czekaj "Any key: round 2" || blad "the capture does not wait for a key"
+  calyEkran "round 1's capture in English at 80x24" <<'EOF'
+                                     POSCIG
+                           C: computer  Y: you
+                           +-------+-------+-------+
+                           |1      |2      |3      |
+                           |       |       |       |
+                           +-------+-------+-------+
+                           |4      |5      |6      |
+                           |       |  C Y  |       |
+                           +-------+-------+-------+
+                           |7      |8      |9      |
+                           |       |       |       |
+                           +-------+-------+-------+
+                           Level 2 (hard), round 1: you run, the computer chases
+                           The computer caught you after 1 move.
+                           Any key: round 2
+
+
+
+
+
+
+
+                           1-9, arrows, hjklyubn: move  .: stay  0: wait
+                           p: hint  s: results  ?: help  q: quit
+EOF
+  klawisze x
+  czekaj "round 2: you chase" || blad "a key does not go on to round 2"
+  [[ "$(ekran | sed -n 5p)" == *"|   Y   |"*"|       |"* && "$(ekran | sed -n 11p)" == *"|   C   |" ]] ||
+    blad "round 2 does not start from its cells"
+
+  # The help in English at 40x24: every line within the width, wrapped at
+  # words, and blank lines blank.
+  SZER=40 uruchom "$en $gra -e --bez-zapisu"
+  czekaj "q: quit" || blad "no level choice in English"
+  klawisze '?'
+  czekaj "POSCIG - keys" || blad "? shows no help"
+  calyEkran "the help in English at 40x24" <<'EOF'
+POSCIG - keys
+
+  1-9         the square to move to
+  arrows      one square in that
+              direction
+  h j k l     left, down, up, right
+  y u b n     diagonally: up-left,
+              up-right, down-left,
+              down-right
+  keypad      towards the digit (NumLock
+              off); 5 stays put
+  . space     stay put
+  0           hard level: wait; the
+              computer moves, your count
+              stays
+  mouse       click a square
+  p           hint: the key of the best
+              move and your chance of
+              winning
+  s           past results
+  ?           this help
+  Ctrl-L      redraw the screen
+arrows, PgUp, PgDn, Home, End: scroll
+any other key: back
+EOF
+  # The rest of it by scrolling.
+  klawisze End
+  czekaj "you can't make costs you the turn." || blad "End does not show the help's end"
+  ekran | grep -qxF "  q           quit (asks first during a" || blad "the help lacks q"
+  klawisze Home
+  czekaj "POSCIG - keys" || blad "Home does not go back to the top"
+  klawisze x
+  czekaj "Choose a level" || blad "a key does not leave the help"
+fi
+
+# 2. Every message fits 40x24 in a language 40 % longer (the pseudo-
+#    translation xy wraps each message in {{ }}): no closing }} is cut off.
+sprawdzKlamry() {
+  local opis="$1" tekst
+  tekst="$(ekran | tr '\n' ' ')"
+  local otwarte zamkniete
+  otwarte="$(grep -o '{{' <<<"$tekst" | wc -l)"
+  zamkniete="$(grep -o '}}' <<<"$tekst" | wc -l)"
+  ((otwarte > 0 && otwarte == zamkniete)) || blad "$opis: a line is cut ($otwarte {{, $zamkniete }})"
+}
+if ((angielski)); then
+  SZER=40 uruchom "LC_ALL=en_US.UTF-8 LANGUAGE=xy $gra -e -r 2 -p --bez-zapisu"
+  czekaj "ko~ni~ec" || blad "no level choice in xy"
+  sprawdzKlamry "the level choice in xy"
+  klawisze 2
+  czekaj "Po~dp~ow~ie~dz" || blad "no hint in xy"
+  sprawdzKlamry "the hard level with a hint in xy"
+  klawisze q
+  czekaj "Pr~ze~rw~ac" || blad "no quit question in xy"
+  sprawdzKlamry "the quit question in xy"
+  klawisze n 5
+  czekaj "ru~nd~a 2}}" || blad "no capture in xy"
+  sprawdzKlamry "the capture in xy"
+  klawisze x 0
+  czekaj "Cz~ek~as~z" || blad "no wait in xy"
+  sprawdzKlamry "the wait in xy"
+  for _ in $(seq 20); do
+    ekran | grep -qF "je~sz~cz~e" && break
+    klawisze 5
+    sleep 0.05
+  done
+  czekaj "je~sz~cz~e" || blad "no result in xy"
+  sprawdzKlamry "the result in xy"
+fi
+
+# 3. The easy level by digits, seed 2: a loss, 5 against 12, recorded as
+#    the dialogue records it (one key more for the capture).
 uruchom "$gra -e -r 2"
 czekaj "latwy" || blad "no level choice"
-[[ "$(ekran | sed -n 4,5p)" == *"|1      |2      |       |"*"|latwy  |trudny |       |"* ]] ||
-  blad "the level choice labels other cells"
 klawisze 1
-czekaj "Latwy? OK, jedziemy." || blad "the level is not confirmed"
-for _ in $(seq 17); do klawisze 5; done
-sprawdzRaport "easy by digits" 2 "1\n$(piec 17)"
+for _ in $(seq 18); do klawisze 5; done
+sprawdzWynik "easy by digits" 2 "1\n$(piec 17)"
 grep -qE '^v1 [0-9TZ:-]+ 1 5 12$' "$XDG_STATE_HOME/poscig/wyniki" || blad "the match is not recorded"
 
-# 2. The same match by direction keys: round 1 up-left (keypad 7) and then
-#    staying; round 2 down-right (keypad 3) and then staying. An arrow off
-#    the board first is refused, and at the easy level costs nothing.
+# The same match by direction keys: round 1 up-left (Home) and then
+# staying; round 2 down-right (PgDn) and then staying. An arrow off the
+# board first is refused, and at the easy level costs nothing.
 klawisze z
-czekaj "Kliknij poziom" || blad "no level choice after z"
+czekaj "Wybierz poziom" || blad "no level choice after z"
 klawisze 1 Right
 czekaj "Ten ruch nie jest dozwolony." || blad "an arrow off the board is not refused"
 klawisze Home . . . Space
-czekaj "OK. Teraz ty scigasz, a komputer jest sciganym." || blad "no change of sides"
-klawisze NPage
+czekaj "Dowolny klawisz: runda 2" || blad "no capture after round 1"
+klawisze x NPage
 for _ in $(seq 11); do klawisze .; done
-sprawdzRaport "easy by keys" 2 "1\n$(piec 17)"
+sprawdzWynik "easy by keys" 2 "1\n$(piec 17)"
 
-# 3. The hard level by mouse clicks, seed 2: the level's cell, then cell 5
-#    four times (the board's cell 5 spans columns 36-42, rows 6-7).
+# The hard level by mouse clicks, seed 2: the level's cell, then cell 5
+# (columns 36-42, rows 6-7), also to go on after the capture. A click
+# under the board or on a frame is no entry.
 uruchom "$gra -e -r 2 --bez-zapisu"
 czekaj "trudny" || blad "no level choice"
 klik 38 3
-czekaj "Trudny? OK, jedziemy." || blad "a click does not choose the level"
-for _ in 1 2 3 4; do klik 38 7; done
-sprawdzRaport "hard by clicks" 2 "2\n$(piec 4)"
+czekaj "Poziom 2 (trudny)" || blad "a click does not choose the level"
+klik 38 13
+klik 35 7
+klik 38 5
+sleep 0.2
+ekran | grep -qxF "                           Ruchy: 0" || blad "a click off the cells made an entry"
+ekran | grep -qF "Ten ruch nie jest dozwolony." && blad "a click off the cells was refused as an entry"
+for _ in 1 2 3 4 5; do klik 38 7; done
+sprawdzWynik "hard by clicks" 2 "2\n$(piec 4)"
 
-# 4. A refused entry at the hard level: the computer moved unseen, and the
-#    board stays as it was last shown (K on 1).
+# A result that cannot be recorded says so on the screen.
+zapisz="$tmp/plik"
+: >"$zapisz"
+uruchom "XDG_STATE_HOME=$zapisz $gra -e -r 2"
+czekaj "trudny" || blad "no level choice"
+klawisze 2 5 x 5 5 5
+czekaj "n: jeszcze raz" || blad "no result"
+czekaj "nie zapisano wyniku: $zapisz/poscig:" || blad "the unrecorded result is not shown"
+czekaj "Not a directory" || blad "the unrecorded result's reason is not shown"
+
+# 4. The keypad (NumLock off) on every common terminal: 7 8 2 4 6 1 9 3 5
+#    from cell 9 are the entries 5 2 5 4 5 7 5 9 9, none of them a quit, a
+#    history or a stray letter; seed 3 leaves the computer on 5.
+for term in xterm xterm-256color tmux-256color screen screen-256color linux; do
+  if ! infocmp "$term" >/dev/null 2>&1; then
+    continue
+  fi
+  uruchom "TERM=$term $gra -e -r 3 --bez-zapisu"
+  czekaj "latwy" || blad "TERM=$term: no level choice"
+  klawisze 1
+  czekaj "Ruchy: 0" || blad "TERM=$term: no match"
+  klawisze KP7 KP8 KP2 KP4 KP6 KP1 KP9 KP3 KP5
+  czekaj "Ruchy: 9" || blad "TERM=$term: the keypad did not make nine moves"
+  [[ "$(ekran | sed -n 8p)" == *"|       |   K   |       |"* && "$(ekran | sed -n 11p)" == *"|   T   |" ]] ||
+    blad "TERM=$term: the pieces are not where the dialogue puts them"
+done
+
+# Escape sequences that mean nothing here are ignored whole: an unknown
+# CSI key, a mouse report in an encoding not asked for, Alt with a digit.
 uruchom "$gra -e -r 5 --bez-zapisu"
 czekaj "trudny" || blad "no level choice"
-klawisze 2 1
-czekaj "Ten ruch nie jest dozwolony." || blad "no refusal at the hard level"
-[[ "$(ekran | sed -n 5p)" == *"|   K   |       |       |"* ]] || blad "the board changed after a refused entry"
-
-# The hint, the help and the history come and go over the match.
-klawisze p
-czekaj "Podpowiedz: " || blad "p shows no hint"
-klawisze '?'
-czekaj "POSCIG - klawisze" || blad "? shows no help"
-klawisze x
-czekaj "Ten ruch nie jest dozwolony." || blad "a key does not leave the help"
-klawisze s
-czekaj "Poziom 1 (latwy)" || blad "s shows no history"
-czekaj "  mecze: 2" || blad "the history lacks the two recorded matches"
-klawisze x
-czekaj "Ten ruch nie jest dozwolony." || blad "a key does not leave the history"
-
-# Colours where the terminal has them and NO_COLOR is unset: K red, T
-# green, the hint's mark yellow; none with NO_COLOR (every other run).
-[[ "$(tmux -L "$gniazdo" capture-pane -e -p -t gra)" != *$'\e['3[123]m* ]] || blad "colours despite NO_COLOR"
-uruchom "env -u NO_COLOR $gra -e -p -r 5 --bez-zapisu"
-czekaj "latwy" || blad "no level choice"
 klawisze 2
-czekaj "Podpowiedz: " || blad "no hint with -p"
-kolory="$(tmux -L "$gniazdo" capture-pane -e -p -t gra)"
-[[ "$kolory" == *$'\e[31mK'* && "$kolory" == *$'\e[32mT'* && "$kolory" == *$'\e[33m*'* ]] ||
-  blad "K, T and the hint's mark are not in their colours"
+czekaj "Ruchy: 0" || blad "no match"
+tmux -L "$gniazdo" send-keys -t gra -l "$(printf '\033[99~\033[<0;39;8M\033[<0;39;8m')"
+klawisze M-5 M-q
+sleep 0.3
+ekran | grep -qxF "                           Ruchy: 0" || blad "a sequence made an entry"
+ekran | grep -qE "Ten ruch|Przerwac|POSCIG - klawisze" && blad "a sequence acted as keys"
+
+# 5. The hints followed at the hard level reach what the dialogue's best
+#    play reaches from the same seed: the wait (0) where they say so.
+for ziarno in 3 7 11 42; do
+  uruchom "$gra -e -r $ziarno --bez-zapisu -p"
+  czekaj "trudny" || blad "seed $ziarno: no level choice"
+  klawisze 2
+  for _ in $(seq 80); do
+    tekst="$(ekran)"
+    if grep -qF "n: jeszcze raz" <<<"$tekst"; then
+      break
+    elif grep -qF "Dowolny klawisz: runda 2" <<<"$tekst"; then
+      klawisze x
+    elif ruch="$(grep -oE 'Podpowiedz: wcisnij [0-9]' <<<"$tekst")"; then
+      klawisze "${ruch: -1}"
+    fi
+    sleep 0.1
+  done
+  oczekiwany="$("$gra" -g 2 -r "$ziarno" | grep -E '^(Zostales zlapany po|Zlapales go po|Wygrales|Przegrales|Remis)' |
+    sed -e 's/^Zostales zlapany po/Komputer zlapal cie po/' -e 's/^Zlapales go po/Zlapales komputer po/' \
+      -e 's/ 1 ruchach\./ 1 ruchu./')"
+  while IFS= read -r wiersz; do
+    ekran | grep -qF -- "$wiersz" || blad "seed $ziarno: following the hints, the screen lacks '$wiersz'"
+  done <<<"$oczekiwany"
+done
+
+# 6. The history scrolls: it opens at the newest matches with the way back
+#    in sight, and Home shows its top.
+mkdir -p "$XDG_STATE_HOME/poscig"
+{
+  echo "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)"
+  for d in $(seq 10 21); do echo "v1 2026-01-${d}T12:00:00Z $((d % 2 + 1)) $d 5"; done
+} >"$XDG_STATE_HOME/poscig/wyniki"
+uruchom "$gra -e --bez-zapisu"
+czekaj "latwy" || blad "no level choice"
+klawisze s
+czekaj "inny klawisz: powrot" || blad "the history does not say how to leave it"
+czekaj "  2026-01-21T12:00:00Z  trudny        21      5  wygrana" || blad "the history does not open at the newest"
+ekran | grep -qxF "Poziom 1 (latwy)" && blad "the history's top and bottom both fit: no test of scrolling"
+klawisze Home
+czekaj "Poziom 1 (latwy)" || blad "Home does not show the top"
+klawisze PageDown PageDown
+czekaj "2026-01-21T12:00:00Z" || blad "PageDown does not reach the end"
+klawisze q
+czekaj "Wybierz poziom" || blad "a key does not leave the history"
+
+# 7. Too small a terminal asks for a bigger one within its width, and no
+#    key moves a piece meanwhile; growing it back restores the game.
 uruchom "$gra -e -r 5 --bez-zapisu"
 czekaj "latwy" || blad "no level choice"
-klawisze 2 1
-czekaj "Ten ruch nie jest dozwolony." || blad "no refusal at the hard level"
-
-# 5. Too small a terminal asks for a bigger one; growing it back restores
-#    the game where it was.
-tmux -L "$gniazdo" resize-window -t gra -x 30 -y 10
-czekaj "Powieksz terminal do 40x24." || blad "no request for a bigger terminal"
+klawisze 2
+czekaj "Ruchy: 0" || blad "no match"
+tmux -L "$gniazdo" resize-window -t gra -x 20 -y 10
+czekaj "Powieksz terminal" || blad "no request for a bigger terminal"
+[[ "$(ekran | head -2 | tr '\n' ' ')" == "Powieksz terminal do 40x24. "* ]] ||
+  blad "the request does not wrap within the width"
+klawisze 5 5
 tmux -L "$gniazdo" resize-window -t gra -x 80 -y 24
-czekaj "Ten ruch nie jest dozwolony." || blad "the game is not restored after resizing"
+czekaj "Ruchy: 0" || blad "a key moved a piece while the board was hidden"
 
-# 6. Ctrl-C ends the program by SIGINT with the terminal restored.
+# Ctrl-S does not freeze the screen; Ctrl-L draws it anew over garbage.
+klawisze C-s 5
+czekaj "Komputer zlapal cie po 1 ruchu." || blad "Ctrl-S froze the screen"
+klawisze x
+czekaj "Ruchy: 0 (runda 1: 1)" || blad "a key does not go on to round 2"
+printf 'SMIECI SMIECI' >"$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_tty}')"
+czekaj "SMIECI" || blad "no garbage to clear"
+klawisze C-l
+sleep 0.3
+ekran | grep -qF "SMIECI" && blad "Ctrl-L does not draw the screen anew"
+# Esc acts at once: it leaves the help within 150 ms.
+klawisze '?'
+czekaj "POSCIG - klawisze" || blad "? shows no help"
+tmux -L "$gniazdo" send-keys -t gra Escape
+sleep 0.15
+ekran | grep -qF "Ruchy: 0 (runda 1: 1)" || blad "Esc does not leave the help at once"
+
+# Idle, the game sleeps until a key: no wake-up in a second.
+pid="$(pgrep -x -P "$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_pid}')" poscig)"
+przed="$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status")"
+sleep 1
+po="$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status")"
+((po - przed <= 1)) || blad "the idle game woke $((po - przed)) times in a second"
+
+# 8. Ctrl-C and Ctrl-\ end the program by their signals, the terminal
+#    restored, flow control too.
 klawisze C-c
 czekaj "status 130" || blad "Ctrl-C did not end the program by SIGINT"
-czekaj "icanon echo" || blad "the terminal is not restored after Ctrl-C"
+czekaj "ixon icanon echo" || blad "the terminal is not restored after Ctrl-C"
+uruchom "$gra -e -r 5 --bez-zapisu"
+czekaj "latwy" || blad "no level choice"
+klawisze 2 'C-\'
+czekaj "status 131" || blad "Ctrl-\\ did not end the program by SIGQUIT"
+czekaj "ixon icanon echo" || blad "the terminal is not restored after Ctrl-\\"
 
-# 7. SIGTERM the same.
+# SIGTERM and SIGHUP (the terminal closed) the same; Ctrl-D, the end of
+# input, quits.
 uruchom "$gra -e -r 77 --bez-zapisu"
 czekaj "latwy" || blad "no level choice"
 pkill -TERM -x -P "$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_pid}')" poscig || true
 czekaj "status 143" || blad "SIGTERM did not end the program"
 czekaj "icanon echo" || blad "the terminal is not restored after SIGTERM"
-
-# SIGHUP (the terminal closed) the same; Ctrl-D, the end of input, quits.
 uruchom "$gra -e -r 78 --bez-zapisu"
 czekaj "latwy" || blad "no level choice"
 pkill -HUP -x -P "$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_pid}')" poscig || true
@@ -189,7 +545,14 @@ klawisze 1 C-d
 czekaj "status 0" || blad "Ctrl-D does not quit"
 czekaj "icanon echo" || blad "the terminal is not restored after Ctrl-D"
 
-# 8. q during a match asks first; the unfinished match is not recorded.
+# On a terminal with no alternate screen the game's screen is cleared.
+uruchom "TERM=vt100 $gra -e --bez-zapisu"
+czekaj "latwy" || blad "TERM=vt100: no level choice"
+klawisze q
+czekaj "status 0" || blad "TERM=vt100: q does not quit"
+ekran | grep -qF "POSCIG" && blad "TERM=vt100: the game's screen is left behind"
+
+# q during a match asks first; the unfinished match is not recorded.
 rm -f "$XDG_STATE_HOME/poscig/wyniki"
 uruchom "$gra -e -r 2"
 czekaj "latwy" || blad "no level choice"
@@ -200,21 +563,7 @@ czekaj "status 0" || blad "q and t do not quit"
 czekaj "icanon echo" || blad "the terminal is not restored after q"
 [[ ! -e "$XDG_STATE_HOME/poscig/wyniki" ]] || blad "an unfinished match was recorded"
 
-# 9. In English where the locale asks for it: the level cells, the status
-#    and the dialogue's messages.
-if locale -a 2>/dev/null | grep -qix en_US.utf8; then
-  uruchom "LC_ALL=en_US.UTF-8 LANGUAGE=en $gra -e -r 5 --bez-zapisu"
-  czekaj "easy" || blad "the level choice is not in English"
-  klawisze 2 1
-  czekaj "You can't move there." || blad "the refusal is not in English"
-  czekaj "Level 2 (hard), round 1: you run, the computer chases" || blad "the status is not in English"
-  klawisze q
-  czekaj "Quit this match? It won't be recorded. (y/n)" || blad "the question is not in English"
-  klawisze y
-  czekaj "status 0" || blad "y does not quit"
-fi
-
-# 10. No terminal, or one that cannot address the screen: one line, status 1.
+# 9. No terminal, or one that cannot address the screen: one line, status 1.
 for term in dumb nieznany-terminal; do
   uruchom "TERM=$term $gra -e"
   czekaj "poscig: terminal '$term' nie obsluguje trybu pelnoekranowego" || blad "TERM=$term"
