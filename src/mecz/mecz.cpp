@@ -22,8 +22,9 @@ Zdarzenie plansza(int komputer, int ty) {
 
 }  // namespace
 
-Mecz::Mecz(int poziom, Losowanie& los, Gracz komputer, Gracz ty)
-    : los_(los), komputer_(komputer), ty_(ty) {
+Mecz::Mecz(int poziom, Losowanie& los, Gracz komputer, Gracz ty,
+           const StrategiaKomputera* strategia)
+    : los_(los), strategia_(strategia), komputer_(komputer), ty_(ty) {
   los_.zasiej();
   widok_.poziom = poziom;
   widok_.komputer = komputer_.getPole();
@@ -32,14 +33,18 @@ Mecz::Mecz(int poziom, Losowanie& los, Gracz komputer, Gracz ty)
 }
 
 // At the hard level the computer moves first in every turn, unseen: by its
-// chasing rules in round 1 and its fleeing rules in round 2.
+// chasing rules in round 1 and its fleeing rules in round 2. At the master
+// level it moves first too, by its strategy for the whole situation.
 void Mecz::nowaTura() {
-  if (widok_.poziom != 2) {
-    return;
-  }
   const int k = komputer_.getPole();
   const int t = ty_.getPole();
-  komputer_.setPole(widok_.runda == 1 ? ruchGoniacego(k, t, los_) : ruchUciekajacego(k, t, los_));
+  if (widok_.poziom == 2) {
+    komputer_.setPole(widok_.runda == 1 ? ruchGoniacego(k, t, los_)
+                                        : ruchUciekajacego(k, t, los_));
+  } else if (widok_.poziom == 3) {
+    const auto wagi = strategia_->wagi(widok_.runda, k, t, widok_.ruchy, widok_.ruchyUcieczki);
+    komputer_.setPole(wybierzPole(wagi, los_.losuj(wagaCala)));
+  }
 }
 
 Zdarzenia Mecz::wpisz(int wpis) {
@@ -50,8 +55,10 @@ Zdarzenia Mecz::wpisz(int wpis) {
   const bool latwy = widok_.poziom == 1;
   if (!ruchDozwolony(ty_.getPole(), wpis)) {
     zdarzenia.dodaj(zdarzenie(RodzajZdarzenia::odrzucony));
-    if (latwy) {
-      return zdarzenia;  // only the prompt comes back: nothing moves
+    if (widok_.poziom != 2) {
+      // Only the prompt comes back: nothing moves (at the master level the
+      // computer's choice of this turn stands, unseen).
+      return zdarzenia;
     }
     // The hard computer's move stands; the board is not shown.
     ++widok_.odmowyOdPlanszy;

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "mecz/losowanie.h"
+#include "mecz/strategia.h"
 #include "mecz/sytuacja.h"
 #include "mecz/werdykt.h"
 #include "plansza/gracz.h"
@@ -51,7 +52,10 @@ class Mecz {
   // computer on 1 and the player on 9 in a real match). At the hard level
   // the computer chooses its first move here, unseen, as it does at the
   // start of every turn.
-  Mecz(int poziom, Losowanie& los, Gracz komputer = Gracz(), Gracz ty = Gracz(1));
+  // At the master level (3) the computer draws from `strategia`, which
+  // must then be given.
+  Mecz(int poziom, Losowanie& los, Gracz komputer = Gracz(), Gracz ty = Gracz(1),
+       const StrategiaKomputera* strategia = nullptr);
 
   // What the player can see now.
   [[nodiscard]] const Sytuacja& sytuacja() const { return widok_; }
@@ -69,6 +73,7 @@ class Mecz {
   void koniecRundy(Zdarzenia& zdarzenia);
 
   Losowanie& los_;
+  const StrategiaKomputera* strategia_;
   Gracz komputer_;
   Gracz ty_;
   Sytuacja widok_;
