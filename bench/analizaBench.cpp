@@ -2,6 +2,7 @@
 // plays by itself with its dialogue discarded.
 #include <benchmark/benchmark.h>
 
+#include "analiza/rownowaga.h"
 #include "analiza/rozwiazanie.h"
 #include "konsola/graSama.h"
 
@@ -41,13 +42,22 @@ void calaAnaliza(benchmark::State& stan) {
 }
 BENCHMARK(calaAnaliza)->Unit(benchmark::kMillisecond);
 
+// The master level's equilibrium, and what both playing it gives.
+void rownowagaMistrza(benchmark::State& stan) {
+  for (auto _ : stan) {
+    const Rownowaga r;
+    benchmark::DoNotOptimize(wynikRownowagi(r));
+  }
+}
+BENCHMARK(rownowagaMistrza)->Unit(benchmark::kMillisecond);
+
 // One match a iteration, as --graj-sam with --mecze plays them.
 void meczeGrySamej(benchmark::State& stan) {
   const int poziom = static_cast<int>(stan.range(0));
   const Rozwiazanie r = rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true));
   LosowanieC los(20261215u, true);
   for (auto _ : stan) {
-    benchmark::DoNotOptimize(grajPoCichu(r, poziom, 1, los));
+    benchmark::DoNotOptimize(grajPoCichu(najlepszaGra(r), poziom, 1, los));
   }
   stan.SetItemsProcessed(stan.iterations());
 }

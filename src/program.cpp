@@ -16,6 +16,7 @@
 #include "konsola/menu.h"
 #include "konsola/podpowiedzi.h"
 #include "konsola/raport.h"
+#include "analiza/rownowaga.h"
 #include "mecz/losowanie.h"
 #include "opcje/opcje.h"
 #include "opcje/teksty.h"
@@ -86,21 +87,35 @@ int program(int argc, char* argv[]) {
     return statusKonca();
   }
   if (opcje.ekran) {
-    return grajNaEkranie({opcje.ziarno, opcje.bezZapisu, opcje.podpowiedzi});
+    return grajNaEkranie({opcje.ziarno, opcje.bezZapisu, opcje.podpowiedzi, opcje.poziom});
   }
   LosowanieC los(opcje.ziarno);
   std::unique_ptr<ZrodloWpisow> wpisy;
+  // The master's equilibrium, worked out only where it is asked for; the
+  // hints share theirs.
+  std::unique_ptr<Rownowaga> rownowaga;
+  UstawieniaMenu menu{opcje.poziom, nullptr};
   if (opcje.podpowiedzi) {
-    wpisy = std::make_unique<WpisyZPodpowiedziami>();
+    auto podpowiedzi = std::make_unique<WpisyZPodpowiedziami>();
+    if (opcje.poziom == 3) {
+      menu.mistrz = &podpowiedzi->rozwiazania().mistrza();
+    }
+    wpisy = std::move(podpowiedzi);
   } else {
     wpisy = std::make_unique<WpisyZKonsoli>();
+    if (opcje.poziom == 3) {
+      rownowaga = std::make_unique<Rownowaga>();
+      menu.mistrz = rownowaga.get();
+    }
   }
+
   // A history that cannot take a record costs one warning and nothing else.
   ZapisWynikow zapis(sciezkaHistorii());
   const auto zapiszWynik = [&zapis](int poziom, const Wynik& wynik) {
     ostrzez(zapis.zapisz(poziom, wynik));
   };
-  const int status = menuGlowne(los, *wpisy, opcje.bezZapisu ? PoMeczu{} : PoMeczu{zapiszWynik});
+  const int status =
+      menuGlowne(los, *wpisy, opcje.bezZapisu ? PoMeczu{} : PoMeczu{zapiszWynik}, menu);
   ostrzez(zapis.zakoncz());
   const int statusStrumieni = statusKonca();
   return statusStrumieni != 0 ? statusStrumieni : status;

@@ -202,15 +202,17 @@ const StanRownowagi& Rownowaga::runda2(int zapas, int k, int t) const {
 
 std::array<std::int32_t, 10> Rownowaga::wagi(int runda, int komputer, int ty, int ruchy,
                                             int ruchyUcieczki) const {
-  const StanRownowagi& s = stan(runda, komputer, ty, ruchy, ruchyUcieczki);
-  // Each weight rounded down, and what rounding left given to the likeliest.
+  return wagiRozkladu(stan(runda, komputer, ty, ruchy, ruchyUcieczki).komputer);
+}
+
+std::array<std::int32_t, 10> wagiRozkladu(const std::array<double, 10>& rozklad) {
   std::array<std::int32_t, 10> w{};
   std::int64_t suma = 0;
-  std::size_t najwieksza = 0;
+  std::size_t najwieksza = 1;
   for (std::size_t c = 1; c <= 9; ++c) {
-    w[c] = static_cast<std::int32_t>(std::floor(s.komputer[c] * wagaCala));
+    w[c] = static_cast<std::int32_t>(std::floor(std::max(0.0, rozklad[c]) * wagaCala));
     suma += w[c];
-    if (najwieksza == 0 || s.komputer[c] > s.komputer[najwieksza]) {
+    if (rozklad[c] > rozklad[najwieksza]) {
       najwieksza = c;
     }
   }

@@ -71,6 +71,10 @@ struct WynikRownowagi {
 };
 WynikRownowagi wynikRownowagi(const Rownowaga& r);
 
+// A strategy as weights out of wagaCala: each rounded down, what rounding
+// left given to the likeliest cell.
+std::array<std::int32_t, 10> wagiRozkladu(const std::array<double, 10>& rozklad);
+
 // What a catch is worth in round 2 with slack `zapas` left before it.
 double wartoscZlapania(int zapas);
 

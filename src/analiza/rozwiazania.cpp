@@ -7,3 +7,10 @@ const Rozwiazanie& Rozwiazania::poziomu(int poziom) {
   }
   return *r;
 }
+
+const Rownowaga& Rozwiazania::mistrza() {
+  if (!mistrz_) {
+    mistrz_ = std::make_unique<Rownowaga>();
+  }
+  return *mistrz_;
+}

@@ -94,6 +94,7 @@ class Ekran {
   [[nodiscard]] int widoczneWierszeTekstu() const { return LINES - 1; }
   void rysuj();
   void rysujPlansze();
+  // `najlepsze`: the cells that the hint marks, as bits 1 << cell.
   void rysujPole(int pole, int x0, int komputer, int ty, int najlepsze);
   void rysujStan();
   void rysujTekst();
@@ -123,6 +124,9 @@ std::vector<std::string> Ekran::ostrzezenia() {
 }
 
 int Ekran::graj(const sigset_t& sygnaly, int deskryptorSygnalow) {
+  if (ustawienia_.poziom != 0) {
+    zacznijMecz(ustawienia_.poziom);
+  }
   rysuj();
   while (!koniec_) {
     czekajNaWejscie(deskryptorSygnalow);
@@ -144,7 +148,9 @@ int Ekran::graj(const sigset_t& sygnaly, int deskryptorSygnalow) {
 
 void Ekran::zacznijMecz(int poziom) {
   poziom_ = poziom;
-  mecz_ = std::make_unique<Mecz>(poziom, los_);
+  // The master's equilibrium is worked out when first played.
+  mecz_ = std::make_unique<Mecz>(poziom, los_, Gracz(), Gracz(1),
+                                 poziom == 3 ? &rozwiazania_.mistrza() : nullptr);
   stan_ = Stan::gra;
   komunikaty_.clear();
 }
@@ -201,7 +207,7 @@ void Ekran::klawisz(int k) {
   }
   switch (stan_) {
     case Stan::poziom:
-      if (k == '1' || k == '2') {
+      if (k >= '1' && k <= '3') {
         zacznijMecz(k - '0');
       } else if (k == KEY_MOUSE) {
         mysz();
@@ -308,7 +314,7 @@ void Ekran::mysz() {
   }
   const int pole = y / wysokoscPola * 3 + x / szerokoscPola + 1;
   if (stan_ == Stan::poziom) {
-    if (pole == 1 || pole == 2) {
+    if (pole <= 3) {
       zacznijMecz(pole);
     }
   } else {
@@ -450,7 +456,17 @@ void Ekran::rysujPlansze() {
     komputer = mecz_->sytuacja().komputer;
     ty = mecz_->sytuacja().ty;
     if (podpowiedz_ && stan_ == Stan::gra) {
-      najlepsze = rozwiazania_.decyzja(mecz_->sytuacja()).ruch;
+      if (poziom_ == 3) {
+        // Every cell of the player's equilibrium strategy is marked.
+        const StanRownowagi& s = rozwiazania_.stanMistrza(mecz_->sytuacja());
+        for (int pole = 1; pole <= 9; ++pole) {
+          if (s.gracz[static_cast<std::size_t>(pole)] > 1e-9) {
+            najlepsze |= 1 << pole;
+          }
+        }
+      } else if (const int ruch = rozwiazania_.decyzja(mecz_->sytuacja()).ruch; ruch != odmowa) {
+        najlepsze = 1 << ruch;
+      }
     }
   }
   for (int pole = 1; pole <= 9; ++pole) {
@@ -466,10 +482,12 @@ void Ekran::rysujPole(int pole, int x0, int komputer, int ty, int najlepsze) {
     mvaddch(y + dy, x + szerokoscPola, '|');
   }
   if (stan_ == Stan::poziom) {
-    if (pole <= 2) {
-      mvaddstr(y + 1, x + 1, pole == 1 ? "1" : "2");
+    if (pole <= 3) {
+      mvaddch(y + 1, x + 1, static_cast<chtype>('0' + pole));
       // The level's name where it fits the cell; the key line has it too.
-      const char* nazwa = pole == 1 ? tlumaczK("poziom", "latwy") : tlumaczK("poziom", "trudny");
+      const char* nazwa = pole == 1   ? tlumaczK("poziom", "latwy")
+                          : pole == 2 ? tlumaczK("poziom", "trudny")
+                                      : tlumaczK("poziom", "mistrz");
       if (std::strlen(nazwa) < szerokoscPola) {
         mvaddstr(y + 2, x + 1, nazwa);
       }
@@ -489,7 +507,7 @@ void Ekran::rysujPole(int pole, int x0, int komputer, int ty, int najlepsze) {
   } else if (pole == komputer || pole == ty) {
     pionek(x + 4, y + 2, pole == komputer);
   }
-  if (pole == najlepsze) {
+  if ((najlepsze & (1 << pole)) != 0) {
     attron(A_BOLD | COLOR_PAIR(kolorPodpowiedzi));
     mvaddch(y + 2, x + 7, '*');
     attroff(A_BOLD | COLOR_PAIR(kolorPodpowiedzi));
@@ -526,7 +544,8 @@ void Ekran::rysujStan() {
     if (stan_ == Stan::potwierdzenie) {
       dodaj(tekstPytaniaOKoniec());
     } else if (stan_ == Stan::gra && podpowiedz_) {
-      dodaj(podpowiedzEkranu(rozwiazania_.decyzja(s)));
+      dodaj(poziom_ == 3 ? podpowiedzMistrza(rozwiazania_.stanMistrza(s))
+                         : podpowiedzEkranu(rozwiazania_.decyzja(s)));
     }
     if (stan_ == Stan::zlapanie) {
       // The match's keys stay below, as they will act again in a moment.

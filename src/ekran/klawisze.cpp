@@ -80,7 +80,7 @@ std::optional<int> wpisZKlawisza(int klawisz, int ty, int poziom) {
     return klawisz - '0';
   }
   if (klawisz == '0') {
-    return poziom >= 2 ? std::optional<int>(0) : std::nullopt;
+    return poziom == 2 ? std::optional<int>(0) : std::nullopt;
   }
   const std::optional<Kierunek> k = kierunek(klawisz);
   if (!k) {

@@ -14,11 +14,11 @@ unsigned long ile(int n) {
 }  // namespace
 
 const char* klawiszeWyboru() {
-  return tlumacz("1: latwy  2: trudny  s: wyniki  ?: pomoc  q: koniec");
+  return tlumacz("1: latwy  2: trudny  3: mistrz  s: wyniki  ?: pomoc  q: koniec");
 }
 
 const char* klawiszeGry(int poziom) {
-  return poziom == 1 ? tlumacz(
+  return poziom != 2 ? tlumacz(
                            "1-9, strzalki, hjklyubn: ruch  .: stoj  p: podpowiedz  s: wyniki  "
                            "?: pomoc  q: koniec")
                      : tlumacz(
@@ -39,7 +39,7 @@ const char* klawiszePrzewijania() {
 }
 
 const char* tekstWyboruPoziomu() {
-  return tlumacz("Wybierz poziom: wcisnij 1 albo 2 albo kliknij pole.");
+  return tlumacz("Wybierz poziom: wcisnij 1, 2 albo 3 albo kliknij pole.");
 }
 
 const char* tekstPytaniaOKoniec() {
@@ -61,7 +61,7 @@ std::string legenda(bool podpowiedzi) {
 std::string wierszStanuMeczu(int poziom, int runda) {
   return sformatuj(runda == 1 ? tlumacz("%s, runda 1: uciekasz, komputer goni")
                               : tlumacz("%s, runda 2: gonisz, komputer ucieka"),
-                   poziom == 1 ? tlumacz("Poziom 1 (latwy)") : tlumacz("Poziom 2 (trudny)"));
+                   nazwaPoziomu(poziom));
 }
 
 std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki) {

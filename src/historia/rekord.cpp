@@ -77,7 +77,7 @@ std::optional<Rekord> czytajRekord(std::string_view wiersz) {
   }
   r.czas = czas;
   const std::string_view poziom = pole(reszta);
-  if (poziom != "1" && poziom != "2") {
+  if (poziom != "1" && poziom != "2" && poziom != "3") {
     return std::nullopt;
   }
   r.poziom = poziom[0] - '0';

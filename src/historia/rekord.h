@@ -22,7 +22,7 @@ inline constexpr std::size_t najdluzszyWiersz = 256;
 
 struct Rekord {
   std::string czas;  // YYYY-MM-DDTHH:MM:SSZ
-  int poziom = 0;    // 1 easy, 2 hard
+  int poziom = 0;    // 1 easy, 2 hard, 3 master
   int ruchyUcieczki = 0;
   int ruchyPogoni = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "teksty/teksty.h"
 #include "teksty/tlumaczenie.h"
 
 namespace {
@@ -32,10 +33,6 @@ std::string procent(long long ile, long long zIlu) {
   const long long dziesiate = (2 * ile * 1000 + zIlu) / (2 * zIlu);
   return std::to_string(dziesiate / 10) + separatorDziesietny() + std::to_string(dziesiate % 10) +
          "%";
-}
-
-const char* nazwaPoziomu(int poziom) {
-  return poziom == 1 ? tlumacz("Poziom 1 (latwy)") : tlumacz("Poziom 2 (trudny)");
 }
 
 void wypiszPoziom(int poziom, const StatystykiPoziomu& p, std::string& wyjscie) {
@@ -115,6 +112,11 @@ std::string tekstStatystyk(const Statystyki& s) {
   }
   wypiszPoziom(1, s.poziomy[0], wyjscie);
   wypiszPoziom(2, s.poziomy[1], wyjscie);
+  // The master level, only once it has been played: older summaries stay
+  // as they were.
+  if (s.poziomy[2].mecze > 0) {
+    wypiszPoziom(3, s.poziomy[2], wyjscie);
+  }
   wyjscie += std::string("\n") + tlumacz("Ostatnie mecze (najnowszy na dole):") + "\n" +
              tlumacz("  czas (UTC)            poziom  ucieczka  pogon  wynik") + "\n";
   const std::size_t ile = std::min(s.ileRekordow, s.ostatnie.size());
@@ -123,7 +125,9 @@ std::string tekstStatystyk(const Statystyki& s) {
     const Werdykt wynik = wynikMeczu(r);
     char wiersz[128];
     std::snprintf(wiersz, sizeof wiersz, "  %-20s  %-6s  %8d  %5d  %s\n", r.czas.c_str(),
-                  r.poziom == 1 ? tlumaczK("poziom", "latwy") : tlumaczK("poziom", "trudny"),
+                  r.poziom == 1   ? tlumaczK("poziom", "latwy")
+                  : r.poziom == 2 ? tlumaczK("poziom", "trudny")
+                                  : tlumaczK("poziom", "mistrz"),
                   r.ruchyUcieczki, r.ruchyPogoni,
                   wynik == Werdykt::wygrana
                       ? tlumaczK("wynik", "wygrana")

@@ -3,16 +3,29 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "konsola/konsola.h"
 #include "konsola/menu.h"
 #include "konsola/wczytajPole.h"
 #include "mecz/mecz.h"
+#include "teksty/teksty.h"
 #include "teksty/tlumaczenie.h"
 #include "teksty/ulamek.h"
 
-GraSama::GraSama(const Rozwiazanie& rozwiazanie, int poziom, bool wypisujWpisy)
-    : rozwiazanie_(rozwiazanie), poziom_(poziom), wypisujWpisy_(wypisujWpisy) {}
+WyborRuchu najlepszaGra(const Rozwiazanie& rozwiazanie) {
+  return [&rozwiazanie](const Sytuacja& s) { return najlepszyRuch(rozwiazanie, s).ruch; };
+}
+
+WyborRuchu graRownowagi(const Rownowaga& rownowaga, Losowanie& los) {
+  return [&rownowaga, &los](const Sytuacja& s) {
+    const StanRownowagi& stan = rownowaga.stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki);
+    return wybierzPole(wagiRozkladu(stan.gracz), los.losuj(wagaCala));
+  };
+}
+
+GraSama::GraSama(WyborRuchu wybor, int poziom, bool wypisujWpisy)
+    : wybor_(std::move(wybor)), poziom_(poziom), wypisujWpisy_(wypisujWpisy) {}
 
 std::optional<int> GraSama::poziom() {
   const int wpis = zagrane_ ? 0 : poziom_;
@@ -26,7 +39,7 @@ std::optional<int> GraSama::poziom() {
 std::optional<int> GraSama::ruch(const Sytuacja& sytuacja) {
   zapytajOPole();
   // A refused entry is typed as 0, which is no cell.
-  const int wpis = najlepszyRuch(rozwiazanie_, sytuacja).ruch;
+  const int wpis = wybor_(sytuacja);
   if (wypisujWpisy_) {
     wypiszWiersz(wpis);
   }
@@ -47,14 +60,14 @@ void wierszPodsumowania(const char* nazwa, std::uint64_t ile, std::uint32_t mecz
 
 }  // namespace
 
-Zliczenie grajPoCichu(const Rozwiazanie& rozwiazanie, int poziom, std::uint64_t mecze,
-                      Losowanie& los) {
+Zliczenie grajPoCichu(const WyborRuchu& wybor, int poziom, std::uint64_t mecze, Losowanie& los,
+                      const StrategiaKomputera* strategia) {
   Zliczenie z;
   for (std::uint64_t i = 0; i < mecze; ++i) {
     // The same match as the dialogue's, with nothing shown.
-    Mecz mecz(poziom, los);
+    Mecz mecz(poziom, los, Gracz(), Gracz(1), strategia);
     while (!mecz.koniec()) {
-      mecz.wpisz(najlepszyRuch(rozwiazanie, mecz.sytuacja()).ruch);
+      mecz.wpisz(wybor(mecz.sytuacja()));
     }
     switch (werdykt(mecz.wynik().ruchyUcieczki, mecz.wynik().ruchyPogoni)) {
       case Werdykt::wygrana:
@@ -73,20 +86,33 @@ Zliczenie grajPoCichu(const Rozwiazanie& rozwiazanie, int poziom, std::uint64_t 
 
 void grajSama(int poziom, std::optional<std::uint32_t> ileMeczow,
               std::optional<std::uint32_t> ziarno) {
-  const Rozwiazanie rozwiazanie = rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true));
   // Seeded once, so that a run of matches replays as a whole.
   LosowanieC los(ziarno, true);
+  std::unique_ptr<Rozwiazanie> rozwiazanie;
+  std::unique_ptr<Rownowaga> rownowaga;
+  WyborRuchu wybor;
+  Para szanse;
+  if (poziom == 3) {
+    rownowaga = std::make_unique<Rownowaga>();
+    wybor = graRownowagi(*rownowaga, los);
+    const WynikRownowagi w = wynikRownowagi(*rownowaga);
+    szanse = {w.wygrana, w.remis};
+  } else {
+    rozwiazanie =
+        std::make_unique<Rozwiazanie>(rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true)));
+    wybor = najlepszaGra(*rozwiazanie);
+    szanse = szanseMeczu(*rozwiazanie);
+  }
   if (!ileMeczow) {
-    GraSama gra(rozwiazanie, poziom, true);
-    menuGlowne(los, gra);
+    GraSama gra(wybor, poziom, true);
+    menuGlowne(los, gra, {}, {0, rownowaga.get()});
     return;
   }
   const std::uint32_t mecze = *ileMeczow;
-  const Zliczenie z = grajPoCichu(rozwiazanie, poziom, mecze, los);
-  const Para szanse = szanseMeczu(rozwiazanie);
-  std::cout << sformatuj(tlumacz("%s, gra sama najlepsza strategia na wygrana; mecze: %u"),
-                         poziom == 1 ? tlumacz("Poziom 1 (latwy)") : tlumacz("Poziom 2 (trudny)"),
-                         mecze)
+  const Zliczenie z = grajPoCichu(wybor, poziom, mecze, los, rownowaga.get());
+  std::cout << sformatuj(poziom == 3 ? tlumacz("%s, gra sama strategia rownowagi; mecze: %u")
+                                     : tlumacz("%s, gra sama najlepsza strategia na wygrana; mecze: %u"),
+                         nazwaPoziomu(poziom), mecze)
             << "\n"
             << tlumacz("                  mecze   czestosc   szansa dokladna") << "\n";
   wierszPodsumowania(tlumaczK("podsumowanie", "wygrane"), z.wygrane, mecze, szanse.wygrana);

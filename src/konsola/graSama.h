@@ -3,21 +3,32 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
+#include "analiza/rownowaga.h"
 #include "analiza/rozwiazanie.h"
 #include "konsola/wpisy.h"
+#include "mecz/losowanie.h"
+
+// How the game chooses the player's entry in a situation.
+using WyborRuchu = std::function<int(const Sytuacja&)>;
+
+// Best play for the match at level 1 or 2 (a refused entry is typed as 0).
+WyborRuchu najlepszaGra(const Rozwiazanie& rozwiazanie);
+// The player's equilibrium strategy at level 3, drawn with `los`.
+WyborRuchu graRownowagi(const Rownowaga& rownowaga, Losowanie& los);
 
 class GraSama final : public ZrodloWpisow {
  public:
   // Plays level `poziom` once, then leaves at the menu; with `wypisujWpisy` every
   // entry is written after its prompt, as if typed.
-  GraSama(const Rozwiazanie& rozwiazanie, int poziom, bool wypisujWpisy);
+  GraSama(WyborRuchu wybor, int poziom, bool wypisujWpisy);
   std::optional<int> poziom() override;
   std::optional<int> ruch(const Sytuacja& sytuacja) override;
 
  private:
-  const Rozwiazanie& rozwiazanie_;
+  WyborRuchu wybor_;
   int poziom_;
   bool wypisujWpisy_;
   bool zagrane_ = false;
@@ -30,9 +41,10 @@ struct Zliczenie {
 };
 
 // Plays `mecze` matches of `poziom` by itself as they are always played,
-// with their dialogue discarded, and counts how they ended.
-Zliczenie grajPoCichu(const Rozwiazanie& rozwiazanie, int poziom, std::uint64_t mecze,
-                      Losowanie& los);
+// with their dialogue discarded, and counts how they ended. Level 3's
+// computer plays `strategia`.
+Zliczenie grajPoCichu(const WyborRuchu& wybor, int poziom, std::uint64_t mecze, Losowanie& los,
+                      const StrategiaKomputera* strategia = nullptr);
 
 // Plays `poziom` by itself: with no number of matches, one match as a whole
 // dialogue; with one (even 1), that many as a summary of wins, draws and

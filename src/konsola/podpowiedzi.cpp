@@ -4,6 +4,7 @@
 #include "teksty/teksty.h"
 
 std::optional<int> WpisyZPodpowiedziami::ruch(const Sytuacja& sytuacja) {
-  wypiszWiersz(podpowiedz(rozwiazania_.decyzja(sytuacja)));
+  wypiszWiersz(sytuacja.poziom == 3 ? podpowiedzMistrza(rozwiazania_.stanMistrza(sytuacja))
+                                    : podpowiedz(rozwiazania_.decyzja(sytuacja)));
   return WpisyZKonsoli::ruch(sytuacja);
 }

@@ -8,6 +8,8 @@
 class WpisyZPodpowiedziami final : public WpisyZKonsoli {
  public:
   std::optional<int> ruch(const Sytuacja& sytuacja) override;
+  // The solutions that the hints come from, for the match to share.
+  Rozwiazania& rozwiazania() { return rozwiazania_; }
 
  private:
   Rozwiazania rozwiazania_;

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "analiza/rownowaga.h"
 #include "analiza/rozwiazanie.h"
 #include "teksty/tlumaczenie.h"
 #include "teksty/ulamek.h"
@@ -89,6 +90,23 @@ void poziom(const char* tytul, const Model& model) {
   tabeleRuchow(r);
 }
 
+// Level 3: the value of the match and what both sides' equilibrium play
+// gives.
+void mistrz() {
+  const Rownowaga r;
+  const WynikRownowagi w = wynikRownowagi(r);
+  std::cout << "\n== " << tlumacz("Poziom 3 (mistrz)") << " ==\n"
+            << tlumacz(
+                   "Obie strony graja strategie rownowagi calego meczu (wygrana 1, remis 1/2,\n"
+                   "przegrana 0): zadna nie zyska, zmieniajac swoja, jesli druga jej nie zmieni.\n")
+            << etykieta(tlumacz("wartosc meczu")) << ulamek(r.wartosc(), 9) << "\n"
+            << tlumacz("Szanse meczu                  wygrana      remis        przegrana") << "\n";
+  wierszSzans(tlumacz("najlepsza gra obu stron"), {w.wygrana, w.remis});
+  std::cout << tlumacz("Oczekiwana liczba ruchow      runda 1      runda 2") << "\n"
+            << etykieta(tlumacz("najlepsza gra obu stron")) << kolumna(w.ruchy1)
+            << ulamek(w.ruchy2, 6) << "\n";
+}
+
 }  // namespace
 
 void pokazAnalize() {
@@ -106,4 +124,5 @@ void pokazAnalize() {
   poziom(tlumacz("Poziom 1 (latwy)"), modelLatwy());
   poziom(tlumacz("Poziom 2 (trudny), z wpisem odrzuconym jako wyborem"), modelTrudny(true));
   poziom(tlumacz("Poziom 2 (trudny), tylko dozwolone ruchy"), modelTrudny(false));
+  mistrz();
 }

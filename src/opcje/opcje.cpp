@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int opcjaBezZapisu = 1000;
+constexpr int opcjaPoziomu = 1001;
 
 const option dlugieOpcje[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -25,6 +26,7 @@ const option dlugieOpcje[] = {
     {"graj-sam", required_argument, nullptr, 'g'},
     {"mecze", required_argument, nullptr, 'n'},
     {"ekran", no_argument, nullptr, 'e'},
+    {"poziom", required_argument, nullptr, opcjaPoziomu},
     // The same options by their English names.
     {"rules", no_argument, nullptr, 'z'},
     {"scores", no_argument, nullptr, 's'},
@@ -35,6 +37,7 @@ const option dlugieOpcje[] = {
     {"autoplay", required_argument, nullptr, 'g'},
     {"matches", required_argument, nullptr, 'n'},
     {"full-screen", no_argument, nullptr, 'e'},
+    {"level", required_argument, nullptr, opcjaPoziomu},
     {nullptr, 0, nullptr, 0},
 };
 constexpr const char* krotkieOpcje = "+:hVzsr:apg:n:e";
@@ -80,6 +83,16 @@ std::string pasujace(std::string_view poczatek) {
     }
   }
   return lista;
+}
+
+// A level as typed: "1", "2" or "3", else 0.
+int numerPoziomu(const char* tekst) {
+  for (const char* p : {"1", "2", "3"}) {
+    if (std::strcmp(tekst, p) == 0) {
+      return p[0] - '0';
+    }
+  }
+  return 0;
 }
 
 // An option that changes how a game is played, as typed, and which of them.
@@ -172,12 +185,20 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         modyfikatory.push_back({nazwa, znak});
         break;
       case 'g':
-        if (std::strcmp(optarg, "1") == 0 || std::strcmp(optarg, "2") == 0) {
-          opcje.grajSam = optarg[0] - '0';
+        if (const int p = numerPoziomu(optarg); p != 0) {
+          opcje.grajSam = p;
         } else {
-          blad(sformatuj(tlumacz("niepoprawny poziom '%s': oczekiwano 1 albo 2"), optarg));
+          blad(sformatuj(tlumacz("niepoprawny poziom '%s': oczekiwano 1, 2 albo 3"), optarg));
         }
         akcja(4);
+        break;
+      case opcjaPoziomu:
+        if (const int p = numerPoziomu(optarg); p != 0) {
+          opcje.poziom = p;
+        } else {
+          blad(sformatuj(tlumacz("niepoprawny poziom '%s': oczekiwano 1, 2 albo 3"), optarg));
+        }
+        modyfikatory.push_back({nazwa, znak});
         break;
       case 'e':
         opcje.ekran = true;

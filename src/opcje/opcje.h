@@ -18,6 +18,7 @@ struct Opcje {
   std::optional<std::uint32_t> mecze;  // how many matches it plays
   bool ekran = false;                  // play in full screen (ncurses)
   bool podpowiedzi = false;            // a hint before every move prompt
+  int poziom = 0;                      // the level of the first match (3: master), or 0
   // Options for the game itself.
   std::optional<std::uint32_t> ziarno;  // seed of every match, instead of the time
   bool bezZapisu = false;               // neither read nor write the history

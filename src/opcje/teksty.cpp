@@ -23,14 +23,18 @@ void pokazPomoc() {
                    "  -p, --podpowiedzi, --hints  przed kazdym ruchem podpowiada najlepszy ruch\n"
                    "                              i szanse wygranej przy najlepszej grze\n"
                    "  -g, --graj-sam, --autoplay P\n"
-                   "                              gra sama za ciebie na poziomie P (1 albo 2)\n"
+                   "                              gra sama za ciebie na poziomie P (1-3)\n"
                    "  -n, --mecze, --matches N    z -g: rozgrywa N meczow i pokazuje ich\n"
                    "                              podsumowanie\n"
-                   "  -e, --ekran, --full-screen  gra na calym ekranie terminala: klawisze i mysz\n")
+                   "  -e, --ekran, --full-screen  gra na calym ekranie terminala: klawisze i mysz\n"
+                   "      --poziom, --level P     zaczyna od razu od meczu na poziomie P (1-3);\n"
+                   "                              3 to mistrz, ktory gra najlepiej, jak sie da;\n"
+                   "                              potem menu przyjmuje tez 3\n")
             << "\n"
             << tlumacz(
                    "Z opcji -h, -V, -z, -s, -a, -g i -e dziala tylko pierwsza z tej listy.\n"
-                   "Opcje -r, --bez-zapisu, -p i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
+                   "Opcje -r, --bez-zapisu, -p, --poziom i -n sa bledem tam, gdzie nic\n"
+                   "nie zmieniaja.\n"
                    "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
                    "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
                    "(domyslnie ~/.local/state/poscig/wyniki).\n"

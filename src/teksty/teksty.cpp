@@ -1,8 +1,21 @@
 #include "teksty/teksty.h"
 
+#include <cmath>
+
 #include "mecz/werdykt.h"
 #include "teksty/tlumaczenie.h"
 #include "teksty/ulamek.h"
+
+const char* nazwaPoziomu(int poziom) {
+  switch (poziom) {
+    case 1:
+      return tlumacz("Poziom 1 (latwy)");
+    case 2:
+      return tlumacz("Poziom 2 (trudny)");
+    default:
+      return tlumacz("Poziom 3 (mistrz)");
+  }
+}
 
 const char* tekstPowitania() {
   return tlumacz(
@@ -29,6 +42,9 @@ const char* tekstPytaniaOPoziom() {
 }
 
 const char* tekstPotwierdzeniaPoziomu(int poziom) {
+  if (poziom == 3) {
+    return tlumacz("Mistrz? OK, jedziemy.");
+  }
   return poziom == 1 ? tlumacz("Latwy? OK, jedziemy.") : tlumacz("Trudny? OK, jedziemy.");
 }
 
@@ -87,4 +103,39 @@ std::string podpowiedz(const Decyzja& decyzja) {
   }
   return sformatuj(tlumacz("Podpowiedz: pole %d; wygrana przy najlepszej grze: %s%%."),
                    decyzja.ruch, szansa.c_str());
+}
+
+std::string podpowiedzMistrza(const StanRownowagi& stan) {
+  const std::string wynik = ulamek(100.0 * stan.wartosc, 2);
+  // The cells worth playing; a chance below a billionth is none.
+  std::vector<int> pola;
+  bool rowne = true;
+  for (int c = 1; c <= 9; ++c) {
+    if (stan.gracz[static_cast<std::size_t>(c)] > 1e-9) {
+      pola.push_back(c);
+    }
+  }
+  for (const int c : pola) {
+    rowne = rowne && std::fabs(stan.gracz[static_cast<std::size_t>(c)] * static_cast<double>(pola.size()) - 1.0) < 1e-9;
+  }
+  if (pola.size() == 1) {
+    return sformatuj(tlumacz("Podpowiedz: pole %d; oczekiwany wynik przy najlepszej grze obu stron: %s%%."),
+                     pola[0], wynik.c_str());
+  }
+  std::string lista;
+  for (std::size_t i = 0; i < pola.size(); ++i) {
+    if (i > 0) {
+      lista += i + 1 == pola.size() && rowne ? tlumacz(" albo ") : ", ";
+    }
+    lista += std::to_string(pola[i]);
+    if (!rowne) {
+      lista += " (" + ulamek(100.0 * stan.gracz[static_cast<std::size_t>(pola[i])], 1) + "%)";
+    }
+  }
+  if (rowne) {
+    return sformatuj(tlumacz("Podpowiedz: pole %s, kazde z szansa 1/%zu; oczekiwany wynik przy najlepszej grze obu stron: %s%%."),
+                     lista.c_str(), pola.size(), wynik.c_str());
+  }
+  return sformatuj(tlumacz("Podpowiedz: losuj pole: %s; oczekiwany wynik przy najlepszej grze obu stron: %s%%."),
+                   lista.c_str(), wynik.c_str());
 }

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "analiza/rownowaga.h"
 #include "analiza/rozwiazanie.h"
+
+// "Poziom 1 (latwy)", "Poziom 2 (trudny)" or "Poziom 3 (mistrz)".
+const char* nazwaPoziomu(int poziom);
 
 const char* tekstPowitania();
 // The letters of the pieces on the board, in the player's language: the
@@ -28,3 +32,8 @@ std::vector<std::string> wierszeRaportu(int ruchyUcieczki, int ruchyPogoni);
 
 // The line of a hint: the best entry and the chance of a win with best play.
 std::string podpowiedz(const Decyzja& decyzja);
+
+// The master level's hint: the player's equilibrium strategy in words (the
+// cell, or the cells and their chances) and the match's expected score
+// (a win 1, a draw 1/2) with both sides playing best from there.
+std::string podpowiedzMistrza(const StanRownowagi& stan);

@@ -26,7 +26,7 @@ TEST(Rekord, DamagedLinesAndOtherVersionsAreNotRecords) {
            "v1 2026-12-15T09:15:5",                   // torn inside the time
            "v1 2026-12-15T09:15:55Z 2 7 5 1",         // a field too many
            "v1 2026-12-15T09:15:55Z 2 7 5 ",          // a trailing blank
-           "v1 2026-12-15T09:15:55Z 3 7 5",           // no such level
+           "v1 2026-12-15T09:15:55Z 4 7 5",           // no such level
            "v1 2026-12-15T09:15:55Z 1 -7 5",          // a sign
            "v1 2026-12-15T09:15:55Z 1 7 2147483648",  // beyond int
            "v1 2026-12-15 09:15:55 1 7 5",            // another shape of time

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "mecz/skryptowanyMecz.h"
@@ -78,6 +80,48 @@ TEST_F(MeczKrokami, AtTheEasyLevelARefusedEntryDrawsNothingAndTheComputerAnswers
   EXPECT_EQ(ruch[0].ty, 5);
   EXPECT_EQ(mecz.sytuacja().komputer, 2);
   EXPECT_FALSE(mecz.koniec());
+}
+
+// A master's strategy for the test: the computer always to the cell after
+// its own (9 wraps to 1) with weight 3/4 of the whole, staying with the rest.
+class StrategiaTestowa final : public StrategiaKomputera {
+ public:
+  std::array<std::int32_t, 10> wagi(int, int komputer, int, int, int) const override {
+    std::array<std::int32_t, 10> w{};
+    w[static_cast<std::size_t>(komputer)] = wagaCala / 4;
+    w[static_cast<std::size_t>(komputer % 9 + 1)] = wagaCala - wagaCala / 4;
+    return w;
+  }
+};
+
+TEST_F(MeczKrokami, AtTheMasterLevelARefusedEntryIsOnlyAskedAgainAndEveryTurnDrawsOnce) {
+  // First turn: a draw below a quarter keeps the computer on 1; a draw
+  // above moves it to 2. A refused entry neither draws nor moves nor counts.
+  const StrategiaTestowa strategia;
+  losowania({wagaCala / 4 - 1, wagaCala / 4, wagaCala - 1, 0});
+  Mecz mecz(3, skryptLosowan(), Gracz(), Gracz(1), &strategia);
+  EXPECT_EQ(zuzyteLosowania(), 1u) << "the first turn's choice is made before the prompt";
+  EXPECT_EQ(rodzaje(mecz.wpisz(0)), std::vector<R>{R::odrzucony});
+  EXPECT_EQ(rodzaje(mecz.wpisz(1)), std::vector<R>{R::odrzucony});
+  EXPECT_EQ(zuzyteLosowania(), 1u);
+  EXPECT_EQ(mecz.sytuacja().ruchy, 0);
+  EXPECT_EQ(mecz.sytuacja().odmowyOdPlanszy, 0);
+
+  const Zdarzenia pierwszy = mecz.wpisz(8);
+  ASSERT_EQ(rodzaje(pierwszy), std::vector<R>{R::plansza});
+  EXPECT_EQ(pierwszy[0].komputer, 1) << "a draw below the first weight keeps it on 1";
+  EXPECT_EQ(mecz.sytuacja().ruchy, 1);
+  EXPECT_EQ(zuzyteLosowania(), 2u);
+
+  const Zdarzenia drugi = mecz.wpisz(5);
+  ASSERT_EQ(rodzaje(drugi), std::vector<R>{R::plansza});
+  EXPECT_EQ(drugi[0].komputer, 2) << "a draw of a quarter moves it on";
+  // Its third choice, from 2 with the next draw, is 3, where the player
+  // steps too: the round ends after three moves.
+  const Zdarzenia trzeci = mecz.wpisz(3);
+  EXPECT_EQ(rodzaje(trzeci), (std::vector<R>{R::plansza, R::koniecRundy, R::zmianaRol, R::plansza}));
+  EXPECT_EQ(trzeci[1].ruchy, 3);
+  EXPECT_EQ(zuzyteLosowania(), 4u) << "round 2's first choice is made at once";
 }
 
 }  // namespace

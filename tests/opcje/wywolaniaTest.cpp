@@ -29,13 +29,17 @@ const std::string pomoc =
     "  -p, --podpowiedzi, --hints  przed kazdym ruchem podpowiada najlepszy ruch\n"
     "                              i szanse wygranej przy najlepszej grze\n"
     "  -g, --graj-sam, --autoplay P\n"
-    "                              gra sama za ciebie na poziomie P (1 albo 2)\n"
+    "                              gra sama za ciebie na poziomie P (1-3)\n"
     "  -n, --mecze, --matches N    z -g: rozgrywa N meczow i pokazuje ich\n"
     "                              podsumowanie\n"
     "  -e, --ekran, --full-screen  gra na calym ekranie terminala: klawisze i mysz\n"
+    "      --poziom, --level P     zaczyna od razu od meczu na poziomie P (1-3);\n"
+    "                              3 to mistrz, ktory gra najlepiej, jak sie da;\n"
+    "                              potem menu przyjmuje tez 3\n"
     "\n"
     "Z opcji -h, -V, -z, -s, -a, -g i -e dziala tylko pierwsza z tej listy.\n"
-    "Opcje -r, --bez-zapisu, -p i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
+    "Opcje -r, --bez-zapisu, -p, --poziom i -n sa bledem tam, gdzie nic\n"
+    "nie zmieniaja.\n"
     "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
     "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
     "(domyslnie ~/.local/state/poscig/wyniki).\n"
@@ -174,9 +178,24 @@ INSTANTIATE_TEST_SUITE_P(
                2},
         Wiersz{"podpowiedziBezMeczu", {"-p"}, menu, "", 0},
         Wiersz{"zlyPoziomGrySamej",
-               {"-g", "3"},
+               {"-g", "4"},
                "",
-               "poscig: niepoprawny poziom '3': oczekiwano 1 albo 2\n" + sprobuj,
+               "poscig: niepoprawny poziom '4': oczekiwano 1, 2 albo 3\n" + sprobuj,
+               2},
+        Wiersz{"zlyPoziom",
+               {"--poziom=0"},
+               "",
+               "poscig: niepoprawny poziom '0': oczekiwano 1, 2 albo 3\n" + sprobuj,
+               2},
+        Wiersz{"poziomPrzyWynikach",
+               {"--level", "3", "-s"},
+               "",
+               "poscig: opcja '--level' nie dziala z '-s'\n" + sprobuj,
+               2},
+        Wiersz{"poziomPrzyGrzeSamej",
+               {"-g", "1", "--poziom", "2"},
+               "",
+               "poscig: opcja '--poziom' nie dziala z '-g'\n" + sprobuj,
                2},
         Wiersz{"brakPoziomuGrySamej",
                {"--graj-sam"},

@@ -108,9 +108,9 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
             std::string::npos);
   EXPECT_TRUE(pomoc.wyjscie.ends_with(
       "If several of -h, -V, -z, -s, -a, -g and -e are given, only the first in\n"
-      "this list takes effect. -r, --no-record, -p and -n are an error where they\n"
-      "would change nothing. Matches the game plays by itself are not recorded.\n"
-      "Your results are kept in $XDG_STATE_HOME/poscig/wyniki\n"
+      "this list takes effect. -r, --no-record, -p, --level and -n are an error\n"
+      "where they would change nothing. Matches the game plays by itself are not\n"
+      "recorded. Your results are kept in $XDG_STATE_HOME/poscig/wyniki\n"
       "(by default ~/.local/state/poscig/wyniki).\n"
       "Exit status: 0 on success, 1 on an input or output error, 2 on a usage\n"
       "error.\n"))

@@ -1,0 +1,123 @@
+// The master level (3) through the built game: asked for on the command
+// line, since the level menu's texts stay as they are; its first match at
+// once, the menu taking 3 after it; a refused entry only asked again; a
+// seed that replays the match; its records and its row in the summary.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include "wspolne/proces.h"
+#include "wspolne/teksty.h"
+
+namespace {
+
+std::string piatki(int ile) {
+  std::string wejscie;
+  for (int i = 0; i < ile; ++i) {
+    wejscie += "5\n";
+  }
+  return wejscie;
+}
+
+class Mistrz : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string wzor = std::string(std::getenv("HOME")) + "-mistrz-XXXXXX";
+    ASSERT_NE(mkdtemp(wzor.data()), nullptr);
+    katalog = wzor;
+  }
+  void TearDown() override { std::system(("rm -rf '" + katalog + "'").c_str()); }
+
+  Przebieg graj(std::vector<std::string> argumenty, const std::string& wejscie) const {
+    Uruchomienie u;
+    u.wywolanie.argumenty = std::move(argumenty);
+    u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog};
+    u.wejscie = wejscie;
+    return uruchomZBledami(POSCIG_SCIEZKA, u);
+  }
+
+  std::string katalog;
+};
+
+TEST_F(Mistrz, TheFirstMatchComesAtOnceARefusalIsAskedAgainAndTheMenuThenTakesThree) {
+  // Seed 1: the computer catches the player on 5 at once; a refused entry
+  // before that changes nothing, not even the draws.
+  const std::string mecz = "7\n" + piatki(40);
+  const Przebieg p = graj({"--poziom", "3", "-r", "1", "--bez-zapisu"}, mecz + "0\n");
+  const std::string poczatek =
+      "\n\n\n"
+      "Hejka. Zasady gry znajdziesz w pliku readme.txt. W pierwszej rundzie uciekasz, w drugiej "
+      "gonisz. Wpisujesz numer pola, na ktore chcesz sie ruszyc i wciskasz ENTER. No dobra, "
+      "gramy.\n"
+      "Mistrz? OK, jedziemy.\n" +
+      plansza("K2345678T") + pytanie + odmowa + pytanie + plansza("1234K6789") + wykrzykniki +
+      "Zostales zlapany. Ilosc ruchow: 1.\n" + wykrzykniki + zmiana + plansza("T2345678K") +
+      pytanie + plansza("1234T678K");
+  EXPECT_TRUE(p.wyjscie.starts_with(poczatek)) << p.wyjscie.substr(0, 1200);
+  EXPECT_EQ(p.status, 0);
+  EXPECT_EQ(p.bledy, "");
+  // The same seed and entries replay the same match.
+  EXPECT_EQ(graj({"--level", "3", "-r", "1", "--bez-zapisu"}, mecz + "0\n").wyjscie, p.wyjscie);
+  // After it the menu, as always, and 3 is a level there: the match took
+  // as many entries as it wrote move prompts.
+  int wpisy = 0;
+  for (std::size_t i = 0; (i = p.wyjscie.find(pytanie, i)) != std::string::npos; ++i) {
+    ++wpisy;
+  }
+  const std::string caly = "7\n" + piatki(wpisy - 1);
+  const Przebieg dwa = graj({"--poziom", "3", "-r", "1", "--bez-zapisu"}, caly + "3\n" + caly + "0\n");
+  const std::size_t menu = dwa.wyjscie.find(powitanie);
+  ASSERT_NE(menu, std::string::npos) << dwa.wyjscie;
+  EXPECT_EQ(dwa.wyjscie.substr(menu + powitanie.size(), 22), "Mistrz? OK, jedziemy.\n");
+  // Without the option there is no level 3.
+  EXPECT_EQ(graj({"-r", "1"}, "3\n0\n").wyjscie,
+            powitanie + "Takiego poziomu chyba nie ma.\n\n" + powitanie +
+                "Takiego poziomu chyba nie ma.\n\n");
+}
+
+TEST_F(Mistrz, ItsMatchesAreRecordedAndSummedUpOnARowOfTheirOwn) {
+  const Przebieg p = graj({"--poziom", "3", "-r", "1"}, piatki(60) + "0\n");
+  ASSERT_EQ(p.status, 0);
+  const Przebieg s = graj({"-s"}, "");
+  EXPECT_EQ(s.bledy, "");
+  EXPECT_NE(s.wyjscie.find("Poziom 2 (trudny): brak meczow\n"
+                           "Poziom 3 (mistrz)\n"
+                           "  mecze: 1\n"),
+            std::string::npos)
+      << s.wyjscie;
+  EXPECT_TRUE(std::regex_search(s.wyjscie, std::regex("  [0-9T:Z-]{20}  mistrz  ")))
+      << s.wyjscie;
+}
+
+TEST_F(Mistrz, HintsGiveThePlayersEquilibriumStrategy) {
+  const Przebieg p = graj({"--poziom", "3", "-r", "1", "-p", "--bez-zapisu"}, piatki(60) + "0\n");
+  // The start: cell 6 alone, worth the value of the match.
+  EXPECT_NE(p.wyjscie.find(plansza("K2345678T") +
+                           "Podpowiedz: pole 6; oczekiwany wynik przy najlepszej grze obu stron: "
+                           "50,29%.\n" +
+                           pytanie),
+            std::string::npos)
+      << p.wyjscie.substr(0, 1500);
+  // Somewhere the strategy is mixed, and said so in words.
+  EXPECT_TRUE(std::regex_search(p.wyjscie, std::regex("Podpowiedz: (pole [0-9](, [0-9])* albo [0-9], "
+                                                       "kazde z szansa 1/[0-9]|losuj pole: )")))
+      << p.wyjscie;
+}
+
+TEST_F(Mistrz, TheAnalysisGivesTheValueAndTheChancesOfBothPlayingBest) {
+  const Przebieg p = graj({"--analiza"}, "");
+  EXPECT_TRUE(p.wyjscie.ends_with(
+      "\n== Poziom 3 (mistrz) ==\n"
+      "Obie strony graja strategie rownowagi calego meczu (wygrana 1, remis 1/2,\n"
+      "przegrana 0): zadna nie zyska, zmieniajac swoja, jesli druga jej nie zmieni.\n"
+      "  wartosc meczu               0,502908257\n"
+      "Szanse meczu                  wygrana      remis        przegrana\n"
+      "  najlepsza gra obu stron     0,467724018  0,070368479  0,461907503\n"
+      "Oczekiwana liczba ruchow      runda 1      runda 2\n"
+      "  najlepsza gra obu stron     9,119525     9,213195\n"))
+      << p.wyjscie;
+}
+
+}  // namespace
