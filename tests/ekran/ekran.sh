@@ -117,8 +117,8 @@ calyEkran "the level choice at 80x24" <<'EOF'
                                      POSCIG
 
                            +-------+-------+-------+
-                           |1      |2      |       |
-                           |latwy  |trudny |       |
+                           |1      |2      |3      |
+                           |latwy  |trudny |mistrz |
                            +-------+-------+-------+
                            |       |       |       |
                            |       |       |       |
@@ -126,7 +126,8 @@ calyEkran "the level choice at 80x24" <<'EOF'
                            |       |       |       |
                            |       |       |       |
                            +-------+-------+-------+
-                           Wybierz poziom: wcisnij 1 albo 2 albo kliknij pole.
+                           Wybierz poziom: wcisnij 1, 2 albo 3 albo kliknij
+                           pole.
 
 
 
@@ -135,9 +136,8 @@ calyEkran "the level choice at 80x24" <<'EOF'
 
 
 
-
-
-                           1: latwy  2: trudny  s: wyniki  ?: pomoc  q: koniec
+                           1: latwy  2: trudny  3: mistrz  s: wyniki  ?: pomoc
+                           q: koniec
 EOF
 # A refused entry at the hard level: the computer moved unseen, and the
 # board stays as it was last shown.
@@ -177,6 +177,8 @@ czekaj "q: koniec" || blad "no level choice"
 klawisze 2
 czekaj "Podpowiedz" || blad "no hint with -p"
 e=$'\e'
+# The board and the status exactly; the key line reversed (tmux may break
+# its attributes across its rows either way).
 oczekiwany="                 POSCIG
 K: komputer  T: ty  *: podpowiedz
        +-------+-------+-------+
@@ -198,11 +200,9 @@ Podpowiedz: wcisnij 6; szansa wygranej
 
 
 
-$e[7m1-9, strzalki, hjklyubn: ruch  .: stoj
-0: czekaj  p: podpowiedz  s: wyniki$e[0m$e[39m$e[49m
-$e[7m?: pomoc  q: koniec"
+$e[7m1-9, strzalki, hjklyubn: ruch  .: stoj"
 sleep 0.1
-kolory="$(tmux -L "$gniazdo" capture-pane -e -p -t gra)"
+kolory="$(tmux -L "$gniazdo" capture-pane -e -p -t gra | head -22)"
 if [[ "$kolory" != "$oczekiwany" ]]; then
   blad "the hint at 40x24 in colour differs"
   diff <(echo "$oczekiwany" | cat -v) <(echo "$kolory" | cat -v) >&2 || true
@@ -403,6 +403,37 @@ klawisze 2 5 x 5 5 5
 czekaj "n: jeszcze raz" || blad "no result"
 czekaj "nie zapisano wyniku: $zapisz/poscig:" || blad "the unrecorded result is not shown"
 czekaj "Not a directory" || blad "the unrecorded result's reason is not shown"
+
+# The master level by its key: the same result as the dialogue's for the
+# same seed and entries, its hint the player's equilibrium strategy.
+uruchom "$gra -e -r 1 --bez-zapisu -p"
+czekaj "3: mistrz" || blad "no master level on the level choice"
+klawisze 3
+czekaj "Poziom 3 (mistrz), runda 1" || blad "3 does not start the master level"
+czekaj "Podpowiedz: pole 6; oczekiwany wynik przy najlepszej" || blad "no master's hint"
+czekaj "grze obu stron: 50,29%." || blad "the master's hint lacks the value of the match"
+[[ "$(ekran | sed -n 8p)" == *"|      *|" ]] || blad "the hint's cell is not marked"
+ruchy=0
+for _ in $(seq 60); do
+  tekst="$(ekran)"
+  if grep -qF "n: jeszcze raz" <<<"$tekst"; then
+    break
+  elif grep -qF "Dowolny klawisz: runda 2" <<<"$tekst"; then
+    klawisze x
+  else
+    klawisze 5
+    ruchy=$((ruchy + 1))
+  fi
+  sleep 0.1
+done
+oczekiwany="$(printf '%b' "$(piec "$ruchy")0\n" | "$gra" --poziom 3 -r 1 --bez-zapisu |
+  grep -E '^(Zostales zlapany po|Zlapales go po|Wygrales|Przegrales|Remis)' |
+  sed -e 's/^Zostales zlapany po/Komputer zlapal cie po/' -e 's/^Zlapales go po/Zlapales komputer po/' \
+    -e 's/ 1 ruchach\./ 1 ruchu./')"
+[[ -n "$oczekiwany" ]] || blad "the master's match did not end in the dialogue"
+while IFS= read -r wiersz; do
+  ekran | grep -qF -- "$wiersz" || blad "the master's match: the screen lacks '$wiersz'"
+done <<<"$oczekiwany"
 
 # 4. The keypad (NumLock off) on every common terminal: 7 8 2 4 6 1 9 3 5
 #    from cell 9 are the entries 5 2 5 4 5 7 5 9 9, none of them a quit, a
