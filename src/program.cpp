@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "analiza/rownowaga.h"
 #include "ekran/ekran.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
@@ -16,7 +17,6 @@
 #include "konsola/menu.h"
 #include "konsola/podpowiedzi.h"
 #include "konsola/raport.h"
-#include "analiza/rownowaga.h"
 #include "mecz/losowanie.h"
 #include "opcje/opcje.h"
 #include "opcje/teksty.h"

@@ -23,6 +23,11 @@ function tlumaczK(kontekst, tekst) {
   return katalog?.wpisy[`${kontekst}\u0004${tekst}`]?.[0] ?? tekst;
 }
 
+function nazwaPoziomu(poziom) {
+  return [tlumacz("Poziom 1 (latwy)"), tlumacz("Poziom 2 (trudny)"),
+    tlumacz("Poziom 3 (mistrz)")][poziom - 1];
+}
+
 // printf's %s and %d, in order, as the catalogs' formats have them.
 function sformatuj(wzor, ...wartosci) {
   let i = 0;
@@ -94,6 +99,7 @@ class Strona {
     this.historia = new Historia($("uwaga"));
     this.ziarno = ziarnoZAdresu();
     this.mecz = null;
+    this.mistrz = null;
     this.poziom = 1;
     this.koniec = false;
     this.pola = [];
@@ -118,6 +124,7 @@ class Strona {
     $("etykietaJezyka").textContent = tlumacz("Jezyk");
     $("poziom1").textContent = `1: ${tlumaczK("poziom", "latwy")}`;
     $("poziom2").textContent = `2: ${tlumaczK("poziom", "trudny")}`;
+    $("poziom3").textContent = `3: ${tlumaczK("poziom", "mistrz")}`;
     $("gra").setAttribute("aria-label", tlumacz("Mecz"));
     $("plansza").setAttribute("aria-label", tlumacz("Plansza 3x3"));
     $("jeszczeRaz").textContent = tlumacz("Jeszcze raz");
@@ -151,7 +158,7 @@ class Strona {
       $("plansza").append(przycisk);
       this.pola.push(przycisk);
     }
-    for (const id of ["poziom1", "poziom2"]) {
+    for (const id of ["poziom1", "poziom2", "poziom3"]) {
       const przycisk = $(id);
       przycisk.addEventListener("click", () => this.zacznij(Number(przycisk.dataset.poziom)));
       przycisk.disabled = false;
@@ -191,18 +198,49 @@ class Strona {
     $("poziom1").focus();
   }
 
-  zacznij(poziom) {
+  // The master's equilibrium, worked out by a worker off the page's thread
+  // the first time that level is chosen, then kept.
+  przygotujMistrza() {
+    this.mistrz ??= new Promise((gotowe, blad) => {
+      const pracownik = new Worker(new URL("mistrz.js", import.meta.url), { type: "module" });
+      pracownik.onmessage = (e) => {
+        pracownik.terminate();
+        if (this.rozwiazania.ustawMistrza(e.data)) {
+          gotowe();
+        } else {
+          blad(new Error("the master's numbers are incomplete"));
+        }
+      };
+      pracownik.onerror = (e) => {
+        pracownik.terminate();
+        blad(e);
+      };
+    });
+    return this.mistrz;
+  }
+
+  async zacznij(poziom) {
+    if (poziom === 3) {
+      this.komunikaty([tlumacz("Mistrz obmysla swoja strategie...")]);
+      try {
+        await this.przygotujMistrza();
+      } catch {
+        this.mistrz = null;
+        this.komunikaty([tlumacz("Nie udalo sie przygotowac mistrza; sprobuj jeszcze raz.")]);
+        return;
+      }
+    }
     if (this.mecz) {
       this.mecz.delete();
     }
     this.poziom = poziom;
-    this.mecz = new this.modul.Mecz(poziom, this.ziarno ?? losoweZiarno());
+    this.mecz = new this.modul.Mecz(poziom, this.ziarno ?? losoweZiarno(), this.rozwiazania);
     this.koniec = false;
     $("wyborPoziomu").hidden = true;
     $("gra").hidden = false;
     $("poMeczu").hidden = true;
     this.plansza(1, 9);
-    this.komunikaty([poziom === 1 ? this.teksty.latwy : this.teksty.trudny]);
+    this.komunikaty([[this.teksty.latwy, this.teksty.trudny, this.teksty.mistrz][poziom - 1]]);
     this.pokazStan();
     this.pokazPodpowiedz();
     this.pokazAnalize();
@@ -277,7 +315,7 @@ class Strona {
 
   pokazStan() {
     const s = this.mecz.sytuacja();
-    const poziom = s.poziom === 1 ? tlumacz("Poziom 1 (latwy)") : tlumacz("Poziom 2 (trudny)");
+    const poziom = nazwaPoziomu(s.poziom);
     const wiersze = [
       sformatuj(s.runda === 1 ? tlumacz("%s, runda 1: uciekasz, komputer goni")
         : tlumacz("%s, runda 2: gonisz, komputer ucieka"), poziom),
@@ -296,20 +334,22 @@ class Strona {
 
   pokazPodpowiedz() {
     const wlaczona = $("podpowiedzi").checked && this.mecz && !this.koniec;
-    let najlepsze = 0;
+    let najlepsze = [];
     if (wlaczona) {
       const h = this.mecz.podpowiedz(this.rozwiazania);
-      najlepsze = h.pole;
+      najlepsze = h.pola;
       $("podpowiedz").textContent = h.tekst;
     }
     $("podpowiedz").hidden = !wlaczona;
-    this.pola.forEach((p, i) => p.classList.toggle("najlepsze", i + 1 === najlepsze));
+    this.pola.forEach((p, i) => p.classList.toggle("najlepsze", najlepsze.includes(i + 1)));
   }
 
   pokazAnalize() {
     const a = this.rozwiazania.analiza(this.poziom);
-    $("analizaTytul").textContent =
-      this.poziom === 1 ? tlumacz("Poziom 1 (latwy)") : tlumacz("Poziom 2 (trudny)");
+    if (!a) {
+      return;  // the master's, before its worker has finished
+    }
+    $("analizaTytul").textContent = nazwaPoziomu(this.poziom);
     const wiersz = (nazwa, ...liczby) => {
       const tr = document.createElement("tr");
       const th = document.createElement("th");
@@ -322,6 +362,15 @@ class Strona {
       }));
       return tr;
     };
+    if (!a.losowa) {
+      // The master: both sides at their equilibrium.
+      $("analizaSzanse").replaceChildren(
+        wiersz(tlumacz("najlepsza gra obu stron"), a.najlepsza.wygrana, a.najlepsza.remis,
+          a.najlepsza.przegrana));
+      $("analizaRuchy").replaceChildren(
+        wiersz(tlumacz("najlepsza gra obu stron"), a.ruchy.najlepsza1, a.ruchy.najlepsza2));
+      return;
+    }
     $("analizaSzanse").replaceChildren(
       wiersz(tlumacz("najlepsza gra (na wygrana)"), a.najlepsza.wygrana, a.najlepsza.remis,
         a.najlepsza.przegrana),
@@ -340,7 +389,7 @@ class Strona {
       return;
     }
     if (!$("wyborPoziomu").hidden) {
-      if (e.key === "1" || e.key === "2") {
+      if (e.key === "1" || e.key === "2" || e.key === "3") {
         e.preventDefault();
         this.zacznij(Number(e.key));
       }

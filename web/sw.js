@@ -4,7 +4,7 @@
 const WERSJA = "@WERSJA@";
 const PAMIEC = `poscig-${WERSJA}`;
 const PLIKI = [
-  "./", "index.html", "styl.css", "gra.js", "poscig.mjs", "poscig.wasm",
+  "./", "index.html", "styl.css", "gra.js", "mistrz.js", "poscig.mjs", "poscig.wasm",
   "manifest.webmanifest", "ikona.svg", "readme.txt", "po/jezyki.json",
 ];
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "analiza/rownowaga.h"
 #include "analiza/rozwiazania.h"
 #include "historia/statystyki.h"
 #include "mecz/generatorGlibc.h"
@@ -45,12 +46,28 @@ val tablica(const std::vector<std::string>& wiersze) {
   return wynik;
 }
 
-// Both levels' solutions for the hints, and the figures of the analysis.
+// Both levels' solutions for the hints, the master's equilibrium once the
+// page's worker has handed it over, and the figures of the analysis.
 struct AnalizaStrony {
   Rozwiazania rozwiazania;
+  std::unique_ptr<Rownowaga> mistrz;
+
+  // Takes the master's equilibrium as the worker worked it out; false if
+  // the numbers are not a whole solution.
+  bool ustawMistrza(val dane) {
+    auto r = std::make_unique<Rownowaga>(emscripten::convertJSArrayToNumberVector<double>(dane));
+    if (r->glebokosc() < 1) {
+      return false;
+    }
+    mistrz = std::move(r);
+    return true;
+  }
 
   // The figures of the analysis for a level, as `poscig --analiza` gives them.
   val analiza(int poziom) {
+    if (poziom == 3) {
+      return analizaMistrza();
+    }
     const Rozwiazanie& r = rozwiazania.poziomu(poziom);
     const Model& model = r.model;
     const Para najlepsza = szanseMeczu(r);
@@ -75,13 +92,44 @@ struct AnalizaStrony {
     wynik.set("ruchy", ruchy);
     return wynik;
   }
+
+  // The master's: both sides playing the equilibrium; there is no random
+  // play to set beside it.
+  val analizaMistrza() const {
+    val wynik = val::object();
+    if (!mistrz) {
+      return val::null();
+    }
+    const WynikRownowagi w = wynikRownowagi(*mistrz);
+    val szanse = val::object();
+    szanse.set("wygrana", ulamek(w.wygrana, 9));
+    szanse.set("remis", ulamek(w.remis, 9));
+    szanse.set("przegrana", ulamek(std::max(0.0, w.przegrana), 9));
+    wynik.set("najlepsza", szanse);
+    wynik.set("losowa", val::null());
+    val ruchy = val::object();
+    ruchy.set("najlepsza1", ulamek(w.ruchy1, 6));
+    ruchy.set("najlepsza2", ulamek(w.ruchy2, 6));
+    wynik.set("ruchy", ruchy);
+    wynik.set("wartosc", ulamek(mistrz->wartosc(), 9));
+    return wynik;
+  }
 };
+
+// The master's equilibrium worked out here, as numbers for the page (the
+// worker calls this, off the page's thread).
+val rozwiazMistrza() {
+  const std::vector<double> dane = Rownowaga().dane();
+  return val::global("Float64Array").new_(emscripten::typed_memory_view(dane.size(), dane.data()));
+}
 
 // One match of the page.
 class MeczStrony {
  public:
-  MeczStrony(int poziom, unsigned ziarno)
-      : los_(std::make_unique<LosowanieGlibc>(ziarno)), mecz_(poziom, *los_) {}
+  // Level 3 plays the master's equilibrium, which the page must have set.
+  MeczStrony(int poziom, unsigned ziarno, const AnalizaStrony& analiza)
+      : los_(std::make_unique<LosowanieGlibc>(ziarno)),
+        mecz_(poziom, *los_, Gracz(), Gracz(1), poziom == 3 ? analiza.mistrz.get() : nullptr) {}
 
   val sytuacja() const {
     const Sytuacja& s = mecz_.sytuacja();
@@ -113,11 +161,29 @@ class MeczStrony {
     return wynik;
   }
 
+  // The hint: its words, and the cells it names (a list; at the master
+  // level every cell of the player's strategy).
   val podpowiedz(AnalizaStrony& analiza) const {
-    const Decyzja d = analiza.rozwiazania.decyzja(mecz_.sytuacja());
+    const Sytuacja& s = mecz_.sytuacja();
     val wynik = val::object();
-    wynik.set("pole", d.ruch);
-    wynik.set("tekst", ::podpowiedz(d));
+    val pola = val::array();
+    if (s.poziom == 3) {
+      const StanRownowagi& stan =
+          analiza.mistrz->stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki);
+      for (int c = 1; c <= 9; ++c) {
+        if (stan.gracz[static_cast<std::size_t>(c)] > 1e-9) {
+          pola.call<void>("push", c);
+        }
+      }
+      wynik.set("tekst", podpowiedzMistrza(stan));
+    } else {
+      const Decyzja d = analiza.rozwiazania.decyzja(s);
+      if (d.ruch != odmowa) {
+        pola.call<void>("push", d.ruch);
+      }
+      wynik.set("tekst", ::podpowiedz(d));
+    }
+    wynik.set("pola", pola);
     return wynik;
   }
 
@@ -133,6 +199,7 @@ val teksty() {
   t.set("pytanieOPoziom", std::string(tekstPytaniaOPoziom()));
   t.set("latwy", std::string(tekstPotwierdzeniaPoziomu(1)));
   t.set("trudny", std::string(tekstPotwierdzeniaPoziomu(2)));
+  t.set("mistrz", std::string(tekstPotwierdzeniaPoziomu(3)));
   t.set("pytanieORuch", std::string(tekstPytaniaORuch()));
   t.set("odmowa", std::string(tekstOdmowy()));
   t.set("zmianaRol", std::string(tekstZmianyRol()));
@@ -187,13 +254,15 @@ void ustawKatalog(val katalog) {
 EMSCRIPTEN_BINDINGS(poscig) {
   emscripten::class_<AnalizaStrony>("Rozwiazania")
       .constructor<>()
-      .function("analiza", &AnalizaStrony::analiza);
+      .function("analiza", &AnalizaStrony::analiza)
+      .function("ustawMistrza", &AnalizaStrony::ustawMistrza);
   emscripten::class_<MeczStrony>("Mecz")
-      .constructor<int, unsigned>()
+      .constructor<int, unsigned, const AnalizaStrony&>()
       .function("sytuacja", &MeczStrony::sytuacja)
       .function("wpisz", &MeczStrony::wpisz)
       .function("podpowiedz", &MeczStrony::podpowiedz);
   emscripten::function("teksty", &teksty);
+  emscripten::function("rozwiazMistrza", &rozwiazMistrza);
   emscripten::function("ustawKatalog", &ustawKatalog);
   emscripten::function("koniecRundy", &koniecRundy);
   emscripten::function("raport", &raport);

@@ -11,7 +11,7 @@ inline constexpr std::size_t najwiecejWyborow = 9;
 using MacierzGry = std::array<std::array<double, najwiecejWyborow>, najwiecejWyborow>;
 
 struct WynikGry {
-  double wartosc = 0.0;  // what the row side gets with both playing best
+  double wartosc = 0.0;                            // what the row side gets with both playing best
   std::array<double, najwiecejWyborow> wiersze{};  // the row side's strategy (maximises)
   std::array<double, najwiecejWyborow> kolumny{};  // the column side's (minimises)
 };

@@ -25,8 +25,8 @@ StanRownowagi rozwiazStan(int k, int t, Wyplata wyplata) {
   MacierzGry a{};
   for (int i = 0; i < gracz.ile; ++i) {
     for (int j = 0; j < komputer.ile; ++j) {
-      a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-          wyplata(gracz.pola[static_cast<std::size_t>(i)], komputer.pola[static_cast<std::size_t>(j)]);
+      a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = wyplata(
+          gracz.pola[static_cast<std::size_t>(i)], komputer.pola[static_cast<std::size_t>(j)]);
     }
   }
   const WynikGry w = rozwiazGre(a, gracz.ile, komputer.ile);
@@ -96,8 +96,8 @@ WarstwaRownowagi warstwa(double zlapanie, Nastepna nastepna) {
     for (int t = 1; t <= 9; ++t) {
       const Klasa& c = kl[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)];
       if (k != t && c.k == k && c.t == t) {
-        w[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] =
-            rozwiazStan(k, t, [&](int t2, int k2) { return t2 == k2 ? zlapanie : nastepna(k2, t2); });
+        w[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] = rozwiazStan(
+            k, t, [&](int t2, int k2) { return t2 == k2 ? zlapanie : nastepna(k2, t2); });
       }
     }
   }
@@ -181,27 +181,74 @@ Rownowaga::Rownowaga() {
   for (int n = glebokoscRund - 1; n >= 0; --n) {
     const WarstwaRownowagi& nastepna = runda1_[static_cast<std::size_t>(n) + 1];
     const bool ostatnia = n == glebokoscRund - 1;
-    runda1_[static_cast<std::size_t>(n)] =
-        warstwa(runda2(n + 1, 9, 1).wartosc, [&](int k, int t) {
-          return ostatnia ? poKoncu
-                          : nastepna[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)].wartosc;
-        });
+    runda1_[static_cast<std::size_t>(n)] = warstwa(runda2(n + 1, 9, 1).wartosc, [&](int k, int t) {
+      return ostatnia ? poKoncu
+                      : nastepna[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)].wartosc;
+    });
   }
   runda1_.back() = zWartoscia(runda1_[runda1_.size() - 2], poKoncu);
 }
 
+// The numbers: the depth, then every state of every layer of round 1 and
+// then of round 2, each as its value and both strategies (19 numbers).
+std::vector<double> Rownowaga::dane() const {
+  std::vector<double> d{static_cast<double>(glebokosc())};
+  for (const auto* runda : {&runda1_, &runda2_}) {
+    for (const WarstwaRownowagi& w : *runda) {
+      for (const auto& wiersz : w) {
+        for (const StanRownowagi& s : wiersz) {
+          d.push_back(s.wartosc);
+          d.insert(d.end(), s.gracz.begin() + 1, s.gracz.end());
+          d.insert(d.end(), s.komputer.begin() + 1, s.komputer.end());
+        }
+      }
+    }
+  }
+  return d;
+}
+
+Rownowaga::Rownowaga(const std::vector<double>& dane) {
+  constexpr std::size_t naStan = 19;
+  const auto glebokoscDanych = dane.empty() ? std::size_t{0} : static_cast<std::size_t>(dane[0]);
+  const std::size_t warstwy = glebokoscDanych + 1;
+  // Numbers that are not a whole solution give none: a match of level 3
+  // cannot then be asked for.
+  if (dane.size() != 1 + 2 * warstwy * 100 * naStan) {
+    return;
+  }
+  std::size_t i = 1;
+  for (auto* runda : {&runda1_, &runda2_}) {
+    runda->resize(warstwy);
+    for (WarstwaRownowagi& w : *runda) {
+      for (auto& wiersz : w) {
+        for (StanRownowagi& s : wiersz) {
+          s.wartosc = dane[i++];
+          for (std::size_t c = 1; c <= 9; ++c) {
+            s.gracz[c] = dane[i++];
+          }
+          for (std::size_t c = 1; c <= 9; ++c) {
+            s.komputer[c] = dane[i++];
+          }
+        }
+      }
+    }
+  }
+}
+
 const StanRownowagi& Rownowaga::runda1(int ruchy, int k, int t) const {
   const int n = std::clamp(ruchy, 0, glebokosc());
-  return runda1_[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)][static_cast<std::size_t>(t)];
+  return runda1_[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]
+                [static_cast<std::size_t>(t)];
 }
 
 const StanRownowagi& Rownowaga::runda2(int zapas, int k, int t) const {
   const int d = std::clamp(zapas, 0, glebokosc());
-  return runda2_[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)][static_cast<std::size_t>(t)];
+  return runda2_[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)]
+                [static_cast<std::size_t>(t)];
 }
 
 std::array<std::int32_t, 10> Rownowaga::wagi(int runda, int komputer, int ty, int ruchy,
-                                            int ruchyUcieczki) const {
+                                             int ruchyUcieczki) const {
   return wagiRozkladu(stan(runda, komputer, ty, ruchy, ruchyUcieczki).komputer);
 }
 

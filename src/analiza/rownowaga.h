@@ -33,6 +33,10 @@ class Rownowaga final : public StrategiaKomputera {
  public:
   // Solves the whole match.
   Rownowaga();
+  // The solution as `dane` gave it, worked out elsewhere (the page's worker).
+  explicit Rownowaga(const std::vector<double>& dane);
+  // The whole solution as numbers, for another copy of the game to take.
+  [[nodiscard]] std::vector<double> dane() const;
 
   // The value of the match, v*: the player's expected score from the start.
   [[nodiscard]] double wartosc() const { return runda1_[0][1][9].wartosc; }

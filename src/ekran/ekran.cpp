@@ -424,8 +424,8 @@ void Ekran::rysujTekst() {
   const std::vector<std::string> wiersze = wierszeTekstu();
   const std::vector<std::string> klawisze = zawinKlawisze(klawiszePrzewijania(), COLS);
   const int widoczne = LINES - static_cast<int>(klawisze.size());
-  przesuniecie_ = std::clamp(przesuniecie_, 0,
-                             std::max(0, static_cast<int>(wiersze.size()) - widoczne));
+  przesuniecie_ =
+      std::clamp(przesuniecie_, 0, std::max(0, static_cast<int>(wiersze.size()) - widoczne));
   for (int i = 0; i < widoczne && przesuniecie_ + i < static_cast<int>(wiersze.size()); ++i) {
     mvaddnstr(i, 0, wiersze[static_cast<std::size_t>(przesuniecie_ + i)].c_str(), COLS);
   }

@@ -6,9 +6,9 @@
 #include <optional>
 
 // What czytajKlawisz gives besides a key of ncurses.
-inline constexpr int brakKlawisza = -1;       // nothing waits (ncurses' ERR)
-inline constexpr int klawiszEsc = -2;         // Esc alone
-inline constexpr int klawiszPominiety = -3;   // a sequence that means nothing here
+inline constexpr int brakKlawisza = -1;      // nothing waits (ncurses' ERR)
+inline constexpr int klawiszEsc = -2;        // Esc alone
+inline constexpr int klawiszPominiety = -3;  // a sequence that means nothing here
 
 // Reads one key through `nastepny` (ncurses' getch without waiting, ERR when
 // nothing more has come). A sequence that ncurses did not know is taken

@@ -51,7 +51,8 @@ const char* tekstCzekania() {
 }
 
 std::string legenda(bool podpowiedzi) {
-  std::string wiersz = sformatuj(tlumacz("%s: komputer  %s: ty"), literaKomputera(), literaGracza());
+  std::string wiersz =
+      sformatuj(tlumacz("%s: komputer  %s: ty"), literaKomputera(), literaGracza());
   if (podpowiedzi) {
     wiersz += tlumacz("  *: podpowiedz");
   }
@@ -96,9 +97,11 @@ std::vector<std::string> wierszeWyniku(int ruchyUcieczki, int ruchyPogoni) {
 std::string podpowiedzEkranu(const Decyzja& decyzja) {
   const std::string szansa = ulamek(100.0 * decyzja.wartosc.wygrana, 2);
   if (decyzja.ruch == odmowa) {
-    return sformatuj(tlumacz("Podpowiedz: wcisnij 0 (czekaj); szansa wygranej %s%%."), szansa.c_str());
+    return sformatuj(tlumacz("Podpowiedz: wcisnij 0 (czekaj); szansa wygranej %s%%."),
+                     szansa.c_str());
   }
-  return sformatuj(tlumacz("Podpowiedz: wcisnij %d; szansa wygranej %s%%."), decyzja.ruch, szansa.c_str());
+  return sformatuj(tlumacz("Podpowiedz: wcisnij %d; szansa wygranej %s%%."), decyzja.ruch,
+                   szansa.c_str());
 }
 
 std::vector<WierszPomocy> wierszePomocy() {
@@ -106,7 +109,8 @@ std::vector<WierszPomocy> wierszePomocy() {
       {"1-9", tlumacz("pole, na ktore chcesz sie ruszyc")},
       {tlumacz("strzalki"), tlumacz("ruch o jedno pole w tym kierunku")},
       {"h j k l", tlumacz("ruch w lewo, w dol, w gore, w prawo")},
-      {"y u b n", tlumacz("ruch po skosie: w gore w lewo, w gore w prawo, w dol w lewo, w dol w prawo")},
+      {"y u b n",
+       tlumacz("ruch po skosie: w gore w lewo, w gore w prawo, w dol w lewo, w dol w prawo")},
       {tlumacz("klaw. num."), tlumacz("ruch w strone cyfry (NumLock wylaczony); 5 to postoj")},
       {tlumacz(". spacja"), tlumacz("zostajesz na miejscu")},
       {"0", tlumacz("poziom trudny: czekasz, komputer sie rusza, twoj licznik stoi")},
@@ -121,8 +125,10 @@ std::vector<WierszPomocy> wierszePomocy() {
 
 const char* zasadyWSkrocie() {
   return tlumacz(
-      "Zasady: pionek rusza sie o jedno pole w dowolnym z osmiu kierunkow albo zostaje. W rundzie 1 "
-      "uciekasz przed komputerem, w rundzie 2 gonisz go. Wygrywasz, gdy zlapiesz go w mniej ruchach "
+      "Zasady: pionek rusza sie o jedno pole w dowolnym z osmiu kierunkow albo zostaje. W rundzie "
+      "1 "
+      "uciekasz przed komputerem, w rundzie 2 gonisz go. Wygrywasz, gdy zlapiesz go w mniej "
+      "ruchach "
       "niz on ciebie. Na poziomie trudnym komputer rusza sie pierwszy, niewidocznie, a ruch "
       "niedozwolony kosztuje cie ture.");
 }

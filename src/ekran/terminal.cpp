@@ -81,10 +81,17 @@ bool przygotujTerminal() {
     const char* sekwencja;
     int klawisz;
   };
-  for (const KlawiszNumeryczny& k : {KlawiszNumeryczny{"\033Oq", KEY_C1}, {"\033Or", KEY_DOWN},
-                                     {"\033Os", KEY_C3}, {"\033Ot", KEY_LEFT}, {"\033Ou", KEY_B2},
-                                     {"\033Ov", KEY_RIGHT}, {"\033Ow", KEY_A1}, {"\033Ox", KEY_UP},
-                                     {"\033Oy", KEY_A3}, {"\033Op", '0'}, {"\033On", '.'},
+  for (const KlawiszNumeryczny& k : {KlawiszNumeryczny{"\033Oq", KEY_C1},
+                                     {"\033Or", KEY_DOWN},
+                                     {"\033Os", KEY_C3},
+                                     {"\033Ot", KEY_LEFT},
+                                     {"\033Ou", KEY_B2},
+                                     {"\033Ov", KEY_RIGHT},
+                                     {"\033Ow", KEY_A1},
+                                     {"\033Ox", KEY_UP},
+                                     {"\033Oy", KEY_A3},
+                                     {"\033Op", '0'},
+                                     {"\033On", '.'},
                                      {"\033OM", KEY_ENTER}}) {
     define_key(k.sekwencja, k.klawisz);
   }

@@ -98,7 +98,7 @@ int otworz(const std::string& sciezka, std::string& bladOtwarcia) {
     }
     // There is a name, but stat found nothing behind it: a symbolic link to
     // nowhere, which is not followed.
-    if (struct stat link {}; lstat(sciezka.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (struct stat link{}; lstat(sciezka.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
       bladOtwarcia = nieZwykly(sciezka);
       return -1;
     }

@@ -8,9 +8,9 @@
 
 // How an append to the history ended.
 enum class StanZapisu {
-  zapisany,    // every record is on the disk
-  zablokowany, // another program held the lock for the whole wait
-  blad,        // the file cannot take them (the reason is given)
+  zapisany,     // every record is on the disk
+  zablokowany,  // another program held the lock for the whole wait
+  blad,         // the file cannot take them (the reason is given)
 };
 
 struct WynikZapisu {

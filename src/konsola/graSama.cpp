@@ -110,8 +110,9 @@ void grajSama(int poziom, std::optional<std::uint32_t> ileMeczow,
   }
   const std::uint32_t mecze = *ileMeczow;
   const Zliczenie z = grajPoCichu(wybor, poziom, mecze, los, rownowaga.get());
-  std::cout << sformatuj(poziom == 3 ? tlumacz("%s, gra sama strategia rownowagi; mecze: %u")
-                                     : tlumacz("%s, gra sama najlepsza strategia na wygrana; mecze: %u"),
+  std::cout << sformatuj(poziom == 3
+                             ? tlumacz("%s, gra sama strategia rownowagi; mecze: %u")
+                             : tlumacz("%s, gra sama najlepsza strategia na wygrana; mecze: %u"),
                          nazwaPoziomu(poziom), mecze)
             << "\n"
             << tlumacz("                  mecze   czestosc   szansa dokladna") << "\n";

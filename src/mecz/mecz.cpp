@@ -39,8 +39,7 @@ void Mecz::nowaTura() {
   const int k = komputer_.getPole();
   const int t = ty_.getPole();
   if (widok_.poziom == 2) {
-    komputer_.setPole(widok_.runda == 1 ? ruchGoniacego(k, t, los_)
-                                        : ruchUciekajacego(k, t, los_));
+    komputer_.setPole(widok_.runda == 1 ? ruchGoniacego(k, t, los_) : ruchUciekajacego(k, t, los_));
   } else if (widok_.poziom == 3) {
     const auto wagi = strategia_->wagi(widok_.runda, k, t, widok_.ruchy, widok_.ruchyUcieczki);
     komputer_.setPole(wybierzPole(wagi, los_.losuj(wagaCala)));

@@ -116,11 +116,14 @@ std::string podpowiedzMistrza(const StanRownowagi& stan) {
     }
   }
   for (const int c : pola) {
-    rowne = rowne && std::fabs(stan.gracz[static_cast<std::size_t>(c)] * static_cast<double>(pola.size()) - 1.0) < 1e-9;
+    rowne = rowne &&
+            std::fabs(stan.gracz[static_cast<std::size_t>(c)] * static_cast<double>(pola.size()) -
+                      1.0) < 1e-9;
   }
   if (pola.size() == 1) {
-    return sformatuj(tlumacz("Podpowiedz: pole %d; oczekiwany wynik przy najlepszej grze obu stron: %s%%."),
-                     pola[0], wynik.c_str());
+    return sformatuj(
+        tlumacz("Podpowiedz: pole %d; oczekiwany wynik przy najlepszej grze obu stron: %s%%."),
+        pola[0], wynik.c_str());
   }
   std::string lista;
   for (std::size_t i = 0; i < pola.size(); ++i) {
@@ -133,9 +136,11 @@ std::string podpowiedzMistrza(const StanRownowagi& stan) {
     }
   }
   if (rowne) {
-    return sformatuj(tlumacz("Podpowiedz: pole %s, kazde z szansa 1/%zu; oczekiwany wynik przy najlepszej grze obu stron: %s%%."),
+    return sformatuj(tlumacz("Podpowiedz: pole %s, kazde z szansa 1/%zu; oczekiwany wynik przy "
+                             "najlepszej grze obu stron: %s%%."),
                      lista.c_str(), pola.size(), wynik.c_str());
   }
-  return sformatuj(tlumacz("Podpowiedz: losuj pole: %s; oczekiwany wynik przy najlepszej grze obu stron: %s%%."),
-                   lista.c_str(), wynik.c_str());
+  return sformatuj(
+      tlumacz("Podpowiedz: losuj pole: %s; oczekiwany wynik przy najlepszej grze obu stron: %s%%."),
+      lista.c_str(), wynik.c_str());
 }

@@ -31,7 +31,10 @@ TEST(GraMacierzowa, SolvesGamesWorkedOutByHand) {
            // A saddle point: row 2 against column 1.
            Przypadek{"saddle", {{0.2, 0.9}, {0.6, 0.7}}, 0.6, {0, 1}, {1, 0}},
            // Guessing one of three cells: 1/3 each, the guess worth 1/3.
-           Przypadek{"guess of three", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 1.0 / 3, {1.0 / 3, 1.0 / 3, 1.0 / 3},
+           Przypadek{"guess of three",
+                     {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                     1.0 / 3,
+                     {1.0 / 3, 1.0 / 3, 1.0 / 3},
                      {1.0 / 3, 1.0 / 3, 1.0 / 3}},
            // 3 -1 / -2 4 (shifted): value 1/5... (3*4 - 2) / (3 + 4 + 1 + 2) = 10/10 = 1.
            Przypadek{"two by two", {{3, -1}, {-2, 4}}, 1.0, {0.6, 0.4}, {0.5, 0.5}},
@@ -44,8 +47,7 @@ TEST(GraMacierzowa, SolvesGamesWorkedOutByHand) {
         a[i][j] = p.a[i][j];
       }
     }
-    const WynikGry w =
-        rozwiazGre(a, static_cast<int>(p.a.size()), static_cast<int>(p.a[0].size()));
+    const WynikGry w = rozwiazGre(a, static_cast<int>(p.a.size()), static_cast<int>(p.a[0].size()));
     EXPECT_NEAR(w.wartosc, p.wartosc, 1e-12) << p.nazwa;
     for (std::size_t i = 0; i < p.wiersze.size(); ++i) {
       EXPECT_NEAR(w.wiersze[i], p.wiersze[i], 1e-12) << p.nazwa << " row " << i;
@@ -79,9 +81,12 @@ double najlepszaOdpowiedz(const Rownowaga& r, bool gracz) {
     for (int i = 0; i < wlasne.ile; ++i) {
       double wartosc = 0.0;
       for (int j = 0; j < cudze.ile; ++j) {
-        const int t2 = gracz ? wlasne.pola[static_cast<std::size_t>(i)] : cudze.pola[static_cast<std::size_t>(j)];
-        const int k2 = gracz ? cudze.pola[static_cast<std::size_t>(j)] : wlasne.pola[static_cast<std::size_t>(i)];
-        const double p = gracz ? s.komputer[static_cast<std::size_t>(k2)] : s.gracz[static_cast<std::size_t>(t2)];
+        const int t2 = gracz ? wlasne.pola[static_cast<std::size_t>(i)]
+                             : cudze.pola[static_cast<std::size_t>(j)];
+        const int k2 = gracz ? cudze.pola[static_cast<std::size_t>(j)]
+                             : wlasne.pola[static_cast<std::size_t>(i)];
+        const double p = gracz ? s.komputer[static_cast<std::size_t>(k2)]
+                               : s.gracz[static_cast<std::size_t>(t2)];
         wartosc += p * wyplata(t2, k2);
       }
       najlepsza = gracz ? std::max(najlepsza, wartosc) : std::min(najlepsza, wartosc);
@@ -94,12 +99,12 @@ double najlepszaOdpowiedz(const Rownowaga& r, bool gracz) {
     for (int k = 1; k <= 9; ++k) {
       for (int t = 1; t <= 9; ++t) {
         if (k != t) {
-          runda2[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] =
-              odpowiedz(r.runda2(d, k, t), k, t, [&](int t2, int k2) {
-                return t2 == k2 ? wartoscZlapania(d)
-                                : runda2[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(k2)]
-                                        [static_cast<std::size_t>(t2)];
-              });
+          runda2[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)][static_cast<std::size_t>(
+              t)] = odpowiedz(r.runda2(d, k, t), k, t, [&](int t2, int k2) {
+            return t2 == k2 ? wartoscZlapania(d)
+                            : runda2[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(k2)]
+                                    [static_cast<std::size_t>(t2)];
+          });
         }
       }
     }
@@ -118,8 +123,9 @@ double najlepszaOdpowiedz(const Rownowaga& r, bool gracz) {
         if (k != t) {
           ta[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)] =
               odpowiedz(r.runda1(n, k, t), k, t, [&](int t2, int k2) {
-                return t2 == k2 ? start2(n + 1)
-                                : nastepna[static_cast<std::size_t>(k2)][static_cast<std::size_t>(t2)];
+                return t2 == k2
+                           ? start2(n + 1)
+                           : nastepna[static_cast<std::size_t>(k2)][static_cast<std::size_t>(t2)];
               });
         }
       }
@@ -159,6 +165,17 @@ TEST(Rownowaga, TheChancesOfBothPlayingBestAddUpToTheValue) {
   EXPECT_GT(w.ruchy2, 1.0);
   EXPECT_LT(w.ruchy1, 50.0);
   EXPECT_LT(w.ruchy2, 50.0);
+}
+
+TEST(Rownowaga, ItsNumbersGiveAnotherCopyTheSameSolution) {
+  const Rownowaga& r = rownowaga();
+  const Rownowaga kopia(r.dane());
+  EXPECT_EQ(kopia.glebokosc(), r.glebokosc());
+  EXPECT_EQ(kopia.wartosc(), r.wartosc());
+  for (const int glebia : {0, 3, r.glebokosc()}) {
+    EXPECT_EQ(kopia.wagi(1, 5, 2, glebia, 0), r.wagi(1, 5, 2, glebia, 0));
+    EXPECT_EQ(kopia.wagi(2, 9, 4, 0, glebia), r.wagi(2, 9, 4, 0, glebia));
+  }
 }
 
 TEST(Rownowaga, EveryStrategyIsADistributionOverTheCellsInReach) {

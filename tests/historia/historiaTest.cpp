@@ -6,8 +6,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 #include <fstream>
 #include <memory>
@@ -620,7 +620,8 @@ TEST_F(Historia, ThirtyGamesAtOnceOnABusyMachineKeepEveryRecord) {
   for (auto& p : procesy) {
     const auto dialog = p->czytajDoKonca(60s);
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->find("poscig:"), std::string::npos) << dialog->substr(dialog->find("poscig:"));
+    EXPECT_EQ(dialog->find("poscig:"), std::string::npos)
+        << dialog->substr(dialog->find("poscig:"));
     EXPECT_EQ(p->czekaj(10s), 0);
   }
   std::string oczekiwana = naglowek;

@@ -67,14 +67,15 @@ TEST_F(Mistrz, TheFirstMatchComesAtOnceARefusalIsAskedAgainAndTheMenuThenTakesTh
     ++wpisy;
   }
   const std::string caly = "7\n" + piatki(wpisy - 1);
-  const Przebieg dwa = graj({"--poziom", "3", "-r", "1", "--bez-zapisu"}, caly + "3\n" + caly + "0\n");
+  const Przebieg dwa =
+      graj({"--poziom", "3", "-r", "1", "--bez-zapisu"}, caly + "3\n" + caly + "0\n");
   const std::size_t menu = dwa.wyjscie.find(powitanie);
   ASSERT_NE(menu, std::string::npos) << dwa.wyjscie;
   EXPECT_EQ(dwa.wyjscie.substr(menu + powitanie.size(), 22), "Mistrz? OK, jedziemy.\n");
   // Without the option there is no level 3.
-  EXPECT_EQ(graj({"-r", "1"}, "3\n0\n").wyjscie,
-            powitanie + "Takiego poziomu chyba nie ma.\n\n" + powitanie +
-                "Takiego poziomu chyba nie ma.\n\n");
+  EXPECT_EQ(graj({"-r", "1"}, "3\n0\n").wyjscie, powitanie + "Takiego poziomu chyba nie ma.\n\n" +
+                                                     powitanie +
+                                                     "Takiego poziomu chyba nie ma.\n\n");
 }
 
 TEST_F(Mistrz, ItsMatchesAreRecordedAndSummedUpOnARowOfTheirOwn) {
@@ -87,8 +88,7 @@ TEST_F(Mistrz, ItsMatchesAreRecordedAndSummedUpOnARowOfTheirOwn) {
                            "  mecze: 1\n"),
             std::string::npos)
       << s.wyjscie;
-  EXPECT_TRUE(std::regex_search(s.wyjscie, std::regex("  [0-9T:Z-]{20}  mistrz  ")))
-      << s.wyjscie;
+  EXPECT_TRUE(std::regex_search(s.wyjscie, std::regex("  [0-9T:Z-]{20}  mistrz  "))) << s.wyjscie;
 }
 
 TEST_F(Mistrz, HintsGiveThePlayersEquilibriumStrategy) {
@@ -101,8 +101,9 @@ TEST_F(Mistrz, HintsGiveThePlayersEquilibriumStrategy) {
             std::string::npos)
       << p.wyjscie.substr(0, 1500);
   // Somewhere the strategy is mixed, and said so in words.
-  EXPECT_TRUE(std::regex_search(p.wyjscie, std::regex("Podpowiedz: (pole [0-9](, [0-9])* albo [0-9], "
-                                                       "kazde z szansa 1/[0-9]|losuj pole: )")))
+  EXPECT_TRUE(
+      std::regex_search(p.wyjscie, std::regex("Podpowiedz: (pole [0-9](, [0-9])* albo [0-9], "
+                                              "kazde z szansa 1/[0-9]|losuj pole: )")))
       << p.wyjscie;
 }
 

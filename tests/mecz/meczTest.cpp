@@ -119,7 +119,8 @@ TEST_F(MeczKrokami, AtTheMasterLevelARefusedEntryIsOnlyAskedAgainAndEveryTurnDra
   // Its third choice, from 2 with the next draw, is 3, where the player
   // steps too: the round ends after three moves.
   const Zdarzenia trzeci = mecz.wpisz(3);
-  EXPECT_EQ(rodzaje(trzeci), (std::vector<R>{R::plansza, R::koniecRundy, R::zmianaRol, R::plansza}));
+  EXPECT_EQ(rodzaje(trzeci),
+            (std::vector<R>{R::plansza, R::koniecRundy, R::zmianaRol, R::plansza}));
   EXPECT_EQ(trzeci[1].ruchy, 3);
   EXPECT_EQ(zuzyteLosowania(), 4u) << "round 2's first choice is made at once";
 }

@@ -60,11 +60,10 @@ TEST_F(PoAngielsku, TheHardLevelSeededIsPlayedInEnglish) {
   const Przebieg p = graj({"-r", "2", "--bez-zapisu"}, "2\n5\n5\n5\n5\n0\n", poAngielsku);
   EXPECT_EQ(p.wyjscie,
             powitanieAngielskie + "Hard? OK, here we go.\n" + plansza("C2345678Y") + ruch +
-                plansza("1234C6789") + wykrzykniki + "You were caught. Moves: 1.\n" +
-                wykrzykniki + "OK. Now you're the chaser and the computer runs.\n\n" +
-                plansza("Y2345678C") + ruch + plansza("1234YC789") + ruch + plansza("1234YC789") +
-                ruch + plansza("1234C6789") + wykrzykniki + "You caught it. Moves: 3.\n" +
-                wykrzykniki +
+                plansza("1234C6789") + wykrzykniki + "You were caught. Moves: 1.\n" + wykrzykniki +
+                "OK. Now you're the chaser and the computer runs.\n\n" + plansza("Y2345678C") +
+                ruch + plansza("1234YC789") + ruch + plansza("1234YC789") + ruch +
+                plansza("1234C6789") + wykrzykniki + "You caught it. Moves: 3.\n" + wykrzykniki +
                 "\n"
                 "You were caught after 1 move.\n"
                 "You caught it after 3 moves.\n"
@@ -79,8 +78,7 @@ TEST_F(PoAngielsku, TheHardLevelSeededIsPlayedInEnglish) {
 TEST_F(PoAngielsku, TheEasyLevelSeededIsPlayedInEnglish) {
   const Przebieg p = graj({"-r", "48", "--bez-zapisu"}, "1\n0\n5\n5\n5\n5\n0\n", poAngielsku);
   EXPECT_TRUE(p.wyjscie.starts_with(powitanieAngielskie + "Easy? OK, here we go.\n" +
-                                    plansza("C2345678Y") + ruch + "You can't move there.\n" +
-                                    ruch))
+                                    plansza("C2345678Y") + ruch + "You can't move there.\n" + ruch))
       << p.wyjscie;
   EXPECT_TRUE(p.wyjscie.ends_with(wykrzykniki + std::string("You caught it. Moves: 2.\n") +
                                   wykrzykniki +

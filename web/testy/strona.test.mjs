@@ -80,9 +80,12 @@ const komunikaty = (karta) => karta.locator("#komunikaty p").allTextContents();
 const pole = (karta, n) => karta.locator(`#plansza button[data-pole='${n}']`);
 
 // The report of the console game for the same seed, level and entries.
+// The master level (3) is asked for on the command line.
 function raportKonsoli(ziarno, poziom, wpisy, srodowisko = { LC_ALL: "C" }) {
-  const wynik = spawnSync(konsola, ["--ziarno", String(ziarno), "--bez-zapisu"], {
-    input: `${poziom}\n${wpisy.join("\n")}\n0\n`, encoding: "utf8", timeout: 10000,
+  const mistrz = poziom === 3;
+  const wynik = spawnSync(konsola,
+    ["--ziarno", String(ziarno), "--bez-zapisu", ...(mistrz ? ["--poziom", "3"] : [])], {
+    input: `${mistrz ? "" : `${poziom}\n`}${wpisy.join("\n")}\n0\n`, encoding: "utf8", timeout: 10000,
     env: { ...process.env, LANGUAGE: "", ...srodowisko },
   });
   assert.equal(wynik.status, 0, wynik.stderr);
@@ -112,6 +115,8 @@ async function grajDoRaportu(karta, poczatek, wprowadz) {
 const RAPORT = /^(Zostales zlapany po|Zlapales go po|Wygrales\.|Przegrales\.|Remis\.|You were caught after|You caught it after|You win!|You lose\.|It's a draw\.)/;
 
 const PRZYPADKI = [
+  { poziom: 3, ziarno: 1, poczatek: [] },
+  { poziom: 3, ziarno: 4294967295, poczatek: [8, 7] },
   { poziom: 1, ziarno: 2, poczatek: [] },
   { poziom: 2, ziarno: 2, poczatek: [] },
   { poziom: 1, ziarno: 7, poczatek: [1, 8, 7, 4] },
@@ -124,7 +129,8 @@ for (const p of PRZYPADKI) {
   test(`level ${p.poziom}, seed ${p.ziarno}: clicks give the console's counts and result`,
     { timeout: 60000 }, async () => {
       const { kontekst, karta, bledy } = await otworz(`?ziarno=${p.ziarno}`);
-      await karta.getByRole("button", { name: p.poziom === 1 ? /latwy/ : /trudny/ }).click();
+      await karta.getByRole("button", { name: [/latwy/, /trudny/, /mistrz/][p.poziom - 1] }).click();
+      await karta.waitForSelector("#gra:not([hidden])");
       const wpisy = await grajDoRaportu(karta, p.poczatek, (w) => pole(karta, w).click());
       const raport = (await komunikaty(karta)).filter((w) => RAPORT.test(w));
       assert.deepEqual(raport, raportKonsoli(p.ziarno, p.poziom, wpisy));
@@ -265,6 +271,23 @@ for (const [nazwa, widok] of [["telefon", { width: 360, height: 640 }], ["komput
       await kontekst.close();
     });
 }
+
+test("the master level is worked out off the page's thread, and its hint is its strategy",
+  { timeout: 60000 }, async () => {
+    const { kontekst, karta, bledy } = await otworz("?ziarno=1");
+    await karta.locator("#podpowiedzi").check();
+    await karta.getByRole("button", { name: /mistrz/ }).click();
+    await karta.waitForSelector("#gra:not([hidden])");
+    assert.deepEqual(await komunikaty(karta), ["Mistrz? OK, jedziemy."]);
+    assert.equal(await karta.locator("#podpowiedz").textContent(),
+      "Podpowiedz: pole 6; oczekiwany wynik przy najlepszej grze obu stron: 50,29%.");
+    assert.deepEqual(await karta.locator("#plansza button.najlepsze").evaluateAll(
+      (p) => p.map((b) => b.dataset.pole)), ["6"]);
+    await karta.locator("#analiza summary").click();
+    assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0,467724018");
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
+  });
 
 test("in an English browser the page speaks English from the same catalog, and switches",
   { timeout: 60000 }, async () => {
