@@ -28,10 +28,10 @@ function nazwaPoziomu(poziom) {
     tlumacz("Poziom 3 (mistrz)")][poziom - 1];
 }
 
-// printf's %s and %d, in order, as the catalogs' formats have them.
+// printf's %s and %d, in order, and %%, as the catalogs' formats have them.
 function sformatuj(wzor, ...wartosci) {
   let i = 0;
-  return wzor.replace(/%[sd]/g, () => String(wartosci[i++]));
+  return wzor.replace(/%[sd%]/g, (z) => (z === "%%" ? "%" : String(wartosci[i++])));
 }
 
 // ?ziarno=N plays every match from seed N, as `poscig --ziarno N` does.
@@ -127,7 +127,10 @@ class Strona {
     $("poziom3").textContent = `3: ${tlumaczK("poziom", "mistrz")}`;
     $("gra").setAttribute("aria-label", tlumacz("Mecz"));
     $("plansza").setAttribute("aria-label", tlumacz("Plansza 3x3"));
+    $("legenda").textContent =
+      sformatuj(tlumacz("%s: komputer  %s: ty"), tlumaczK("plansza", "K"), tlumaczK("plansza", "T"));
     $("jeszczeRaz").textContent = tlumacz("Jeszcze raz");
+    $("czekaj").textContent = tlumacz("Czekaj");
     $("zmienPoziom").textContent = tlumacz("Zmien poziom");
     $("etykietaPodpowiedzi").textContent = tlumacz("Podpowiedzi");
     $("tytulAnalizy").textContent = tlumacz("Analiza poziomu");
@@ -163,6 +166,8 @@ class Strona {
       przycisk.addEventListener("click", () => this.zacznij(Number(przycisk.dataset.poziom)));
       przycisk.disabled = false;
     }
+    // The wait of the hard level: an entry that is refused, as 0 in the dialogue.
+    $("czekaj").addEventListener("click", () => this.wpisz(0));
     $("jeszczeRaz").addEventListener("click", () => this.zacznij(this.poziom));
     $("zmienPoziom").addEventListener("click", () => this.wybierzPoziom());
     $("podpowiedzi").addEventListener("change", () => this.pokazPodpowiedz());
@@ -335,13 +340,24 @@ class Strona {
   pokazPodpowiedz() {
     const wlaczona = $("podpowiedzi").checked && this.mecz && !this.koniec;
     let najlepsze = [];
+    let czekaj = false;
     if (wlaczona) {
       const h = this.mecz.podpowiedz(this.rozwiazania);
       najlepsze = h.pola;
-      $("podpowiedz").textContent = h.tekst;
+      czekaj = Boolean(h.czekaj);
+      $("podpowiedz").textContent = czekaj
+        ? sformatuj(tlumacz("Podpowiedz: Czekaj; wygrana przy najlepszej grze: %s%%."), h.szansa)
+        : h.tekst;
     }
     $("podpowiedz").hidden = !wlaczona;
-    this.pola.forEach((p, i) => p.classList.toggle("najlepsze", najlepsze.includes(i + 1)));
+    // The control that the hint recommends carries data-podpowiedz.
+    this.pola.forEach((p, i) => {
+      p.classList.toggle("najlepsze", najlepsze.includes(i + 1));
+      p.toggleAttribute("data-podpowiedz", najlepsze.includes(i + 1));
+    });
+    $("czekaj").classList.toggle("najlepsze", czekaj);
+    $("czekaj").toggleAttribute("data-podpowiedz", czekaj);
+    $("czekaj").hidden = !this.mecz || this.koniec || this.poziom !== 2;
   }
 
   pokazAnalize() {
@@ -398,7 +414,7 @@ class Strona {
     if (!this.mecz || this.koniec) {
       return;
     }
-    if (/^[1-9]$/.test(e.key)) {
+    if (/^[1-9]$/.test(e.key) || (e.key === "0" && this.poziom === 2)) {
       e.preventDefault();
       this.wpisz(Number(e.key));
     } else if (e.key in KIERUNKI) {

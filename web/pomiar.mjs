@@ -76,7 +76,7 @@ for (let i = 0; i < 11; ++i) {
       const wynik = [];
       for (const poziom of [1, 2, 1, 2]) {
         const r = new modul.Rozwiazania();
-        const mecz = new modul.Mecz(poziom, 1);
+        const mecz = new modul.Mecz(poziom, 1, r);
         const t = performance.now();
         mecz.podpowiedz(r);
         wynik.push(performance.now() - t);
@@ -88,6 +88,20 @@ for (let i = 0; i < 11; ++i) {
     console.log(`exact solution in the page: easy ${rozwiazanie[0].toFixed(1)} ms, ` +
       `hard ${rozwiazanie[1].toFixed(1)} ms (the first hint in a fresh page); again: ` +
       `easy ${rozwiazanie[2].toFixed(1)} ms, hard ${rozwiazanie[3].toFixed(1)} ms`);
+    // The master's equilibrium: the solve itself, and from the click on
+    // level 3 to its first board, the worker starting, solving and handing
+    // the numbers over while the page stays free.
+    const mistrz = await karta.evaluate(async () => {
+      const modul = await (await import("./poscig.mjs")).default();
+      const t = performance.now();
+      modul.rozwiazMistrza();
+      return performance.now() - t;
+    });
+    const start = Date.now();
+    await karta.locator("#poziom3").click();
+    await karta.waitForSelector("#gra:not([hidden])");
+    console.log(`the master's equilibrium in the page: ${mistrz.toFixed(0)} ms to solve; ` +
+      `${Date.now() - start} ms from the click on level 3 to its board (in a worker)`);
   }
   await kontekst.close();
 }

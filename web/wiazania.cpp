@@ -181,6 +181,9 @@ class MeczStrony {
       if (d.ruch != odmowa) {
         pola.call<void>("push", d.ruch);
       }
+      // The page words a wait its own way: it has a button for it.
+      wynik.set("czekaj", d.ruch == odmowa);
+      wynik.set("szansa", ulamek(100.0 * d.wartosc.wygrana, 2));
       wynik.set("tekst", ::podpowiedz(d));
     }
     wynik.set("pola", pola);

@@ -88,14 +88,17 @@ calyEkran() {
   fi
 }
 
-# The result as the full screen words the dialogue's report for the same
-# seed and entries.
-wynik() {
-  local ziarno="$1" wejscie="$2"
-  printf '%b' "$wejscie" | "$gra" --ziarno "$ziarno" --bez-zapisu |
-    grep -E '^(Zostales zlapany po|Zlapales go po|Wygrales|Przegrales|Remis)' |
+# The dialogue's report (on standard input) as the full screen words it.
+poEkranowemu() {
+  grep -E '^(Zostales zlapany po|Zlapales go po|Wygrales|Przegrales|Remis)' |
     sed -e 's/^Zostales zlapany po/Komputer zlapal cie po/' \
       -e 's/^Zlapales go po/Zlapales komputer po/' -e 's/ 1 ruchach\./ 1 ruchu./'
+}
+
+# The result of the dialogue for the same seed and entries.
+wynik() {
+  local ziarno="$1" wejscie="$2"
+  printf '%b' "$wejscie" | "$gra" --ziarno "$ziarno" --bez-zapisu | poEkranowemu
 }
 
 sprawdzWynik() {
@@ -426,10 +429,7 @@ for _ in $(seq 60); do
   fi
   sleep 0.1
 done
-oczekiwany="$(printf '%b' "$(piec "$ruchy")0\n" | "$gra" --poziom 3 -r 1 --bez-zapisu |
-  grep -E '^(Zostales zlapany po|Zlapales go po|Wygrales|Przegrales|Remis)' |
-  sed -e 's/^Zostales zlapany po/Komputer zlapal cie po/' -e 's/^Zlapales go po/Zlapales komputer po/' \
-    -e 's/ 1 ruchach\./ 1 ruchu./')"
+oczekiwany="$(printf '%b' "$(piec "$ruchy")0\n" | "$gra" --poziom 3 -r 1 --bez-zapisu | poEkranowemu)"
 [[ -n "$oczekiwany" ]] || blad "the master's match did not end in the dialogue"
 while IFS= read -r wiersz; do
   ekran | grep -qF -- "$wiersz" || blad "the master's match: the screen lacks '$wiersz'"
@@ -481,9 +481,7 @@ for ziarno in 3 7 11 42; do
     fi
     sleep 0.1
   done
-  oczekiwany="$("$gra" -g 2 -r "$ziarno" | grep -E '^(Zostales zlapany po|Zlapales go po|Wygrales|Przegrales|Remis)' |
-    sed -e 's/^Zostales zlapany po/Komputer zlapal cie po/' -e 's/^Zlapales go po/Zlapales komputer po/' \
-      -e 's/ 1 ruchach\./ 1 ruchu./')"
+  oczekiwany="$("$gra" -g 2 -r "$ziarno" | poEkranowemu)"
   while IFS= read -r wiersz; do
     ekran | grep -qF -- "$wiersz" || blad "seed $ziarno: following the hints, the screen lacks '$wiersz'"
   done <<<"$oczekiwany"

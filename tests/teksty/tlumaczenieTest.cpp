@@ -180,6 +180,8 @@ TEST_F(PseudoTlumaczenie, NoTextOfTheGameBypassesTheCatalog) {
   const std::vector<Tryb> tryby = {
       {{"-r", "2"}, "3\n1\n1\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\nabc\n"},
       {{"-r", "5", "-p"}, "2\n0\n0\n5\n5\n5\n5\n5\n5\n5\n5\n0\n"},
+      {{"-r", "1", "-p", "--poziom", "3"}, "7\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\nabc\n"},
+      {{"-g", "3", "-n", "20", "-r", "1"}, ""},
       {{"--help"}, ""},
       {{"--version"}, ""},
       {{"--wyniki"}, ""},

@@ -272,6 +272,31 @@ for (const [nazwa, widok] of [["telefon", { width: 360, height: 640 }], ["komput
     });
 }
 
+// Following the hints at the hard level wins, as the console's best play
+// does: the wait is a button of its own, which the hint names.
+for (const ziarno of [3, 7, 42, 4294967295]) {
+  test(`level 2, seed ${ziarno}: the hints followed win, the wait by its button`,
+    { timeout: 60000 }, async () => {
+      const { kontekst, karta, bledy } = await otworz(`?ziarno=${ziarno}`);
+      await karta.locator("#podpowiedzi").check();
+      await karta.getByRole("button", { name: /trudny/ }).click();
+      let czekania = 0;
+      for (let i = 0; i < 200 && !(await koniecMeczu(karta)); ++i) {
+        const polecany = karta.locator("[data-podpowiedz]");
+        assert.equal(await polecany.count(), 1, await karta.locator("#podpowiedz").textContent());
+        if ((await polecany.getAttribute("id")) === "czekaj") {
+          assert.match(await karta.locator("#podpowiedz").textContent(), /^Podpowiedz: Czekaj; /);
+          ++czekania;
+        }
+        await polecany.click();
+      }
+      assert.ok((await komunikaty(karta)).includes("Wygrales."), (await komunikaty(karta)).join("\n"));
+      assert.ok(czekania > 0, "the hints never asked for the wait");
+      assert.deepEqual(bledy, []);
+      await kontekst.close();
+    });
+}
+
 test("the master level is worked out off the page's thread, and its hint is its strategy",
   { timeout: 60000 }, async () => {
     const { kontekst, karta, bledy } = await otworz("?ziarno=1");
@@ -298,6 +323,7 @@ test("in an English browser the page speaks English from the same catalog, and s
     assert.deepEqual(await komunikaty(karta), ["You can't move there."]);
     assert.equal(await pole(karta, 1).getAttribute("aria-label"), "1: computer (C)");
     assert.equal(await pole(karta, 1).locator(".K").textContent(), "C");
+    assert.equal(await karta.locator("#legenda").textContent(), "C: computer  Y: you");
     await karta.locator("#analiza summary").click();
     assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0.928342595");
     const wpisy = [1, ...(await grajDoRaportu(karta, [], (w) => pole(karta, w).click()))];
