@@ -118,8 +118,11 @@ class Strona {
 
   // Every text of the page in the chosen language.
   pokazTeksty() {
-    $("powitanie").textContent = this.teksty.powitanie;
-    $("pytanieOPoziom").textContent = this.teksty.pytanieOPoziom;
+    // The page's own words: no typing, no rules file to open.
+    $("powitanie").textContent = tlumacz(
+      "W pierwszej rundzie uciekasz przed komputerem, w drugiej go gonisz. Wygrywasz, gdy " +
+      "zlapiesz go w mniej ruchach niz on ciebie.");
+    $("pytanieOPoziom").textContent = tlumacz("Wybierz poziom:");
     $("zasadyGry").textContent = tlumacz("zasady gry.");
     $("etykietaJezyka").textContent = tlumacz("Jezyk");
     $("poziom1").textContent = `1: ${tlumaczK("poziom", "latwy")}`;
@@ -144,12 +147,16 @@ class Strona {
     $("tytulHistorii").textContent = tlumacz("Historia wynikow");
     this.pokazHistorie();
     if (this.mecz) {
-      const s = this.mecz.sytuacja();
-      this.plansza(s.komputer, s.ty);
+      this.plansza(...(this.ostatniaPlansza ?? [1, 9]));
+      if (this.koniec) {
+        this.pola.forEach((p) => { p.disabled = true; });
+      }
       this.pokazStan();
       this.pokazPodpowiedz();
       this.pokazAnalize();
     }
+    this.komunikaty(this.wiadomosci ?? []);
+    this.pokazWynik();
   }
 
   uruchom(jezyk, katalogJezyka) {
@@ -179,13 +186,36 @@ class Strona {
       $("jezyk").append(opcja);
     }
     $("jezyk").addEventListener("change", async () => {
+      const wybrany = $("jezyk").value;
+      const nowy = await wczytajKatalog(wybrany);
+      if (wybrany !== "pl" && !nowy) {
+        // The language could not be had: say so and keep the one in use.
+        $("jezyk").value = document.documentElement.lang;
+        this.komunikaty([...(this.wiadomosci ?? []),
+          () => tlumacz("Nie udalo sie wczytac tego jezyka; strona zostaje przy obecnym.")]);
+        return;
+      }
       try {
-        localStorage.setItem(KLUCZ_JEZYKA, $("jezyk").value);
+        localStorage.setItem(KLUCZ_JEZYKA, wybrany);
       } catch {
         // the choice holds for this visit only
       }
-      this.ustawJezyk($("jezyk").value, await wczytajKatalog($("jezyk").value));
+      this.ustawJezyk(wybrany, nowy);
     });
+    // Another tab's records, when this one is seen again or they change.
+    window.addEventListener("storage", () => this.pokazHistorie());
+    document.addEventListener("visibilitychange", () => {
+      if (!document.hidden) {
+        this.pokazHistorie();
+      }
+    });
+    const ziarno = new URLSearchParams(location.search).get("ziarno");
+    if (ziarno !== null && this.ziarno === null) {
+      // The console's words for a bad seed; the matches are then random.
+      $("uwaga").hidden = false;
+      $("uwaga").textContent = sformatuj(
+        tlumacz("niepoprawne ziarno '%s': oczekiwano liczby od 0 do 4294967295"), ziarno);
+    }
     this.ustawJezyk(jezyk, katalogJezyka);
     document.body.dataset.gotowe = "1";
     performance.mark("gotowe");
@@ -195,6 +225,8 @@ class Strona {
     $("gra").hidden = true;
     $("wyborPoziomu").hidden = false;
     this.komunikaty([]);
+    this.wynikMeczu = null;
+    this.pokazWynik();
     $("podpowiedz").hidden = true;
     if (this.mecz) {
       this.mecz.delete();
@@ -226,12 +258,12 @@ class Strona {
 
   async zacznij(poziom) {
     if (poziom === 3) {
-      this.komunikaty([tlumacz("Mistrz obmysla swoja strategie...")]);
+      this.komunikaty([() => tlumacz("Mistrz obmysla swoja strategie...")]);
       try {
         await this.przygotujMistrza();
       } catch {
         this.mistrz = null;
-        this.komunikaty([tlumacz("Nie udalo sie przygotowac mistrza; sprobuj jeszcze raz.")]);
+        this.komunikaty([() => tlumacz("Nie udalo sie przygotowac mistrza; sprobuj jeszcze raz.")]);
         return;
       }
     }
@@ -241,81 +273,137 @@ class Strona {
     this.poziom = poziom;
     this.mecz = new this.modul.Mecz(poziom, this.ziarno ?? losoweZiarno(), this.rozwiazania);
     this.koniec = false;
+    this.zajete = false;
+    this.wynikMeczu = null;
+    this.pokazWynik();
     $("wyborPoziomu").hidden = true;
     $("gra").hidden = false;
     $("poMeczu").hidden = true;
     this.plansza(1, 9);
-    this.komunikaty([[this.teksty.latwy, this.teksty.trudny, this.teksty.mistrz][poziom - 1]]);
+    this.komunikaty([() => [this.teksty.latwy, this.teksty.trudny, this.teksty.mistrz][poziom - 1]]);
     this.pokazStan();
     this.pokazPodpowiedz();
     this.pokazAnalize();
     this.pola[8].focus();
   }
 
-  // One entry of the player: a cell, or 0 for a direction off the board.
+  // One entry of the player: a cell, or 0 for a direction off the board or
+  // the wait. While the computer's move is being shown, input is ignored
+  // (a double tap makes one move).
   wpisz(pole) {
-    if (!this.mecz || this.koniec) {
+    if (!this.mecz || this.koniec || this.zajete) {
       return;
     }
-    const wiersze = [];
+    const wiadomosci = [];
+    const opuszczone = this.mecz.sytuacja().komputer;
+    const plansze = [];
     for (const z of this.mecz.wpisz(pole)) {
       switch (z.rodzaj) {
         case "plansza":
-          this.plansza(z.komputer, z.ty);
+          plansze.push([z.komputer, z.ty]);
+          if (plansze.length === 1) {
+            wiadomosci.push(() => sformatuj(tlumacz("Komputer na polu %d, ty na polu %d."),
+              z.komputer, z.ty));
+          }
           break;
         case "odrzucony":
-          wiersze.push(this.teksty.odmowa);
+          wiadomosci.push(() => (this.poziom === 2 && pole === 0
+            ? tlumacz("Czekasz; komputer sie ruszyl.") : this.teksty.odmowa));
           break;
         case "koniecRundy":
-          wiersze.push(this.modul.koniecRundy(z.runda, z.ruchy));
+          wiadomosci.push(() => this.modul.zlapanie(z.runda, z.ruchy));
           break;
         case "zmianaRol":
-          wiersze.push(this.teksty.zmianaRol);
+          wiadomosci.push(() => this.teksty.zmianaRol);
           break;
         case "raport":
-          wiersze.push(...this.modul.raport(z.ruchyUcieczki, z.ruchyPogoni));
           this.koniec = true;
+          this.wynikMeczu = [z.ruchyUcieczki, z.ruchyPogoni];
           this.historia.dopisz(
             this.modul.wierszHistorii(this.poziom, z.ruchyUcieczki, z.ruchyPogoni, Date.now() / 1000));
           this.pokazHistorie();
-          $("poMeczu").hidden = false;
           break;
       }
     }
-    this.komunikaty(wiersze);
+    // The computer's move is seen: the cell it left is marked; a capture
+    // that ends round 1 stays a moment before round 2's board.
+    if (plansze.length > 0) {
+      this.plansza(...plansze[0], opuszczone);
+    }
+    this.komunikaty(wiadomosci);
     this.pokazStan();
-    this.pokazPodpowiedz();
+    this.zajete = true;
+    $("plansza").setAttribute("aria-busy", "true");
+    setTimeout(() => {
+      if (plansze.length > 1) {
+        this.plansza(...plansze[plansze.length - 1]);
+      }
+      this.zajete = false;
+      $("plansza").removeAttribute("aria-busy");
+      this.pokazPodpowiedz();
+      this.pokazWynik();
+      if (this.koniec) {
+        $("poMeczu").hidden = false;
+        this.pola.forEach((p) => { p.disabled = true; });
+        $("jeszczeRaz").focus();
+      }
+    }, plansze.length > 1 || this.koniec ? 800 : 200);
   }
 
   // The board as the dialogue draws it: the computer's piece wins a shared
   // cell; the letters are the language's.
-  plansza(komputer, ty) {
+  plansza(komputer, ty, opuszczone = 0) {
+    this.ostatniaPlansza = [komputer, ty, opuszczone];
     this.pola.forEach((przycisk, i) => {
       const pole = i + 1;
-      const pionek = pole === komputer ? "K" : pole === ty ? "T" : "";
       przycisk.replaceChildren();
       const numer = document.createElement("span");
       numer.className = "numer";
       numer.textContent = String(pole);
       przycisk.append(numer);
-      if (pionek) {
+      // A capture shows both pieces on the cell.
+      const pionki = [...(pole === komputer ? ["K"] : []), ...(pole === ty ? ["T"] : [])];
+      for (const pionek of pionki) {
         const znak = document.createElement("span");
         znak.className = pionek;
         znak.textContent = tlumaczK("plansza", pionek);
         przycisk.append(znak);
       }
-      const opis = pionek === "K" ? tlumacz("komputer (K)")
-        : pionek === "T" ? tlumacz("ty (T)") : tlumacz("puste");
+      const opis = pionki.length === 0 ? tlumacz("puste")
+        : pionki.map((p) => (p === "K" ? tlumacz("komputer (K)") : tlumacz("ty (T)"))).join(", ");
       przycisk.setAttribute("aria-label", `${pole}: ${opis}`);
+      // The cell that the computer has just left, and those the player can reach.
+      przycisk.classList.toggle("opuszczone", pole === opuszczone && pole !== komputer);
+      const zasieg = Math.abs(Math.floor((pole - 1) / 3) - Math.floor((ty - 1) / 3)) <= 1 &&
+        Math.abs(((pole - 1) % 3) - ((ty - 1) % 3)) <= 1;
+      przycisk.classList.toggle("zasieg", zasieg && komputer !== ty);
+      przycisk.disabled = false;
     });
   }
 
-  komunikaty(wiersze) {
-    $("komunikaty").replaceChildren(...wiersze.map((w) => {
+  // The latest messages, each a function that words it in the language of
+  // the moment, so that a switch of language words them anew.
+  komunikaty(wiadomosci) {
+    this.wiadomosci = wiadomosci;
+    $("komunikaty").replaceChildren(...wiadomosci.map((w) => {
       const p = document.createElement("p");
-      p.textContent = w;
+      p.textContent = w();
       return p;
     }));
+  }
+
+  // The result as a card: both counts and the verdict.
+  pokazWynik() {
+    const karta = $("wynik");
+    karta.hidden = !this.wynikMeczu;
+    if (this.wynikMeczu) {
+      const [ucieczka, pogon] = this.wynikMeczu;
+      karta.replaceChildren(...this.modul.wynik(ucieczka, pogon).map((w, i, wszystkie) => {
+        const p = document.createElement(i === wszystkie.length - 1 ? "strong" : "p");
+        p.textContent = w;
+        return p;
+      }));
+    }
   }
 
   pokazStan() {
@@ -327,9 +415,6 @@ class Strona {
       s.runda === 1 ? sformatuj(tlumacz("Ruchy: %d"), s.ruchy)
         : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), s.ruchy, s.ruchyUcieczki),
     ];
-    if (!this.koniec) {
-      wiersze.push(this.teksty.pytanieORuch);
-    }
     $("stan").replaceChildren(...wiersze.map((w) => {
       const linia = document.createElement("span");
       linia.textContent = w;
@@ -400,8 +485,10 @@ class Strona {
     $("wyniki").textContent = this.modul.podsumowanieHistorii(this.historia.czytaj());
   }
 
+  // Digits anywhere outside a form control; the arrows only while the
+  // board has the focus, so that a list or a control keeps its own.
   klawisz(e) {
-    if (e.ctrlKey || e.altKey || e.metaKey) {
+    if (e.ctrlKey || e.altKey || e.metaKey || e.target.closest?.("input, select, textarea")) {
       return;
     }
     if (!$("wyborPoziomu").hidden) {
@@ -417,7 +504,7 @@ class Strona {
     if (/^[1-9]$/.test(e.key) || (e.key === "0" && this.poziom === 2)) {
       e.preventDefault();
       this.wpisz(Number(e.key));
-    } else if (e.key in KIERUNKI) {
+    } else if (e.key in KIERUNKI && $("plansza").contains(document.activeElement)) {
       e.preventDefault();
       const [w, k] = KIERUNKI[e.key];
       this.wpisz(poleWKierunku(this.mecz.sytuacja().ty, w, k));

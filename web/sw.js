@@ -3,14 +3,23 @@
 // which fetches the new files and drops the old ones.
 const WERSJA = "@WERSJA@";
 const PAMIEC = `poscig-${WERSJA}`;
+// Every language's catalog too (the build lists them), so that a switch of
+// language works offline.
 const PLIKI = [
   "./", "index.html", "styl.css", "gra.js", "mistrz.js", "poscig.mjs", "poscig.wasm",
-  "manifest.webmanifest", "ikona.svg", "readme.txt", "po/jezyki.json",
+  "manifest.webmanifest", "ikona.svg", "readme.txt", "po/jezyki.json", @KATALOGI@
 ];
 
+// Each file fetched past the HTTP cache: a server's old modification dates
+// would let the browser hand over an older version's file to this one.
 self.addEventListener("install", (zdarzenie) => {
-  zdarzenie.waitUntil(
-    caches.open(PAMIEC).then((pamiec) => pamiec.addAll(PLIKI)).then(() => self.skipWaiting()));
+  zdarzenie.waitUntil(caches.open(PAMIEC).then((pamiec) => Promise.all(PLIKI.map(async (plik) => {
+    const odpowiedz = await fetch(plik, { cache: "reload" });
+    if (!odpowiedz.ok) {
+      throw new Error(`${plik}: ${odpowiedz.status}`);
+    }
+    await pamiec.put(plik, odpowiedz);
+  }))).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (zdarzenie) => {

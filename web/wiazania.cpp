@@ -209,12 +209,13 @@ val teksty() {
   return t;
 }
 
-std::string koniecRundy(int runda, int ruchy) {
-  return wierszKoncaRundy(runda, ruchy);
+// The page's own words for a capture and for the result.
+std::string zlapanie(int runda, int ruchy) {
+  return tekstZlapania(runda, ruchy);
 }
 
-val raport(int ucieczki, int pogoni) {
-  return tablica(wierszeRaportu(ucieczki, pogoni));
+val wynik(int ucieczki, int pogoni) {
+  return tablica(wierszeWyniku(ucieczki, pogoni));
 }
 
 // The history's lines (as the console keeps them) summed up as `poscig
@@ -267,8 +268,8 @@ EMSCRIPTEN_BINDINGS(poscig) {
   emscripten::function("teksty", &teksty);
   emscripten::function("rozwiazMistrza", &rozwiazMistrza);
   emscripten::function("ustawKatalog", &ustawKatalog);
-  emscripten::function("koniecRundy", &koniecRundy);
-  emscripten::function("raport", &raport);
+  emscripten::function("zlapanie", &zlapanie);
+  emscripten::function("wynik", &wynik);
   emscripten::function("podsumowanieHistorii", &podsumowanieHistorii);
   emscripten::function("wierszHistorii", &wierszHistorii);
 }

@@ -1,17 +1,8 @@
 #include "ekran/tekstyEkranu.h"
 
-#include "mecz/werdykt.h"
 #include "teksty/teksty.h"
 #include "teksty/tlumaczenie.h"
 #include "teksty/ulamek.h"
-
-namespace {
-
-unsigned long ile(int n) {
-  return static_cast<unsigned long>(n < 0 ? 0 : n);
-}
-
-}  // namespace
 
 const char* klawiszeWyboru() {
   return tlumacz("1: latwy  2: trudny  3: mistrz  s: wyniki  ?: pomoc  q: koniec");
@@ -68,30 +59,6 @@ std::string wierszStanuMeczu(int poziom, int runda) {
 std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki) {
   return runda == 1 ? sformatuj(tlumacz("Ruchy: %d"), ruchy)
                     : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), ruchy, ruchyUcieczki);
-}
-
-std::string tekstZlapania(int runda, int ruchy) {
-  return sformatuj(runda == 1 ? tlumaczN("Komputer zlapal cie po %d ruchu.",
-                                         "Komputer zlapal cie po %d ruchach.", ile(ruchy))
-                              : tlumaczN("Zlapales komputer po %d ruchu.",
-                                         "Zlapales komputer po %d ruchach.", ile(ruchy)),
-                   ruchy);
-}
-
-std::vector<std::string> wierszeWyniku(int ruchyUcieczki, int ruchyPogoni) {
-  std::vector<std::string> wiersze{tekstZlapania(1, ruchyUcieczki), tekstZlapania(2, ruchyPogoni)};
-  switch (werdykt(ruchyUcieczki, ruchyPogoni)) {
-    case Werdykt::wygrana:
-      wiersze.emplace_back(tlumacz("Wygrales."));
-      break;
-    case Werdykt::przegrana:
-      wiersze.emplace_back(tlumacz("Przegrales."));
-      break;
-    case Werdykt::remis:
-      wiersze.emplace_back(tlumacz("Remis."));
-      break;
-  }
-  return wiersze;
 }
 
 std::string podpowiedzEkranu(const Decyzja& decyzja) {

@@ -28,11 +28,6 @@ std::string legenda(bool podpowiedzi);
 std::string wierszStanuMeczu(int poziom, int runda);
 std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki);
 
-// The capture that ended round `runda` after `ruchy` moves.
-std::string tekstZlapania(int runda, int ruchy);
-// The result: both counts and the verdict.
-std::vector<std::string> wierszeWyniku(int ruchyUcieczki, int ruchyPogoni);
-
 // The hint: the key to press (a cell's digit, or 0 to wait) and the chance.
 std::string podpowiedzEkranu(const Decyzja& decyzja);
 

@@ -6,6 +6,14 @@
 #include "teksty/tlumaczenie.h"
 #include "teksty/ulamek.h"
 
+namespace {
+
+unsigned long liczbaRuchow(int n) {
+  return static_cast<unsigned long>(n < 0 ? 0 : n);
+}
+
+}  // namespace
+
 const char* nazwaPoziomu(int poziom) {
   switch (poziom) {
     case 1:
@@ -89,6 +97,30 @@ std::vector<std::string> wierszeRaportu(int ruchyUcieczki, int ruchyPogoni) {
       break;
     case Werdykt::remis:
       wiersze.insert(wiersze.end(), {tlumacz("Remis."), tlumacz(":J")});
+      break;
+  }
+  return wiersze;
+}
+
+std::string tekstZlapania(int runda, int ruchy) {
+  return sformatuj(runda == 1 ? tlumaczN("Komputer zlapal cie po %d ruchu.",
+                                         "Komputer zlapal cie po %d ruchach.", liczbaRuchow(ruchy))
+                              : tlumaczN("Zlapales komputer po %d ruchu.",
+                                         "Zlapales komputer po %d ruchach.", liczbaRuchow(ruchy)),
+                   ruchy);
+}
+
+std::vector<std::string> wierszeWyniku(int ruchyUcieczki, int ruchyPogoni) {
+  std::vector<std::string> wiersze{tekstZlapania(1, ruchyUcieczki), tekstZlapania(2, ruchyPogoni)};
+  switch (werdykt(ruchyUcieczki, ruchyPogoni)) {
+    case Werdykt::wygrana:
+      wiersze.emplace_back(tlumacz("Wygrales."));
+      break;
+    case Werdykt::przegrana:
+      wiersze.emplace_back(tlumacz("Przegrales."));
+      break;
+    case Werdykt::remis:
+      wiersze.emplace_back(tlumacz("Remis."));
       break;
   }
   return wiersze;

@@ -30,6 +30,12 @@ const char* tekstZmianyRol();
 // The lines of the result report, from both counts to the verdict's face.
 std::vector<std::string> wierszeRaportu(int ruchyUcieczki, int ruchyPogoni);
 
+// The words of the front ends that show a capture and a result of their
+// own (the full screen, the page): the capture that ended round `runda`
+// after `ruchy` moves, and the result as both counts and the verdict.
+std::string tekstZlapania(int runda, int ruchy);
+std::vector<std::string> wierszeWyniku(int ruchyUcieczki, int ruchyPogoni);
+
 // The line of a hint: the best entry and the chance of a win with best play.
 std::string podpowiedz(const Decyzja& decyzja);
 

@@ -43,7 +43,16 @@ before(async () => {
       if (nowaWersja && path.basename(plik) === "sw.js") {
         tresc = Buffer.from(String(tresc).replace(/const WERSJA = "[^"]*"/, `const WERSJA = "${nowaWersja}"`));
       }
-      odpowiedz.writeHead(200, { "content-type": TYPY[path.extname(plik)] ?? "application/octet-stream" });
+      if (nowaWersja && path.basename(plik) === "gra.js") {
+        tresc = Buffer.concat([tresc, Buffer.from(`\n// ${nowaWersja}\n`)]);
+      }
+      // As a plain static server sends them (python3 -m http.server): old
+      // modification dates and no cache rules, which let a browser keep the
+      // files by its own reckoning.
+      odpowiedz.writeHead(200, {
+        "content-type": TYPY[path.extname(plik)] ?? "application/octet-stream",
+        "last-modified": new Date(Date.UTC(2025, 0, 1)).toUTCString(),
+      });
       odpowiedz.end(tresc);
     } catch {
       odpowiedz.writeHead(404).end();
@@ -91,11 +100,22 @@ function raportKonsoli(ziarno, poziom, wpisy, srodowisko = { LC_ALL: "C" }) {
   assert.equal(wynik.status, 0, wynik.stderr);
   const raport = wynik.stdout.split("\n").filter((w) => RAPORT.test(w));
   assert.equal(raport.length, 3, "the console's match did not end");
-  return raport;
+  // As the page's result card words it.
+  return raport.map((w) => w
+    .replace(/^Zostales zlapany po/, "Komputer zlapal cie po")
+    .replace(/^Zlapales go po/, "Zlapales komputer po")
+    .replace(/ 1 ruchach\.$/, " 1 ruchu.")
+    .replace(/^You were caught after/, "The computer caught you after")
+    .replace(/^You caught it after/, "You caught the computer after"));
 }
 
-const WERDYKT = /^(Wygrales\.|Przegrales\.|Remis\.|You win!|You lose\.|It's a draw\.)$/;
-const koniecMeczu = async (karta) => (await komunikaty(karta)).some((w) => WERDYKT.test(w));
+// The result card, once the computer's last move has been shown.
+const wynikStrony = (karta) => karta.locator("#wynik > *").allTextContents();
+const gotowa = (karta) => karta.waitForSelector("#plansza:not([aria-busy])");
+const koniecMeczu = async (karta) => {
+  await gotowa(karta);
+  return karta.locator("#wynik").isVisible();
+};
 
 // Enters the given cells, then 5 (always in reach) until the report.
 async function grajDoRaportu(karta, poczatek, wprowadz) {
@@ -132,8 +152,7 @@ for (const p of PRZYPADKI) {
       await karta.getByRole("button", { name: [/latwy/, /trudny/, /mistrz/][p.poziom - 1] }).click();
       await karta.waitForSelector("#gra:not([hidden])");
       const wpisy = await grajDoRaportu(karta, p.poczatek, (w) => pole(karta, w).click());
-      const raport = (await komunikaty(karta)).filter((w) => RAPORT.test(w));
-      assert.deepEqual(raport, raportKonsoli(p.ziarno, p.poziom, wpisy));
+      assert.deepEqual(await wynikStrony(karta), raportKonsoli(p.ziarno, p.poziom, wpisy));
       assert.deepEqual(bledy, []);
       await kontekst.close();
     });
@@ -147,6 +166,7 @@ test("the same match by keyboard: digits and arrows", { timeout: 60000 }, async 
   const wpisy = [];
   for (const k of ["ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown", "ArrowLeft"]) {
     if (await koniecMeczu(karta)) break;
+    await gotowa(karta);
     const ty = Number((await karta.locator("#plansza button[aria-label$='ty (T)']")
       .getAttribute("data-pole")));
     const [w, kol] = kierunki[k];
@@ -154,8 +174,7 @@ test("the same match by keyboard: digits and arrows", { timeout: 60000 }, async 
     await karta.keyboard.press(k);
   }
   wpisy.push(...(await grajDoRaportu(karta, [], (w) => karta.keyboard.press(String(w)))));
-  const raport = (await komunikaty(karta)).filter((w) => RAPORT.test(w));
-  assert.deepEqual(raport, raportKonsoli(3, 1, wpisy));
+  assert.deepEqual(await wynikStrony(karta), raportKonsoli(3, 1, wpisy));
   assert.deepEqual(bledy, []);
   await kontekst.close();
 });
@@ -282,6 +301,7 @@ for (const ziarno of [3, 7, 42, 4294967295]) {
       await karta.getByRole("button", { name: /trudny/ }).click();
       let czekania = 0;
       for (let i = 0; i < 200 && !(await koniecMeczu(karta)); ++i) {
+        await gotowa(karta);
         const polecany = karta.locator("[data-podpowiedz]");
         assert.equal(await polecany.count(), 1, await karta.locator("#podpowiedz").textContent());
         if ((await polecany.getAttribute("id")) === "czekaj") {
@@ -290,12 +310,36 @@ for (const ziarno of [3, 7, 42, 4294967295]) {
         }
         await polecany.click();
       }
-      assert.ok((await komunikaty(karta)).includes("Wygrales."), (await komunikaty(karta)).join("\n"));
+      assert.ok((await wynikStrony(karta)).includes("Wygrales."), (await wynikStrony(karta)).join("\n"));
       assert.ok(czekania > 0, "the hints never asked for the wait");
       assert.deepEqual(bledy, []);
       await kontekst.close();
     });
 }
+
+test("a double tap makes one move, and the computer's move is seen", { timeout: 30000 }, async () => {
+  const { kontekst, karta, bledy } = await otworz("?ziarno=2");
+  await karta.getByRole("button", { name: /latwy/ }).click();
+  await pole(karta, 5).dblclick();
+  await gotowa(karta);
+  assert.ok((await karta.locator("#stan").textContent()).includes("Ruchy: 1"));
+  // The cells the player can reach from 5: all nine; the cell the computer
+  // left, unless it stayed, is marked.
+  assert.equal(await karta.locator("#plansza button.zasieg").count(), 9);
+  assert.ok(await karta.locator("#plansza button.opuszczone").count() <= 1);
+  assert.deepEqual(bledy, []);
+  await kontekst.close();
+});
+
+test("a bad seed gets the console's words, and the matches are random", { timeout: 30000 }, async () => {
+  const { kontekst, karta, bledy } = await otworz("?ziarno=12a");
+  assert.equal(await karta.locator("#uwaga").textContent(),
+    "niepoprawne ziarno '12a': oczekiwano liczby od 0 do 4294967295");
+  await karta.getByRole("button", { name: /latwy/ }).click();
+  await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+  assert.deepEqual(bledy, []);
+  await kontekst.close();
+});
 
 test("the master level is worked out off the page's thread, and its hint is its strategy",
   { timeout: 60000 }, async () => {
@@ -327,14 +371,16 @@ test("in an English browser the page speaks English from the same catalog, and s
     await karta.locator("#analiza summary").click();
     assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0.928342595");
     const wpisy = [1, ...(await grajDoRaportu(karta, [], (w) => pole(karta, w).click()))];
-    const raport = (await komunikaty(karta)).filter((w) => RAPORT.test(w));
-    assert.deepEqual(raport, raportKonsoli(2, 1, wpisy, { LC_ALL: "en_US.UTF-8", LANGUAGE: "en" }));
+    assert.deepEqual(await wynikStrony(karta),
+      raportKonsoli(2, 1, wpisy, { LC_ALL: "en_US.UTF-8", LANGUAGE: "en" }));
     assert.ok((await karta.locator("#wyniki").textContent()).startsWith("Level 1 (easy)\n  matches: 1\n"));
     // The switch turns it Polish, and the choice holds after a reload.
     await karta.locator("#jezyk").selectOption("pl");
     assert.equal(await karta.locator("#tytulHistorii").textContent(), "Historia wynikow");
     assert.equal(await karta.locator("#plansza .K").first().textContent(), "K");
     assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0,928342595");
+    // The finished match's result is worded anew too.
+    assert.ok((await wynikStrony(karta)).every((w) => !/caught|You/.test(w)), await wynikStrony(karta));
     await karta.reload();
     await karta.waitForSelector("body[data-gotowe='1']");
     assert.equal(await karta.locator("html").getAttribute("lang"), "pl");
@@ -365,6 +411,11 @@ test("a new version served replaces the kept files; the old ones go", { timeout:
       await karta.waitForTimeout(100);
     }
     assert.deepEqual(await karta.evaluate(() => caches.keys()), ["poscig-nowa-wersja-testu"]);
+    // The new version's files, not the old ones from the HTTP cache.
+    assert.match(await karta.evaluate(async () => (await caches.match("gra.js")).text()),
+      /nowa-wersja-testu/);
+    // Every catalog is kept: a switch of language works offline.
+    assert.ok(await karta.evaluate(async () => Boolean(await caches.match("po/en.json"))));
     await kontekst.setOffline(true);
     await karta.reload();
     await karta.waitForSelector("body[data-gotowe='1']");
