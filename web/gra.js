@@ -371,7 +371,11 @@ class Strona {
       }
       const opis = pionki.length === 0 ? tlumacz("puste")
         : pionki.map((p) => (p === "K" ? tlumacz("komputer (K)") : tlumacz("ty (T)"))).join(", ");
-      przycisk.setAttribute("aria-label", `${pole}: ${opis}`);
+      // The name read out is what the cell shows, and what is on it.
+      const opisPola = document.createElement("span");
+      opisPola.className = "niewidoczne";
+      opisPola.textContent = `: ${opis}`;
+      przycisk.append(opisPola);
       // The cell that the computer has just left, and those the player can reach.
       przycisk.classList.toggle("opuszczone", pole === opuszczone && pole !== komputer);
       const zasieg = Math.abs(Math.floor((pole - 1) / 3) - Math.floor((ty - 1) / 3)) <= 1 &&

@@ -167,7 +167,7 @@ test("the same match by keyboard: digits and arrows", { timeout: 60000 }, async 
   for (const k of ["ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown", "ArrowLeft"]) {
     if (await koniecMeczu(karta)) break;
     await gotowa(karta);
-    const ty = Number((await karta.locator("#plansza button[aria-label$='ty (T)']")
+    const ty = Number((await karta.locator("#plansza button", { hasText: "ty (T)" })
       .getAttribute("data-pole")));
     const [w, kol] = kierunki[k];
     wpisy.push((Math.floor((ty - 1) / 3) + w) * 3 + ((ty - 1) % 3) + kol + 1);
@@ -186,12 +186,12 @@ test("a refused entry gives the dialogue's message; at the hard level the board 
       await karta.keyboard.press(String(poziom));
       await pole(karta, 1).click();
       assert.deepEqual(await komunikaty(karta), ["Ten ruch nie jest dozwolony."]);
-      assert.equal(await pole(karta, 1).getAttribute("aria-label"), "1: komputer (K)");
-      assert.equal(await pole(karta, 9).getAttribute("aria-label"), "9: ty (T)");
+      assert.equal(await pole(karta, 1).textContent(), "1K: komputer (K)");
+      assert.equal(await pole(karta, 9).textContent(), "9T: ty (T)");
       // An arrow off the board is refused the same way.
       await karta.keyboard.press("ArrowRight");
       assert.deepEqual(await komunikaty(karta), ["Ten ruch nie jest dozwolony."]);
-      assert.equal(await pole(karta, 1).getAttribute("aria-label"), "1: komputer (K)");
+      assert.equal(await pole(karta, 1).textContent(), "1K: komputer (K)");
       assert.deepEqual(bledy, []);
       await kontekst.close();
     }
@@ -243,7 +243,7 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     await karta.waitForSelector("body[data-gotowe='1']");
     await karta.getByRole("button", { name: /latwy/ }).click();
     await pole(karta, 5).click();
-    assert.equal(await pole(karta, 5).getAttribute("aria-label").then((a) => a.slice(0, 2)), "5:");
+    assert.equal(await pole(karta, 5).textContent().then((a) => a.slice(0, 1)), "5");
     assert.equal(await karta.locator("#stan").textContent().then((s) => s.includes("Ruchy: 1")), true);
     await kontekst.setOffline(false);
     assert.deepEqual(bledy, []);
@@ -365,7 +365,7 @@ test("in an English browser the page speaks English from the same catalog, and s
     await karta.getByRole("button", { name: /easy/ }).click();
     await pole(karta, 1).click();
     assert.deepEqual(await komunikaty(karta), ["You can't move there."]);
-    assert.equal(await pole(karta, 1).getAttribute("aria-label"), "1: computer (C)");
+    assert.equal(await pole(karta, 1).textContent(), "1C: computer (C)");
     assert.equal(await pole(karta, 1).locator(".K").textContent(), "C");
     assert.equal(await karta.locator("#legenda").textContent(), "C: computer  Y: you");
     await karta.locator("#analiza summary").click();
@@ -388,6 +388,41 @@ test("in an English browser the page speaks English from the same catalog, and s
     assert.deepEqual(bledy, []);
     await kontekst.close();
   });
+
+// axe-core, from npm beside playwright-core, run in the page in every state
+// that a player meets.
+const axe = await readFile(path.join(katalog, "../node_modules/axe-core/axe.min.js"), "utf8");
+
+async function naruszenia(karta) {
+  await karta.addScriptTag({ content: axe });
+  return karta.evaluate(async () => (await axe.run()).violations.map(
+    (v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+}
+
+for (const [jezyk, schemat, widok] of [["pl-PL", "light", { width: 1280, height: 800 }],
+  ["en-US", "dark", { width: 360, height: 640 }]]) {
+  test(`axe-core finds no violation in any state (${jezyk}, ${schemat}, ${widok.width}x${widok.height})`,
+    { timeout: 120000 }, async () => {
+      const kontekst = await przegladarka.newContext({ viewport: widok, locale: jezyk, colorScheme: schemat });
+      const karta = await kontekst.newPage();
+      await karta.goto(`${adres}?ziarno=2`);
+      await karta.waitForSelector("body[data-gotowe='1']");
+      assert.deepEqual(await naruszenia(karta), [], "the level choice");
+      await karta.locator("#analiza summary").click();
+      await karta.locator("#historia summary").click();
+      await karta.locator("#podpowiedzi").check();
+      for (const poziom of [1, 2, 3]) {
+        await karta.locator(`#poziom${poziom}`).click();
+        await karta.waitForSelector("#gra:not([hidden])");
+        await gotowa(karta);
+        assert.deepEqual(await naruszenia(karta), [], `a match at level ${poziom}, panels open`);
+        await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+        assert.deepEqual(await naruszenia(karta), [], `after a match at level ${poziom}`);
+        await karta.locator("#zmienPoziom").click();
+      }
+      await kontekst.close();
+    });
+}
 
 test("a new version served replaces the kept files; the old ones go", { timeout: 60000 }, async () => {
   const { kontekst, karta, bledy } = await otworz();
