@@ -244,6 +244,8 @@ Przegrales.
 n: jeszcze raz  z: zmiana poziomu
 s: wyniki  q: koniec
 EOF
+klawisze n
+czekaj "Ruchy: 0" || blad "n does not play again"
 
 if ((angielski)); then
   # Round 1's capture in English: both pieces stay in sight until a key.
@@ -502,6 +504,9 @@ czekaj "  2026-01-21T12:00:00Z  trudny        21      5  wygrana" || blad "the h
 ekran | grep -qxF "Poziom 1 (latwy)" && blad "the history's top and bottom both fit: no test of scrolling"
 klawisze Home
 czekaj "Poziom 1 (latwy)" || blad "Home does not show the top"
+klawisze Down
+sleep 0.2
+[[ "$(ekran | head -1)" == "  mecze: 6" ]] || blad "Down does not scroll by a line"
 klawisze PageDown PageDown
 czekaj "2026-01-21T12:00:00Z" || blad "PageDown does not reach the end"
 klawisze q
