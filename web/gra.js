@@ -123,7 +123,8 @@ class Strona {
       "W pierwszej rundzie uciekasz przed komputerem, w drugiej go gonisz. Wygrywasz, gdy " +
       "zlapiesz go w mniej ruchach niz on ciebie.");
     $("pytanieOPoziom").textContent = tlumacz("Wybierz poziom:");
-    $("zasadyGry").textContent = tlumacz("zasady gry.");
+    $("zasady").textContent = tlumacz("Zasady gry");
+    $("zamknijZasady").textContent = tlumacz("Zamknij");
     $("etykietaJezyka").textContent = tlumacz("Jezyk");
     $("poziom1").textContent = `1: ${tlumaczK("poziom", "latwy")}`;
     $("poziom2").textContent = `2: ${tlumaczK("poziom", "trudny")}`;
@@ -175,6 +176,9 @@ class Strona {
     }
     // The wait of the hard level: an entry that is refused, as 0 in the dialogue.
     $("czekaj").addEventListener("click", () => this.wpisz(0));
+    // The rules in the page, over the match, which goes on after them.
+    $("zasady").addEventListener("click", () => this.pokazZasady());
+    $("zamknijZasady").addEventListener("click", () => $("oknoZasad").close());
     $("jeszczeRaz").addEventListener("click", () => this.zacznij(this.poziom));
     $("zmienPoziom").addEventListener("click", () => this.wybierzPoziom());
     $("podpowiedzi").addEventListener("change", () => this.pokazPodpowiedz());
@@ -296,14 +300,16 @@ class Strona {
     }
     const wiadomosci = [];
     const opuszczone = this.mecz.sytuacja().komputer;
+    // A legal entry counts one move more in its round.
+    const ruchy = this.mecz.sytuacja().ruchy + 1;
     const plansze = [];
     for (const z of this.mecz.wpisz(pole)) {
       switch (z.rodzaj) {
         case "plansza":
           plansze.push([z.komputer, z.ty]);
           if (plansze.length === 1) {
-            wiadomosci.push(() => sformatuj(tlumacz("Komputer na polu %d, ty na polu %d."),
-              z.komputer, z.ty));
+            wiadomosci.push(() => sformatuj(tlumacz("Komputer na polu %d, ty na polu %d; ruchy: %d."),
+              z.komputer, z.ty, ruchy));
           }
           break;
         case "odrzucony":
@@ -394,6 +400,26 @@ class Strona {
       p.textContent = w();
       return p;
     }));
+  }
+
+  // The rules of the game as `poscig --zasady` gives them, in the page's
+  // language where there is a text of them in it, else in Polish.
+  async pokazZasady() {
+    const jezyk = document.documentElement.lang;
+    let tekst = "";
+    for (const plik of jezyk === "pl" ? ["readme.txt"] : [`zasady.${jezyk}.txt`, "readme.txt"]) {
+      try {
+        const odpowiedz = await fetch(plik);
+        if (odpowiedz.ok) {
+          tekst = await odpowiedz.text();
+          break;
+        }
+      } catch {
+        // offline and not kept yet: the Polish text, which is kept
+      }
+    }
+    $("tekstZasad").textContent = tekst;
+    $("oknoZasad").showModal();
   }
 
   // The result as a card: both counts and the verdict.

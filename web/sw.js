@@ -30,9 +30,8 @@ self.addEventListener("activate", (zdarzenie) => {
       .then(() => self.clients.claim()));
 });
 
-// The page's own files from the cache. A language's catalog is kept once
-// the player has chosen it (so that a Polish player fetches none of them);
-// anything else comes from the network.
+// The page's own files from the cache. The rules in another language than
+// Polish are kept once read; anything else comes from the network.
 self.addEventListener("fetch", (zdarzenie) => {
   if (zdarzenie.request.method !== "GET") {
     return;
@@ -43,7 +42,8 @@ self.addEventListener("fetch", (zdarzenie) => {
       return trafienie;
     }
     const odpowiedz = await fetch(zdarzenie.request);
-    if (odpowiedz.ok && new URL(zdarzenie.request.url).pathname.includes("/po/")) {
+    const sciezka = new URL(zdarzenie.request.url).pathname;
+    if (odpowiedz.ok && (sciezka.includes("/po/") || /\/zasady\.\w+\.txt$/.test(sciezka))) {
       await pamiec.put(zdarzenie.request, odpowiedz.clone());
     }
     return odpowiedz;

@@ -88,6 +88,16 @@ async function otworz(zapytanie = "", widok = { width: 1280, height: 800 }, loca
 const komunikaty = (karta) => karta.locator("#komunikaty p").allTextContents();
 const pole = (karta, n) => karta.locator(`#plansza button[data-pole='${n}']`);
 
+// axe-core, from npm beside playwright-core, run in the page in every state
+// that a player meets.
+const axe = await readFile(path.join(katalog, "../node_modules/axe-core/axe.min.js"), "utf8");
+
+async function naruszenia(karta) {
+  await karta.addScriptTag({ content: axe });
+  return karta.evaluate(async () => (await axe.run()).violations.map(
+    (v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+}
+
 // The report of the console game for the same seed, level and entries.
 // The master level (3) is asked for on the command line.
 function raportKonsoli(ziarno, poziom, wpisy, srodowisko = { LC_ALL: "C" }) {
@@ -317,12 +327,32 @@ for (const ziarno of [3, 7, 42, 4294967295]) {
     });
 }
 
+test("the rules open in the page, in its language, and the match goes on", { timeout: 30000 }, async () => {
+  for (const [jezyk, poczatek] of [["pl-PL", "POSCIG - zasady gry"], ["en-US", "POSCIG - the rules"]]) {
+    const { kontekst, karta, bledy } = await otworz("?ziarno=2", undefined, jezyk);
+    await karta.locator("#poziom1").click();
+    await pole(karta, 5).click();
+    await gotowa(karta);
+    await karta.locator("#zasady").click();
+    await karta.waitForSelector("#oknoZasad[open]");
+    assert.ok((await karta.locator("#tekstZasad").textContent()).startsWith(poczatek));
+    assert.deepEqual(await naruszenia(karta), [], "the rules open");
+    await karta.locator("#zamknijZasady").click();
+    assert.ok((await karta.locator("#stan").textContent()).includes("1"));
+    assert.ok(await pole(karta, 5).isVisible());
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
+  }
+});
+
 test("a double tap makes one move, and the computer's move is seen", { timeout: 30000 }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=2");
   await karta.getByRole("button", { name: /latwy/ }).click();
   await pole(karta, 5).dblclick();
   await gotowa(karta);
   assert.ok((await karta.locator("#stan").textContent()).includes("Ruchy: 1"));
+  // The live region says where the computer went and the count.
+  assert.match((await komunikaty(karta))[0], /^Komputer na polu [1-9], ty na polu 5; ruchy: 1\.$/);
   // The cells the player can reach from 5: all nine; the cell the computer
   // left, unless it stayed, is marked.
   assert.equal(await karta.locator("#plansza button.zasieg").count(), 9);
@@ -388,16 +418,6 @@ test("in an English browser the page speaks English from the same catalog, and s
     assert.deepEqual(bledy, []);
     await kontekst.close();
   });
-
-// axe-core, from npm beside playwright-core, run in the page in every state
-// that a player meets.
-const axe = await readFile(path.join(katalog, "../node_modules/axe-core/axe.min.js"), "utf8");
-
-async function naruszenia(karta) {
-  await karta.addScriptTag({ content: axe });
-  return karta.evaluate(async () => (await axe.run()).violations.map(
-    (v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
-}
 
 for (const [jezyk, schemat, widok] of [["pl-PL", "light", { width: 1280, height: 800 }],
   ["en-US", "dark", { width: 360, height: 640 }]]) {
