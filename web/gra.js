@@ -228,6 +228,7 @@ class Strona {
   wybierzPoziom() {
     $("gra").hidden = true;
     $("wyborPoziomu").hidden = false;
+    delete document.body.dataset.mecz;
     this.komunikaty([]);
     this.wynikMeczu = null;
     this.pokazWynik();
@@ -282,6 +283,7 @@ class Strona {
     this.pokazWynik();
     $("wyborPoziomu").hidden = true;
     $("gra").hidden = false;
+    document.body.dataset.mecz = "1";
     $("poMeczu").hidden = true;
     this.plansza(1, 9);
     this.komunikaty([() => [this.teksty.latwy, this.teksty.trudny, this.teksty.mistrz][poziom - 1]]);

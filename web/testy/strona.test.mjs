@@ -301,6 +301,35 @@ for (const [nazwa, widok] of [["telefon", { width: 360, height: 640 }], ["komput
     });
 }
 
+// During a match the board, the status and the latest message are in
+// sight without scrolling, on a phone either way up and on a wide screen,
+// light or dark (the screenshots are kept in build/strona-testy/).
+for (const widok of [{ width: 360, height: 640 }, { width: 640, height: 360 }, { width: 1280, height: 800 }]) {
+  for (const schemat of ["light", "dark"]) {
+    test(`a match is in sight at ${widok.width}x${widok.height}, ${schemat}`, { timeout: 30000 }, async () => {
+      const kontekst = await przegladarka.newContext({ viewport: widok, colorScheme: schemat, locale: "pl-PL" });
+      const karta = await kontekst.newPage();
+      await karta.goto(`${adres}?ziarno=2`);
+      await karta.waitForSelector("body[data-gotowe='1']");
+      await karta.locator("#podpowiedzi").check();
+      await karta.locator("#poziom2").click();
+      await pole(karta, 5).click();
+      await gotowa(karta);
+      await karta.screenshot({ path: path.join(zrzuty, `mecz-${widok.width}x${widok.height}-${schemat}.png`) });
+      const poza = await karta.evaluate(() => {
+        const wysokosc = window.innerHeight;
+        const pierwszy = document.querySelector("#komunikaty p");
+        return [document.getElementById("plansza"), document.getElementById("stan"), pierwszy]
+          .filter((e) => { const r = e.getBoundingClientRect(); return r.top < 0 || r.bottom > wysokosc; })
+          .map((e) => e.id || e.textContent);
+      });
+      assert.deepEqual(poza, []);
+      assert.equal(await karta.evaluate(() => window.scrollY), 0);
+      await kontekst.close();
+    });
+  }
+}
+
 // Following the hints at the hard level wins, as the console's best play
 // does: the wait is a button of its own, which the hint names.
 for (const ziarno of [3, 7, 42, 4294967295]) {
