@@ -43,16 +43,19 @@ StanRownowagi rozwiazStan(int k, int t, Wyplata wyplata) {
   return s;
 }
 
-// The eight symmetries of the board (rotations and reflections) act on a
-// cell's row r and column q; the game is the same under each, so one state
-// of every class is solved and the others are its images.
-int obraz(int symetria, int pole) {
+}  // namespace
+
+// The game is the same under each symmetry, so one state of every class is
+// solved and the others are its images.
+int obrazPola(int symetria, int pole) {
   const int r = (pole - 1) / 3;
   const int q = (pole - 1) % 3;
   const int obrazy[8][2] = {{r, q},     {q, 2 - r}, {2 - r, 2 - q}, {2 - q, r},
                             {r, 2 - q}, {2 - r, q}, {q, r},         {2 - q, 2 - r}};
   return obrazy[symetria][0] * 3 + obrazy[symetria][1] + 1;
 }
+
+namespace {
 
 // For each state: the state of its class that is solved (the least pair)
 // and the symmetry that takes that one to it.
@@ -73,7 +76,8 @@ const std::array<std::array<Klasa, 10>, 10>& klasy() {
           // The pair whose image under s is (k, t).
           for (int k0 = 1; k0 <= 9; ++k0) {
             for (int t0 = 1; t0 <= 9; ++t0) {
-              if (obraz(s, k0) == k && obraz(s, t0) == t && (k0 * 10 + t0 < kl.k * 10 + kl.t)) {
+              if (obrazPola(s, k0) == k && obrazPola(s, t0) == t &&
+                  (k0 * 10 + t0 < kl.k * 10 + kl.t)) {
                 kl = {k0, t0, s};
               }
             }
@@ -111,7 +115,7 @@ WarstwaRownowagi warstwa(double zlapanie, Nastepna nastepna) {
       StanRownowagi& s = w[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)];
       s.wartosc = zrodlo.wartosc;
       for (int pole = 1; pole <= 9; ++pole) {
-        const auto tu = static_cast<std::size_t>(obraz(c.symetria, pole));
+        const auto tu = static_cast<std::size_t>(obrazPola(c.symetria, pole));
         s.gracz[tu] = zrodlo.gracz[static_cast<std::size_t>(pole)];
         s.komputer[tu] = zrodlo.komputer[static_cast<std::size_t>(pole)];
       }

@@ -82,6 +82,10 @@ std::array<std::int32_t, 10> wagiRozkladu(const std::array<double, 10>& rozklad)
 // What a catch is worth in round 2 with slack `zapas` left before it.
 double wartoscZlapania(int zapas);
 
+// The image of a cell under one of the board's eight symmetries (0: none;
+// then the rotations and the reflections), acting on its row and column.
+int obrazPola(int symetria, int pole);
+
 // The cells that a piece on `pole` may move to, in order, and how many.
 struct Zasieg {
   std::array<int, 9> pola{};

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
+#include <vector>
 
 #include "analiza/graMacierzowa.h"
 #include "analiza/rozwiazanie.h"
@@ -56,6 +58,27 @@ TEST(GraMacierzowa, SolvesGamesWorkedOutByHand) {
       EXPECT_NEAR(w.kolumny[j], p.kolumny[j], 1e-12) << p.nazwa << " column " << j;
     }
   }
+}
+
+TEST(Rownowaga, TheBoardsSymmetriesAreEightDistinctMapsThatKeepTheMoveRule) {
+  std::set<std::vector<int>> rozne;
+  for (int s = 0; s < 8; ++s) {
+    std::vector<int> obrazy;
+    for (int c = 1; c <= 9; ++c) {
+      obrazy.push_back(obrazPola(s, c));
+    }
+    std::vector<int> posortowane = obrazy;
+    std::sort(posortowane.begin(), posortowane.end());
+    EXPECT_EQ(posortowane, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9})) << "symmetry " << s;
+    for (int a = 1; a <= 9; ++a) {
+      for (int b = 1; b <= 9; ++b) {
+        EXPECT_EQ(ruchDozwolony(a, b), ruchDozwolony(obrazPola(s, a), obrazPola(s, b)))
+            << "symmetry " << s << ": " << a << ", " << b;
+      }
+    }
+    rozne.insert(obrazy);
+  }
+  EXPECT_EQ(rozne.size(), 8u);
 }
 
 const Rownowaga& rownowaga() {
