@@ -3,11 +3,11 @@
 // which fetches the new files and drops the old ones.
 const WERSJA = "@WERSJA@";
 const PAMIEC = `poscig-${WERSJA}`;
-// Every language's catalog too (the build lists them), so that a switch of
-// language works offline.
+// What a first visit brings and keeps. The languages' catalogs and the
+// rules are kept once first used, so that a first visit stays small.
 const PLIKI = [
   "./", "index.html", "styl.css", "gra.js", "mistrz.js", "poscig.mjs", "poscig.wasm",
-  "manifest.webmanifest", "ikona.svg", "readme.txt", "po/jezyki.json", @KATALOGI@
+  "manifest.webmanifest", "ikona.svg", "po/jezyki.json",
 ];
 
 // Each file fetched past the HTTP cache: a server's old modification dates
@@ -30,8 +30,8 @@ self.addEventListener("activate", (zdarzenie) => {
       .then(() => self.clients.claim()));
 });
 
-// The page's own files from the cache. The rules in another language than
-// Polish are kept once read; anything else comes from the network.
+// The page's own files from the cache; a catalog and the rules are kept
+// once fetched; anything else comes from the network.
 self.addEventListener("fetch", (zdarzenie) => {
   if (zdarzenie.request.method !== "GET") {
     return;
@@ -43,7 +43,7 @@ self.addEventListener("fetch", (zdarzenie) => {
     }
     const odpowiedz = await fetch(zdarzenie.request);
     const sciezka = new URL(zdarzenie.request.url).pathname;
-    if (odpowiedz.ok && (sciezka.includes("/po/") || /\/zasady\.\w+\.txt$/.test(sciezka))) {
+    if (odpowiedz.ok && (sciezka.includes("/po/") || /\/(readme|zasady\.\w+)\.txt$/.test(sciezka))) {
       await pamiec.put(zdarzenie.request, odpowiedz.clone());
     }
     return odpowiedz;

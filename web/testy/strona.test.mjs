@@ -498,8 +498,7 @@ test("a new version served replaces the kept files; the old ones go", { timeout:
     // The new version's files, not the old ones from the HTTP cache.
     assert.match(await karta.evaluate(async () => (await caches.match("gra.js")).text()),
       /nowa-wersja-testu/);
-    // Every catalog is kept: a switch of language works offline.
-    assert.ok(await karta.evaluate(async () => Boolean(await caches.match("po/en.json"))));
+
     await kontekst.setOffline(true);
     await karta.reload();
     await karta.waitForSelector("body[data-gotowe='1']");
