@@ -172,7 +172,6 @@ class Strona {
     for (const id of ["poziom1", "poziom2", "poziom3"]) {
       const przycisk = $(id);
       przycisk.addEventListener("click", () => this.zacznij(Number(przycisk.dataset.poziom)));
-      przycisk.disabled = false;
     }
     // The wait of the hard level: an entry that is refused, as 0 in the dialogue.
     $("czekaj").addEventListener("click", () => this.wpisz(0));
@@ -591,6 +590,18 @@ function jezykGracza() {
   return "pl";
 }
 
+// The level buttons take a click at once: a level chosen before the game's
+// core is ready starts as soon as it is.
+let wczesnyPoziom = null;
+const wczesnyWybor = (e) => {
+  const przycisk = e.target.closest?.("[data-poziom]");
+  if (przycisk) {
+    wczesnyPoziom = Number(przycisk.dataset.poziom);
+    przycisk.setAttribute("aria-busy", "true");
+  }
+};
+$("wyborPoziomu").addEventListener("click", wczesnyWybor);
+
 try {
   // The languages and the player's catalog come while the WebAssembly compiles.
   const jezykIKatalog = (async () => {
@@ -599,7 +610,13 @@ try {
     return [jezyk, await wczytajKatalog(jezyk)];
   })();
   const [modul, [jezyk, katalogJezyka]] = await Promise.all([utworzModul(), jezykIKatalog]);
-  new Strona(modul).uruchom(jezyk, katalogJezyka);
+  const strona = new Strona(modul);
+  $("wyborPoziomu").removeEventListener("click", wczesnyWybor);
+  strona.uruchom(jezyk, katalogJezyka);
+  if (wczesnyPoziom !== null) {
+    document.querySelector(`[data-poziom="${wczesnyPoziom}"]`).removeAttribute("aria-busy");
+    strona.zacznij(wczesnyPoziom);
+  }
 } catch (blad) {
   $("uwaga").hidden = false;
   $("uwaga").textContent = tlumacz("Nie udalo sie uruchomic gry w tej przegladarce.");

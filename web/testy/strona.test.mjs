@@ -374,6 +374,43 @@ test("the rules open in the page, in its language, and the match goes on", { tim
   }
 });
 
+test("a level clicked before the game's core is ready starts once it is", { timeout: 30000 }, async () => {
+  const kontekst = await przegladarka.newContext({ locale: "pl-PL" });
+  const karta = await kontekst.newPage();
+  await karta.route("**/poscig.wasm", async (trasa) => {
+    await new Promise((gotowe) => setTimeout(gotowe, 1500));
+    await trasa.continue();
+  });
+  await karta.goto(`${adres}?ziarno=2`, { waitUntil: "domcontentloaded" });
+  await karta.locator("#poziom1").click();
+  assert.equal(await karta.locator("body").getAttribute("data-gotowe"), null, "the core was ready too soon");
+  await karta.waitForSelector("#gra:not([hidden])");
+  assert.ok((await karta.locator("#stan").textContent()).includes("Poziom 1 (latwy)"));
+  await kontekst.close();
+});
+
+test("a language that cannot be had is said so, and the page keeps its own", { timeout: 30000 }, async () => {
+  // No service worker, whose own fetches the route would not see.
+  const kontekst = await przegladarka.newContext({ locale: "pl-PL", serviceWorkers: "block" });
+  const karta = await kontekst.newPage();
+  const bledy = [];
+  karta.on("pageerror", (b) => bledy.push(String(b)));
+  await karta.route("**/po/en.json", (trasa) => trasa.fulfill({ status: 404 }));
+  await karta.goto(`${adres}?ziarno=2`);
+  await karta.waitForSelector("body[data-gotowe='1']");
+  await karta.locator("#poziom1").click();
+  await karta.locator("#jezyk").selectOption("en");
+  await karta.waitForFunction(() => document.querySelector("#komunikaty").textContent.includes("jezyka"));
+  assert.equal(await karta.locator("#jezyk").inputValue(), "pl");
+  assert.equal(await karta.locator("html").getAttribute("lang"), "pl");
+  // Arrows on the language list are the list's, not moves.
+  await karta.locator("#jezyk").focus();
+  await karta.keyboard.press("ArrowUp");
+  assert.ok((await karta.locator("#stan").textContent()).includes("Ruchy: 0"));
+  assert.deepEqual(bledy, []);
+  await kontekst.close();
+});
+
 test("a double tap makes one move, and the computer's move is seen", { timeout: 30000 }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=2");
   await karta.getByRole("button", { name: /latwy/ }).click();
