@@ -141,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
 
   // The same input with a hint before every move prompt: the solution is
   // made once, and it holds nothing that a dialogue changes.
-  static WpisyZPodpowiedziami podpowiedzi;
+  static Rozwiazania rozwiazania;
+  static WpisyZPodpowiedziami podpowiedzi(rozwiazania);
   LosowanieC los2(20261215u);
   KonsolaTestowa konsola2(std::string(reinterpret_cast<const char*>(dane), rozmiar));
   if (menuGlowne(los2, podpowiedzi) != 0) {

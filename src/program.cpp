@@ -7,7 +7,7 @@
 #include <iostream>
 #include <memory>
 
-#include "analiza/rownowaga.h"
+#include "analiza/rozwiazania.h"
 #include "ekran/ekran.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
@@ -90,24 +90,16 @@ int program(int argc, char* argv[]) {
     return grajNaEkranie({opcje.ziarno, opcje.bezZapisu, opcje.podpowiedzi, opcje.poziom});
   }
   LosowanieC los(opcje.ziarno);
+  // The exact solutions, worked out when first needed: the hints' and the
+  // master's equilibrium, which its computer plays.
+  Rozwiazania rozwiazania;
   std::unique_ptr<ZrodloWpisow> wpisy;
-  // The master's equilibrium, worked out only where it is asked for; the
-  // hints share theirs.
-  std::unique_ptr<Rownowaga> rownowaga;
-  UstawieniaMenu menu{opcje.poziom, nullptr};
   if (opcje.podpowiedzi) {
-    auto podpowiedzi = std::make_unique<WpisyZPodpowiedziami>();
-    if (opcje.poziom == 3) {
-      menu.mistrz = &podpowiedzi->rozwiazania().mistrza();
-    }
-    wpisy = std::move(podpowiedzi);
+    wpisy = std::make_unique<WpisyZPodpowiedziami>(rozwiazania);
   } else {
     wpisy = std::make_unique<WpisyZKonsoli>();
-    if (opcje.poziom == 3) {
-      rownowaga = std::make_unique<Rownowaga>();
-      menu.mistrz = rownowaga.get();
-    }
   }
+  const UstawieniaMenu menu{opcje.poziom, opcje.poziom == 3 ? &rozwiazania.mistrza() : nullptr};
 
   // A history that cannot take a record costs one warning and nothing else.
   ZapisWynikow zapis(sciezkaHistorii());

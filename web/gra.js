@@ -23,11 +23,6 @@ function tlumaczK(kontekst, tekst) {
   return katalog?.wpisy[`${kontekst}\u0004${tekst}`]?.[0] ?? tekst;
 }
 
-function nazwaPoziomu(poziom) {
-  return [tlumacz("Poziom 1 (latwy)"), tlumacz("Poziom 2 (trudny)"),
-    tlumacz("Poziom 3 (mistrz)")][poziom - 1];
-}
-
 // printf's %s and %d, in order, and %%, as the catalogs' formats have them.
 function sformatuj(wzor, ...wartosci) {
   let i = 0;
@@ -439,7 +434,7 @@ class Strona {
 
   pokazStan() {
     const s = this.mecz.sytuacja();
-    const poziom = nazwaPoziomu(s.poziom);
+    const poziom = this.modul.nazwaPoziomu(s.poziom);
     const wiersze = [
       sformatuj(s.runda === 1 ? tlumacz("%s, runda 1: uciekasz, komputer goni")
         : tlumacz("%s, runda 2: gonisz, komputer ucieka"), poziom),
@@ -481,7 +476,7 @@ class Strona {
     if (!a) {
       return;  // the master's, before its worker has finished
     }
-    $("analizaTytul").textContent = nazwaPoziomu(this.poziom);
+    $("analizaTytul").textContent = this.modul.nazwaPoziomu(this.poziom);
     const wiersz = (nazwa, ...liczby) => {
       const tr = document.createElement("tr");
       const th = document.createElement("th");

@@ -96,10 +96,10 @@ struct AnalizaStrony {
   // The master's: both sides playing the equilibrium; there is no random
   // play to set beside it.
   val analizaMistrza() const {
-    val wynik = val::object();
     if (!mistrz) {
       return val::null();
     }
+    val wynik = val::object();
     const WynikRownowagi w = wynikRownowagi(*mistrz);
     val szanse = val::object();
     szanse.set("wygrana", ulamek(w.wygrana, 9));
@@ -195,18 +195,19 @@ class MeczStrony {
   Mecz mecz_;
 };
 
-// The texts of the dialogue that the page shows.
+// The texts of the dialogue that the page shows as they are.
 val teksty() {
   val t = val::object();
-  t.set("powitanie", std::string(tekstPowitania()));
-  t.set("pytanieOPoziom", std::string(tekstPytaniaOPoziom()));
   t.set("latwy", std::string(tekstPotwierdzeniaPoziomu(1)));
   t.set("trudny", std::string(tekstPotwierdzeniaPoziomu(2)));
   t.set("mistrz", std::string(tekstPotwierdzeniaPoziomu(3)));
-  t.set("pytanieORuch", std::string(tekstPytaniaORuch()));
   t.set("odmowa", std::string(tekstOdmowy()));
   t.set("zmianaRol", std::string(tekstZmianyRol()));
   return t;
+}
+
+std::string nazwa(int poziom) {
+  return nazwaPoziomu(poziom);
 }
 
 // The page's own words for a capture and for the result.
@@ -268,6 +269,7 @@ EMSCRIPTEN_BINDINGS(poscig) {
   emscripten::function("teksty", &teksty);
   emscripten::function("rozwiazMistrza", &rozwiazMistrza);
   emscripten::function("ustawKatalog", &ustawKatalog);
+  emscripten::function("nazwaPoziomu", &nazwa);
   emscripten::function("zlapanie", &zlapanie);
   emscripten::function("wynik", &wynik);
   emscripten::function("podsumowanieHistorii", &podsumowanieHistorii);

@@ -280,18 +280,25 @@ double szansa(const StanRownowagi& s, int t2, int k2) {
 
 // Sums `f(t2, k2)` over the pairs of choices of a state, weighted by their
 // chances.
+// Calls `f(t2, k2, p)` for every pair of choices of a state and its chance.
 template <typename F>
-double srednia(const StanRownowagi& s, int k, int t, F f) {
+void dlaPar(const StanRownowagi& s, int k, int t, F f) {
   const Zasieg zt = zasieg(t);
   const Zasieg zk = zasieg(k);
-  double suma = 0.0;
   for (int i = 0; i < zt.ile; ++i) {
     for (int j = 0; j < zk.ile; ++j) {
       const int t2 = zt.pola[static_cast<std::size_t>(i)];
       const int k2 = zk.pola[static_cast<std::size_t>(j)];
-      suma += szansa(s, t2, k2) * f(t2, k2);
+      f(t2, k2, szansa(s, t2, k2));
     }
   }
+}
+
+// `f(t2, k2)` averaged over the pairs of choices of a state.
+template <typename F>
+double srednia(const StanRownowagi& s, int k, int t, F f) {
+  double suma = 0.0;
+  dlaPar(s, k, t, [&](int t2, int k2, double p) { suma += p * f(t2, k2); });
   return suma;
 }
 
@@ -360,21 +367,10 @@ WynikRownowagi wynikRownowagi(const Rownowaga& r) {
         if (k == t || masa[i(k)][i(t)] == 0.0) {
           continue;
         }
-        const StanRownowagi& s = r.runda1(n, k, t);
-        const Zasieg zt = zasieg(t);
-        const Zasieg zk = zasieg(k);
-        for (int a = 0; a < zt.ile; ++a) {
-          for (int b = 0; b < zk.ile; ++b) {
-            const int t2 = zt.pola[i(a)];
-            const int k2 = zk.pola[i(b)];
-            const double p = masa[i(k)][i(t)] * szansa(s, t2, k2);
-            if (t2 == k2) {
-              konczy += p;
-            } else {
-              dalej[i(k2)][i(t2)] += p;
-            }
-          }
-        }
+        const double tu = masa[i(k)][i(t)];
+        dlaPar(r.runda1(n, k, t), k, t, [&](int t2, int k2, double p) {
+          (t2 == k2 ? konczy : dalej[i(k2)][i(t2)]) += tu * p;
+        });
       }
     }
     const int liczba = n + 1;

@@ -91,7 +91,10 @@ class Ekran {
   [[nodiscard]] bool zaMaly() const { return LINES < minWierszy || COLS < minKolumn; }
   [[nodiscard]] int lewy() const;
   [[nodiscard]] std::vector<std::string> wierszeTekstu() const;
-  [[nodiscard]] int widoczneWierszeTekstu() const { return LINES - 1; }
+  // The rows of the help or the history above its key line.
+  [[nodiscard]] int widoczneWierszeTekstu() const {
+    return LINES - static_cast<int>(zawinKlawisze(klawiszePrzewijania(), COLS).size());
+  }
   void rysuj();
   void rysujPlansze();
   // `najlepsze`: the cells that the hint marks, as bits 1 << cell.
@@ -109,6 +112,7 @@ class Ekran {
   std::vector<std::string> komunikaty_;
   std::vector<std::string> ostrzezenia_;
   ZapisWynikow zapis_{sciezkaHistorii()};
+  MEVENT mysz_{};  // the last mouse event, taken when its key came
   std::vector<std::string> wyniki_;
   int przesuniecie_ = 0;
   bool podpowiedz_;
@@ -167,11 +171,11 @@ void Ekran::klawisz(int k) {
     koniec_ = true;
     return;
   }
+  // A mouse event is taken off ncurses' queue once, here, whoever uses it.
+  if (k == KEY_MOUSE && getmouse(&mysz_) != OK) {
+    return;
+  }
   if (zaMaly()) {
-    if (k == KEY_MOUSE) {
-      MEVENT zdarzenie{};
-      getmouse(&zdarzenie);
-    }
     return;  // nothing moves while the board is not shown
   }
   switch (stan_) {
@@ -187,10 +191,6 @@ void Ekran::klawisz(int k) {
       }
       return;
     case Stan::zlapanie:
-      if (k == KEY_MOUSE) {
-        MEVENT zdarzenie{};
-        getmouse(&zdarzenie);
-      }
       stan_ = Stan::gra;  // on to round 2
       komunikaty_.clear();
       return;
@@ -223,9 +223,6 @@ void Ekran::klawisz(int k) {
         komunikaty_.clear();
       } else if (k == 'q') {
         koniec_ = true;
-      } else if (k == KEY_MOUSE) {
-        MEVENT zdarzenie{};
-        getmouse(&zdarzenie);
       }
       return;
     default:
@@ -251,13 +248,9 @@ void Ekran::klawiszTekstu(int k) {
   const int strona = std::max(1, widoczneWierszeTekstu() - 1);
   int krok = 0;
   if (k == KEY_MOUSE) {
-    MEVENT zdarzenie{};
-    if (getmouse(&zdarzenie) != OK) {
-      return;
-    }
-    if ((zdarzenie.bstate & BUTTON4_PRESSED) != 0) {
+    if ((mysz_.bstate & BUTTON4_PRESSED) != 0) {
       krok = -3;
-    } else if ((zdarzenie.bstate & BUTTON5_PRESSED) != 0) {
+    } else if ((mysz_.bstate & BUTTON5_PRESSED) != 0) {
       krok = 3;
     } else {
       return;  // a click does not leave
@@ -301,12 +294,11 @@ void Ekran::otworzTekst(Stan ktory) {
 
 // A click on a cell is that cell's number; on the level choice, the level.
 void Ekran::mysz() {
-  MEVENT zdarzenie{};
-  if (getmouse(&zdarzenie) != OK || (zdarzenie.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0) {
+  if ((mysz_.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0) {
     return;
   }
-  const int x = zdarzenie.x - (COLS - szerokoscPlanszy) / 2;
-  const int y = zdarzenie.y - wierszPlanszy;
+  const int x = mysz_.x - (COLS - szerokoscPlanszy) / 2;
+  const int y = mysz_.y - wierszPlanszy;
   // Inside a cell's frame, not on it, and on the board.
   if (x <= 0 || y <= 0 || x >= szerokoscPlanszy - 1 || y >= 3 * wysokoscPola ||
       x % szerokoscPola == 0 || y % wysokoscPola == 0) {
@@ -422,8 +414,7 @@ std::vector<std::string> Ekran::wierszeTekstu() const {
 
 void Ekran::rysujTekst() {
   const std::vector<std::string> wiersze = wierszeTekstu();
-  const std::vector<std::string> klawisze = zawinKlawisze(klawiszePrzewijania(), COLS);
-  const int widoczne = LINES - static_cast<int>(klawisze.size());
+  const int widoczne = widoczneWierszeTekstu();
   przesuniecie_ =
       std::clamp(przesuniecie_, 0, std::max(0, static_cast<int>(wiersze.size()) - widoczne));
   for (int i = 0; i < widoczne && przesuniecie_ + i < static_cast<int>(wiersze.size()); ++i) {
@@ -431,7 +422,7 @@ void Ekran::rysujTekst() {
   }
   int y = widoczne;
   attron(A_REVERSE);
-  for (const std::string& w : klawisze) {
+  for (const std::string& w : zawinKlawisze(klawiszePrzewijania(), COLS)) {
     mvaddnstr(y++, 0, w.c_str(), COLS);
   }
   attroff(A_REVERSE);

@@ -5,6 +5,16 @@
 #include "historia/zapis.h"
 #include "teksty/tlumaczenie.h"
 
+namespace {
+
+// The warning about `ile` records that were not kept, and why.
+std::string niezapisane(unsigned long ile, const std::string& powod) {
+  return sformatuj(tlumaczN("nie zapisano %lu wyniku: %s", "nie zapisano %lu wynikow: %s", ile),
+                   ile, powod.c_str());
+}
+
+}  // namespace
+
 ZapisWynikow::ZapisWynikow(std::string sciezka, std::chrono::milliseconds czekanie)
     : sciezka_(std::move(sciezka)), czekanie_(czekanie) {}
 
@@ -28,8 +38,7 @@ std::string ZapisWynikow::zakoncz() {
   const std::string powod = sciezka_ + ": " + tlumacz("plik zablokowany przez inny program");
   const unsigned long ile = czekajace_.size();
   czekajace_.clear();
-  return sformatuj(tlumaczN("nie zapisano %lu wyniku: %s", "nie zapisano %lu wynikow: %s", ile),
-                   ile, powod.c_str());
+  return niezapisane(ile, powod);
 }
 
 std::string ZapisWynikow::zapiszCzekajace(std::chrono::milliseconds czekanie) {
@@ -52,6 +61,5 @@ std::string ZapisWynikow::zapiszCzekajace(std::chrono::milliseconds czekanie) {
   if (ile == 1) {
     return sformatuj(tlumacz("nie zapisano wyniku: %s"), wynik.powod.c_str());
   }
-  return sformatuj(tlumaczN("nie zapisano %lu wyniku: %s", "nie zapisano %lu wynikow: %s", ile),
-                   ile, wynik.powod.c_str());
+  return niezapisane(ile, wynik.powod);
 }

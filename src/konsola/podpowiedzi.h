@@ -5,12 +5,13 @@
 
 // The player at the console, told before every move prompt the best entry
 // for the match and the chance of winning it with best play from there.
+// The solutions, worked out when first needed, may be shared with the match
+// (the master level's computer plays from the same equilibrium).
 class WpisyZPodpowiedziami final : public WpisyZKonsoli {
  public:
+  explicit WpisyZPodpowiedziami(Rozwiazania& rozwiazania) : rozwiazania_(rozwiazania) {}
   std::optional<int> ruch(const Sytuacja& sytuacja) override;
-  // The solutions that the hints come from, for the match to share.
-  Rozwiazania& rozwiazania() { return rozwiazania_; }
 
  private:
-  Rozwiazania rozwiazania_;
+  Rozwiazania& rozwiazania_;
 };
