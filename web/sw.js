@@ -3,11 +3,15 @@
 // which fetches the new files and drops the old ones.
 const WERSJA = "@WERSJA@";
 const PAMIEC = `poscig-${WERSJA}`;
-// What a first visit brings and keeps. The languages' catalogs and the
-// rules are kept once first used, so that a first visit stays small.
+// What a first visit brings and keeps: the page, its modules, the core,
+// every language's catalog (the build lists them in KATALOGI), so that a
+// switch of language works offline, and the rules in Polish. The rules in
+// another language are kept once first read.
+const KATALOGI = [@KATALOGI@];
 const PLIKI = [
-  "./", "index.html", "styl.css", "gra.js", "mistrz.js", "poscig.mjs", "poscig.wasm",
-  "manifest.webmanifest", "ikona.svg", "po/jezyki.json",
+  "./", "index.html", "styl.css", "gra.js", "jezyk.js", "komunikaty.js", "pamiec.js", "panele.js",
+  "plansza.js", "rozwiazania.js", "rozwiazaniaWatek.js", "poscig.mjs", "poscig.wasm",
+  "manifest.webmanifest", "ikona.svg", "po/jezyki.json", "readme.txt", ...KATALOGI,
 ];
 
 // Each file fetched past the HTTP cache: a server's old modification dates
@@ -30,8 +34,8 @@ self.addEventListener("activate", (zdarzenie) => {
       .then(() => self.clients.claim()));
 });
 
-// The page's own files from the cache; a catalog and the rules are kept
-// once fetched; anything else comes from the network.
+// The page's own files from the cache; the rules in another language are
+// kept once fetched; anything else comes from the network.
 self.addEventListener("fetch", (zdarzenie) => {
   if (zdarzenie.request.method !== "GET") {
     return;
@@ -43,7 +47,7 @@ self.addEventListener("fetch", (zdarzenie) => {
     }
     const odpowiedz = await fetch(zdarzenie.request);
     const sciezka = new URL(zdarzenie.request.url).pathname;
-    if (odpowiedz.ok && (sciezka.includes("/po/") || /\/(readme|zasady\.\w+)\.txt$/.test(sciezka))) {
+    if (odpowiedz.ok && /\/zasady\.\w+\.txt$/.test(sciezka)) {
       await pamiec.put(zdarzenie.request, odpowiedz.clone());
     }
     return odpowiedz;

@@ -46,90 +46,101 @@ val tablica(const std::vector<std::string>& wiersze) {
   return wynik;
 }
 
-// Both levels' solutions for the hints, the master's equilibrium once the
-// page's worker has handed it over, and the figures of the analysis.
-struct AnalizaStrony {
-  Rozwiazania rozwiazania;
-  std::unique_ptr<Rownowaga> mistrz;
+// The exact solutions, worked out in the page's worker, off the page's
+// thread: both levels' best play for the hints, the master's equilibrium,
+// and the figures of the analysis. What it gives back is numbers; the page
+// words them in its language of the moment.
+class Liczenie {
+ public:
+  // The best entry for a situation of the easy or the hard level.
+  val decyzja(val s) {
+    Sytuacja sytuacja;
+    sytuacja.poziom = s["poziom"].as<int>();
+    sytuacja.runda = s["runda"].as<int>();
+    sytuacja.komputer = s["komputer"].as<int>();
+    sytuacja.ty = s["ty"].as<int>();
+    sytuacja.odmowyOdPlanszy = s["odmowyOdPlanszy"].as<int>();
+    sytuacja.ruchy = s["ruchy"].as<int>();
+    sytuacja.ruchyUcieczki = s["ruchyUcieczki"].as<int>();
+    const Decyzja d = rozwiazania_.decyzja(sytuacja);
+    val wynik = val::object();
+    wynik.set("ruch", d.ruch);
+    wynik.set("wygrana", d.wartosc.wygrana);
+    wynik.set("remis", d.wartosc.remis);
+    return wynik;
+  }
 
-  // Takes the master's equilibrium as the worker worked it out; false if
-  // the numbers are not a whole solution.
-  bool ustawMistrza(val dane) {
+  // The figures of the analysis for a level, as `poscig --analiza` gives
+  // them; the master's with both sides at their equilibrium, and no random
+  // play beside it.
+  val analiza(int poziom) {
+    val wynik = val::object();
+    val ruchy = val::object();
+    if (poziom == 3) {
+      const WynikRownowagi w = wynikRownowagi(rozwiazania_.mistrza());
+      wynik.set("najlepsza", szanse({w.wygrana, w.remis}, w.przegrana));
+      wynik.set("losowa", val::null());
+      ruchy.set("najlepsza1", w.ruchy1);
+      ruchy.set("najlepsza2", w.ruchy2);
+      wynik.set("ruchy", ruchy);
+      return wynik;
+    }
+    const Rozwiazanie& r = rozwiazania_.poziomu(poziom);
+    const RozkladRuchow losowy1 = rozkladLosowy(r.model, 1);
+    const RozkladRuchow losowy2 = rozkladLosowy(r.model, 2);
+    wynik.set("najlepsza", szanse(szanseMeczu(r)));
+    wynik.set("losowa", szanse(szanseZRozkladow(losowy1, losowy2)));
+    ruchy.set("najlepsza1", rozkladNajlepszy(r, 1).srednia);
+    ruchy.set("najlepsza2", rozkladNajlepszy(r, 2).srednia);
+    ruchy.set("losowa1", losowy1.srednia);
+    ruchy.set("losowa2", losowy2.srednia);
+    wynik.set("ruchy", ruchy);
+    return wynik;
+  }
+
+  // The master's equilibrium as numbers, for the page's thread to play from.
+  val daneMistrza() {
+    const std::vector<double> dane = rozwiazania_.mistrza().dane();
+    return val::global("Float64Array")
+        .new_(emscripten::typed_memory_view(dane.size(), dane.data()));
+  }
+
+ private:
+  // A loss is what is left, unless the solution gives it.
+  static val szanse(const Para& p, double przegrana = -1.0) {
+    val s = val::object();
+    s.set("wygrana", p.wygrana);
+    s.set("remis", p.remis);
+    s.set("przegrana", std::max(0.0, przegrana >= 0.0 ? przegrana : 1.0 - p.wygrana - p.remis));
+    return s;
+  }
+
+  Rozwiazania rozwiazania_;
+};
+
+// The master's equilibrium on the page's thread, as the worker handed it
+// over: what a level-3 match plays and hints from.
+struct MistrzStrony {
+  std::unique_ptr<Rownowaga> rownowaga;
+
+  // False if the numbers are not a whole solution.
+  bool ustaw(val dane) {
     auto r = std::make_unique<Rownowaga>(emscripten::convertJSArrayToNumberVector<double>(dane));
     if (r->glebokosc() < 1) {
       return false;
     }
-    mistrz = std::move(r);
+    rownowaga = std::move(r);
     return true;
   }
-
-  // The figures of the analysis for a level, as `poscig --analiza` gives them.
-  val analiza(int poziom) {
-    if (poziom == 3) {
-      return analizaMistrza();
-    }
-    const Rozwiazanie& r = rozwiazania.poziomu(poziom);
-    const Model& model = r.model;
-    const Para najlepsza = szanseMeczu(r);
-    const RozkladRuchow losowy1 = rozkladLosowy(model, 1);
-    const RozkladRuchow losowy2 = rozkladLosowy(model, 2);
-    const Para losowa = szanseZRozkladow(losowy1, losowy2);
-    val wynik = val::object();
-    auto szanse = [](const Para& p) {
-      val s = val::object();
-      s.set("wygrana", ulamek(p.wygrana, 9));
-      s.set("remis", ulamek(p.remis, 9));
-      s.set("przegrana", ulamek(std::max(0.0, 1.0 - p.wygrana - p.remis), 9));
-      return s;
-    };
-    wynik.set("najlepsza", szanse(najlepsza));
-    wynik.set("losowa", szanse(losowa));
-    val ruchy = val::object();
-    ruchy.set("najlepsza1", ulamek(rozkladNajlepszy(r, 1).srednia, 6));
-    ruchy.set("najlepsza2", ulamek(rozkladNajlepszy(r, 2).srednia, 6));
-    ruchy.set("losowa1", ulamek(losowy1.srednia, 6));
-    ruchy.set("losowa2", ulamek(losowy2.srednia, 6));
-    wynik.set("ruchy", ruchy);
-    return wynik;
-  }
-
-  // The master's: both sides playing the equilibrium; there is no random
-  // play to set beside it.
-  val analizaMistrza() const {
-    if (!mistrz) {
-      return val::null();
-    }
-    val wynik = val::object();
-    const WynikRownowagi w = wynikRownowagi(*mistrz);
-    val szanse = val::object();
-    szanse.set("wygrana", ulamek(w.wygrana, 9));
-    szanse.set("remis", ulamek(w.remis, 9));
-    szanse.set("przegrana", ulamek(std::max(0.0, w.przegrana), 9));
-    wynik.set("najlepsza", szanse);
-    wynik.set("losowa", val::null());
-    val ruchy = val::object();
-    ruchy.set("najlepsza1", ulamek(w.ruchy1, 6));
-    ruchy.set("najlepsza2", ulamek(w.ruchy2, 6));
-    wynik.set("ruchy", ruchy);
-    wynik.set("wartosc", ulamek(mistrz->wartosc(), 9));
-    return wynik;
-  }
 };
-
-// The master's equilibrium worked out here, as numbers for the page (the
-// worker calls this, off the page's thread).
-val rozwiazMistrza() {
-  const std::vector<double> dane = Rownowaga().dane();
-  return val::global("Float64Array").new_(emscripten::typed_memory_view(dane.size(), dane.data()));
-}
 
 // One match of the page.
 class MeczStrony {
  public:
   // Level 3 plays the master's equilibrium, which the page must have set.
-  MeczStrony(int poziom, unsigned ziarno, const AnalizaStrony& analiza)
+  MeczStrony(int poziom, unsigned ziarno, const MistrzStrony& mistrz)
       : los_(std::make_unique<LosowanieGlibc>(ziarno)),
-        mecz_(poziom, *los_, Gracz(), Gracz(1), poziom == 3 ? analiza.mistrz.get() : nullptr) {}
+        mecz_(poziom, *los_, Gracz(), Gracz(1), poziom == 3 ? mistrz.rownowaga.get() : nullptr) {}
 
   val sytuacja() const {
     const Sytuacja& s = mecz_.sytuacja();
@@ -161,31 +172,19 @@ class MeczStrony {
     return wynik;
   }
 
-  // The hint: its words, and the cells it names (a list; at the master
-  // level every cell of the player's strategy).
-  val podpowiedz(AnalizaStrony& analiza) const {
+  // The master's hint: its words, and every cell of the player's strategy.
+  val podpowiedzMistrza(const MistrzStrony& mistrz) const {
     const Sytuacja& s = mecz_.sytuacja();
-    val wynik = val::object();
+    const StanRownowagi& stan =
+        mistrz.rownowaga->stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki);
     val pola = val::array();
-    if (s.poziom == 3) {
-      const StanRownowagi& stan =
-          analiza.mistrz->stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki);
-      for (int c = 1; c <= 9; ++c) {
-        if (stan.gracz[static_cast<std::size_t>(c)] > 1e-9) {
-          pola.call<void>("push", c);
-        }
+    for (int c = 1; c <= 9; ++c) {
+      if (stan.gracz[static_cast<std::size_t>(c)] > 1e-9) {
+        pola.call<void>("push", c);
       }
-      wynik.set("tekst", podpowiedzMistrza(stan));
-    } else {
-      const Decyzja d = analiza.rozwiazania.decyzja(s);
-      if (d.ruch != odmowa) {
-        pola.call<void>("push", d.ruch);
-      }
-      // The page words a wait its own way: it has a button for it.
-      wynik.set("czekaj", d.ruch == odmowa);
-      wynik.set("szansa", ulamek(100.0 * d.wartosc.wygrana, 2));
-      wynik.set("tekst", ::podpowiedz(d));
     }
+    val wynik = val::object();
+    wynik.set("tekst", ::podpowiedzMistrza(stan));
     wynik.set("pola", pola);
     return wynik;
   }
@@ -204,6 +203,15 @@ val teksty() {
   t.set("odmowa", std::string(tekstOdmowy()));
   t.set("zmianaRol", std::string(tekstZmianyRol()));
   return t;
+}
+
+// A hint of the easy or the hard level in words, from the worker's numbers.
+std::string slowaPodpowiedzi(int ruch, double wygrana, double remis) {
+  return podpowiedz(Decyzja{ruch, {wygrana, remis}});
+}
+
+std::string ulamekStrony(double x, int miejsca) {
+  return ulamek(x, miejsca);
 }
 
 std::string nazwa(int poziom) {
@@ -257,17 +265,21 @@ void ustawKatalog(val katalog) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(poscig) {
-  emscripten::class_<AnalizaStrony>("Rozwiazania")
+  emscripten::class_<Liczenie>("Liczenie")
       .constructor<>()
-      .function("analiza", &AnalizaStrony::analiza)
-      .function("ustawMistrza", &AnalizaStrony::ustawMistrza);
+      .function("decyzja", &Liczenie::decyzja)
+      .function("analiza", &Liczenie::analiza)
+      .function("daneMistrza", &Liczenie::daneMistrza);
+  emscripten::class_<MistrzStrony>("Mistrz").constructor<>().function("ustaw",
+                                                                      &MistrzStrony::ustaw);
   emscripten::class_<MeczStrony>("Mecz")
-      .constructor<int, unsigned, const AnalizaStrony&>()
+      .constructor<int, unsigned, const MistrzStrony&>()
       .function("sytuacja", &MeczStrony::sytuacja)
       .function("wpisz", &MeczStrony::wpisz)
-      .function("podpowiedz", &MeczStrony::podpowiedz);
+      .function("podpowiedzMistrza", &MeczStrony::podpowiedzMistrza);
   emscripten::function("teksty", &teksty);
-  emscripten::function("rozwiazMistrza", &rozwiazMistrza);
+  emscripten::function("slowaPodpowiedzi", &slowaPodpowiedzi);
+  emscripten::function("ulamek", &ulamekStrony);
   emscripten::function("ustawKatalog", &ustawKatalog);
   emscripten::function("nazwaPoziomu", &nazwa);
   emscripten::function("zlapanie", &zlapanie);

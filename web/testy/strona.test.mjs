@@ -121,7 +121,10 @@ function raportKonsoli(ziarno, poziom, wpisy, srodowisko = { LC_ALL: "C" }) {
 
 // The result card, once the computer's last move has been shown.
 const wynikStrony = (karta) => karta.locator("#wynik > *").allTextContents();
-const gotowa = (karta) => karta.waitForSelector("#plansza:not([aria-busy])");
+// Ready for the next entry: the computer's move shown, and the hint (which
+// the worker works out) in.
+const gotowa = (karta) => karta.waitForFunction(
+  () => !document.querySelector("#plansza[aria-busy], #podpowiedz[aria-busy]"));
 const koniecMeczu = async (karta) => {
   await gotowa(karta);
   return karta.locator("#wynik").isVisible();
@@ -212,6 +215,7 @@ test("the hint marks the best cell and gives the chance, and goes when switched 
     const { kontekst, karta, bledy } = await otworz("?ziarno=10");
     await karta.keyboard.press("1");
     await karta.getByLabel("Podpowiedzi").check();
+    await gotowa(karta);
     assert.equal(await karta.locator("#podpowiedz").textContent(),
       "Podpowiedz: pole 6; wygrana przy najlepszej grze: 92,83%.");
     assert.equal(await karta.locator("#plansza button.najlepsze").getAttribute("data-pole"), "6");

@@ -1,0 +1,50 @@
+// What the player is told during a match: the status (level, round, roles,
+// counts), the latest messages in a live region, and the result as a card.
+import { sformatuj, tlumacz } from "./jezyk.js";
+
+const akapity = (element, linie, znacznik = () => "p") => {
+  element.replaceChildren(...linie.map((tekst, i) => {
+    const akapit = document.createElement(znacznik(i));
+    akapit.textContent = tekst;
+    return akapit;
+  }));
+};
+
+// The latest messages, each a function that words it in the language of
+// the moment, so that a switch of language words them anew.
+export class Komunikaty {
+  constructor(element) {
+    this.element = element;
+    this.wiadomosci = [];
+  }
+
+  pokaz(wiadomosci) {
+    this.wiadomosci = wiadomosci;
+    this.odswiez();
+  }
+
+  dodaj(wiadomosc) {
+    this.pokaz([...this.wiadomosci, wiadomosc]);
+  }
+
+  odswiez() {
+    akapity(this.element, this.wiadomosci.map((w) => w()));
+  }
+}
+
+// The status: the level and the roles of the round, and the counts.
+export function pokazStan(element, s, nazwaPoziomu) {
+  const wiersze = [
+    sformatuj(s.runda === 1 ? tlumacz("%s, runda 1: uciekasz, komputer goni")
+      : tlumacz("%s, runda 2: gonisz, komputer ucieka"), nazwaPoziomu),
+    s.runda === 1 ? sformatuj(tlumacz("Ruchy: %d"), s.ruchy)
+      : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), s.ruchy, s.ruchyUcieczki),
+  ];
+  akapity(element, wiersze, () => "span");
+}
+
+// The result as a card: both counts, and the verdict last and strong.
+export function pokazWynik(element, linie) {
+  element.hidden = linie.length === 0;
+  akapity(element, linie, (i) => (i === linie.length - 1 ? "strong" : "p"));
+}

@@ -1,0 +1,105 @@
+// The board: nine buttons, one per cell, drawn as the dialogue draws the
+// board (the computer's piece wins a shared cell, the letters are the
+// language's), with the cell the computer has just left, the cells the
+// player can reach and the hint's cells marked.
+import { tlumacz, tlumaczK } from "./jezyk.js";
+
+// The cell one step from `ty` in a direction, or 0 (out of reach) off the board.
+export function poleWKierunku(ty, wiersz, kolumna) {
+  const w = Math.floor((ty - 1) / 3) + wiersz;
+  const k = ((ty - 1) % 3) + kolumna;
+  return w < 0 || w > 2 || k < 0 || k > 2 ? 0 : w * 3 + k + 1;
+}
+
+export const KIERUNKI = {
+  ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1],
+};
+
+const wZasiegu = (pole, ty) => Math.abs(Math.floor((pole - 1) / 3) - Math.floor((ty - 1) / 3)) <= 1 &&
+  Math.abs(((pole - 1) % 3) - ((ty - 1) % 3)) <= 1;
+
+export class Plansza {
+  // `naPole(n)` is called for a click on cell n.
+  constructor(element, naPole) {
+    this.element = element;
+    this.pola = [];
+    this.ostatnia = [1, 9, 0];
+    for (let pole = 1; pole <= 9; ++pole) {
+      const przycisk = document.createElement("button");
+      przycisk.type = "button";
+      przycisk.dataset.pole = String(pole);
+      przycisk.addEventListener("click", () => naPole(pole));
+      element.append(przycisk);
+      this.pola.push(przycisk);
+    }
+  }
+
+  rysuj(komputer, ty, opuszczone = 0) {
+    this.ostatnia = [komputer, ty, opuszczone];
+    this.pola.forEach((przycisk, i) => {
+      const pole = i + 1;
+      przycisk.replaceChildren();
+      const numer = document.createElement("span");
+      numer.className = "numer";
+      numer.textContent = String(pole);
+      przycisk.append(numer);
+      // A capture shows both pieces on the cell.
+      const pionki = [...(pole === komputer ? ["K"] : []), ...(pole === ty ? ["T"] : [])];
+      for (const pionek of pionki) {
+        const znak = document.createElement("span");
+        znak.className = pionek;
+        znak.textContent = tlumaczK("plansza", pionek);
+        przycisk.append(znak);
+      }
+      const opis = pionki.length === 0 ? tlumacz("puste")
+        : pionki.map((p) => (p === "K" ? tlumacz("komputer (K)") : tlumacz("ty (T)"))).join(", ");
+      // The name read out is what the cell shows, and what is on it.
+      const opisPola = document.createElement("span");
+      opisPola.className = "niewidoczne";
+      opisPola.textContent = `: ${opis}`;
+      przycisk.append(opisPola);
+      przycisk.classList.toggle("opuszczone", pole === opuszczone && pole !== komputer);
+      przycisk.classList.toggle("zasieg", wZasiegu(pole, ty) && komputer !== ty);
+      przycisk.disabled = false;
+    });
+  }
+
+  // The same board again, in the language of the moment.
+  odswiez() {
+    this.rysuj(...this.ostatnia);
+  }
+
+  // After a match the cells take nothing.
+  zablokuj() {
+    this.pola.forEach((p) => { p.disabled = true; });
+  }
+
+  // The hint's cells: marked, and carrying data-podpowiedz.
+  oznacz(najlepsze) {
+    this.pola.forEach((p, i) => {
+      p.classList.toggle("najlepsze", najlepsze.includes(i + 1));
+      p.toggleAttribute("data-podpowiedz", najlepsze.includes(i + 1));
+    });
+  }
+
+  // While the computer's move is being shown, the board takes no input.
+  set zajeta(tak) {
+    if (tak) {
+      this.element.setAttribute("aria-busy", "true");
+    } else {
+      this.element.removeAttribute("aria-busy");
+    }
+  }
+
+  get zajeta() {
+    return this.element.hasAttribute("aria-busy");
+  }
+
+  zawiera(element) {
+    return this.element.contains(element);
+  }
+
+  skupNa(pole) {
+    this.pola[pole - 1].focus();
+  }
+}

@@ -1,0 +1,56 @@
+// The page's side of the worker that works out the exact solutions
+// (rozwiazaniaWatek.js): each question a promise of its answer. The worker
+// starts with the first question.
+export class Rozwiazania {
+  constructor() {
+    this.watek = null;
+    this.nr = 0;
+    this.czekajace = new Map();
+  }
+
+  zapytaj(pytanie) {
+    if (!this.watek) {
+      this.watek = new Worker(new URL("rozwiazaniaWatek.js", import.meta.url), { type: "module" });
+      this.watek.onmessage = ({ data: { nr, wynik, blad } }) => {
+        const obietnica = this.czekajace.get(nr);
+        this.czekajace.delete(nr);
+        if (blad === undefined) {
+          obietnica.gotowe(wynik);
+        } else {
+          obietnica.blad(new Error(blad));
+        }
+      };
+      // A worker that fails to start fails every question, and the next
+      // question starts a new one.
+      this.watek.onerror = (zdarzenie) => {
+        zdarzenie.preventDefault();
+        this.watek.terminate();
+        this.watek = null;
+        for (const obietnica of this.czekajace.values()) {
+          obietnica.blad(new Error(zdarzenie.message));
+        }
+        this.czekajace.clear();
+      };
+    }
+    const nr = ++this.nr;
+    return new Promise((gotowe, blad) => {
+      this.czekajace.set(nr, { gotowe, blad });
+      this.watek.postMessage({ nr, ...pytanie });
+    });
+  }
+
+  // The best entry for a situation of level 1 or 2: {ruch, wygrana, remis}.
+  decyzja(sytuacja) {
+    return this.zapytaj({ pytanie: "decyzja", sytuacja });
+  }
+
+  // The figures of a level's analysis.
+  analiza(poziom) {
+    return this.zapytaj({ pytanie: "analiza", poziom });
+  }
+
+  // The master's equilibrium, as numbers for the core on the page's thread.
+  mistrz() {
+    return this.zapytaj({ pytanie: "mistrz" });
+  }
+}

@@ -1,0 +1,21 @@
+// The worker that works out the exact solutions off the page's thread: the
+// best entry of the easy and the hard level for a hint, the analysis of a
+// level, the master's equilibrium. Each level is solved when first asked,
+// then kept; the answers are numbers, which the page words.
+import utworzModul from "./poscig.mjs";
+
+const liczenie = utworzModul().then((modul) => new modul.Liczenie());
+
+self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja } }) => {
+  try {
+    const l = await liczenie;
+    if (pytanie === "mistrz") {
+      const dane = l.daneMistrza();
+      postMessage({ nr, wynik: dane }, [dane.buffer]);
+      return;
+    }
+    postMessage({ nr, wynik: pytanie === "decyzja" ? l.decyzja(sytuacja) : l.analiza(poziom) });
+  } catch (blad) {
+    postMessage({ nr, blad: String(blad) });
+  }
+};
