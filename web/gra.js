@@ -163,6 +163,7 @@ class Strona {
     this.ustawJezyk(jezyk, katalog);
     document.body.dataset.gotowe = "1";
     performance.mark("gotowe");
+    this.rozgrzej();
   }
 
   async zmienJezyk(wybrany) {
@@ -223,22 +224,47 @@ class Strona {
     this.pokazStan();
     this.pokazWynik();
     this.pokazPodpowiedz();
-    if (this.koniec) {
-      $("jeszczeRaz").focus();
-    } else {
-      this.plansza.skupNa(this.mecz.sytuacja().ty);
-    }
+    // The focus once the frame is drawn: moved now, it would make the
+    // browser lay the new screen out at once, in this task.
+    requestAnimationFrame(() => setTimeout(() => {
+      if (this.koniec) {
+        $("jeszczeRaz").focus();
+      } else if (this.mecz && !$("gra").hidden) {
+        this.plansza.skupNa(this.mecz.sytuacja().ty);
+      }
+    }));
   }
 
   // The master's equilibrium, worked out by the worker the first time that
-  // level is chosen, then kept.
+  // level is chosen, then kept. Its numbers are taken a piece per task.
   przygotujMistrza() {
-    this.mistrzGotowy ??= this.rozwiazania.mistrz().then((dane) => {
-      if (!this.mistrz.ustaw(dane)) {
+    this.mistrzGotowy ??= this.rozwiazania.mistrz().then(async (dane) => {
+      const KAWALEK = 1 << 16;
+      this.mistrz.przygotuj(dane.length);
+      for (let i = 0; i < dane.length; i += KAWALEK) {
+        this.mistrz.dopisz(dane.subarray(i, i + KAWALEK));
+        await new Promise((dalej) => setTimeout(dalej));
+      }
+      if (!this.mistrz.zakoncz()) {
         throw new Error("the master's numbers are incomplete");
       }
+      await new Promise((dalej) => setTimeout(dalej));
     });
     return this.mistrzGotowy;
+  }
+
+  // While the page is idle, off the player's clicks: the core's code for a
+  // match run once (the browser compiles it on first use), then the worker
+  // started, each in a task of its own.
+  rozgrzej() {
+    const wolny = (f) => (window.requestIdleCallback ?? setTimeout)(f);
+    wolny(() => {
+      const mecz = new this.modul.Mecz(1, 0, this.mistrz);
+      mecz.wpisz(5);
+      mecz.sytuacja();
+      mecz.delete();
+      wolny(() => this.rozwiazania.uruchom());
+    });
   }
 
   async zacznij(poziom) {

@@ -1,7 +1,8 @@
 // Measures the page (a benchmark, not a test): what a first visit
 // transfers, compressed; the time from navigation to a level choice that
-// takes a click, in headless chromium; and the exact solution of each level
-// inside the page. Run after `bash scripts/strona`:
+// takes a click, in headless chromium; the exact solutions as the page's
+// worker works them out; and the main thread's long tasks through a match
+// at each level with hints. Run after `bash scripts/strona`:
 //   node web/pomiar.mjs
 import { createServer } from "node:http";
 import { readFile, readdir } from "node:fs/promises";
@@ -61,52 +62,118 @@ const przegladarka = await chromium.launch({
   console.log(`a first visit transfers ${bajty} B gzip (${pliki.length + 1} files: ${pliki.join(" ")} sw.js)`);
 }
 
+// Each visit's times on the page's own clock, from the start of the
+// navigation: the level buttons painted and taking a click (first paint;
+// the click catcher in index.html is in place before it), and the game's
+// core ready. As a returning browser with its cache disabled (one
+// context, the service worker kept out), and as fresh browser contexts
+// (which adds the start of a renderer process).
+const mediana = (t) => [...t].sort((a, b) => a - b)[5].toFixed(0);
+const zakres = (t) => `min ${Math.min(...t).toFixed(0)}, max ${Math.max(...t).toFixed(0)}`;
+const czasyWizyty = (karta) => karta.evaluate(() => [
+  Math.max(performance.getEntriesByName("wybor")[0].startTime,
+    performance.getEntriesByName("first-contentful-paint")[0].startTime),
+  performance.getEntriesByName("gotowe")[0].startTime]);
+{
+  const kontekst = await przegladarka.newContext({ serviceWorkers: "block" });
+  const karta = await kontekst.newPage();
+  const cdp = await kontekst.newCDPSession(karta);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+  const czasy = [];
+  const gotowe = [];
+  for (let i = 0; i < 12; ++i) {
+    await karta.goto(`${adres}?wizyta=${i}`);
+    await karta.waitForSelector("body[data-gotowe='1']");
+    const [wybor, rdzen] = await czasyWizyty(karta);
+    // The first visit starts the renderer; it is not counted.
+    if (i > 0) {
+      czasy.push(wybor);
+      gotowe.push(rdzen);
+    }
+  }
+  console.log(`cache disabled: a level choice that takes a click after median ${mediana(czasy)} ms ` +
+    `(${zakres(czasy)}); the core ready after median ${mediana(gotowe)} ms (${zakres(gotowe)}), 11 visits`);
+  await kontekst.close();
+}
 const czasy = [];
+const gotowe = [];
 for (let i = 0; i < 11; ++i) {
   const kontekst = await przegladarka.newContext();
   const karta = await kontekst.newPage();
   await karta.goto(adres);
   await karta.waitForSelector("body[data-gotowe='1']");
-  // The page's own clock: from the start of the navigation to the mark.
-  czasy.push(await karta.evaluate(() => performance.getEntriesByName("gotowe")[0].startTime));
+  const [wybor, rdzen] = await czasyWizyty(karta);
+  czasy.push(wybor);
+  gotowe.push(rdzen);
   if (i === 0) {
+    // The exact solutions, as the page's worker works them out: each
+    // level's first hint (the level solved), its analysis, the master.
     const rozwiazanie = await karta.evaluate(async () => {
       const modul = await (await import("./poscig.mjs")).default();
-      // What the hints need: the level solved, when the first hint is asked.
-      const wynik = [];
-      for (const poziom of [1, 2, 1, 2]) {
-        const r = new modul.Rozwiazania();
-        const mecz = new modul.Mecz(poziom, 1, r);
+      const l = new modul.Liczenie();
+      const czas = (f) => {
         const t = performance.now();
-        mecz.podpowiedz(r);
-        wynik.push(performance.now() - t);
-        mecz.delete();
-        r.delete();
-      }
-      return wynik;
+        f();
+        return performance.now() - t;
+      };
+      const sytuacja = (poziom) => ({
+        poziom, runda: 1, komputer: 1, ty: 9, odmowyOdPlanszy: 0, ruchy: 0, ruchyUcieczki: 0,
+      });
+      return [czas(() => l.decyzja(sytuacja(1))), czas(() => l.decyzja(sytuacja(2))),
+        czas(() => l.analiza(1)), czas(() => l.analiza(2)), czas(() => l.daneMistrza()),
+        czas(() => l.analiza(3))];
     });
-    console.log(`exact solution in the page: easy ${rozwiazanie[0].toFixed(1)} ms, ` +
-      `hard ${rozwiazanie[1].toFixed(1)} ms (the first hint in a fresh page); again: ` +
-      `easy ${rozwiazanie[2].toFixed(1)} ms, hard ${rozwiazanie[3].toFixed(1)} ms`);
-    // The master's equilibrium: the solve itself, and from the click on
-    // level 3 to its first board, the worker starting, solving and handing
-    // the numbers over while the page stays free.
-    const mistrz = await karta.evaluate(async () => {
-      const modul = await (await import("./poscig.mjs")).default();
-      const t = performance.now();
-      modul.rozwiazMistrza();
-      return performance.now() - t;
-    });
+    const [h1, h2, a1, a2, m, a3] = rozwiazanie.map((t) => t.toFixed(1));
+    console.log(`in the worker: first hint easy ${h1} ms, hard ${h2} ms (the level solved); ` +
+      `analysis easy ${a1} ms, hard ${a2} ms; the master's equilibrium ${m} ms, its analysis ${a3} ms`);
     const start = Date.now();
     await karta.locator("#poziom3").click();
     await karta.waitForSelector("#gra:not([hidden])");
-    console.log(`the master's equilibrium in the page: ${mistrz.toFixed(0)} ms to solve; ` +
-      `${Date.now() - start} ms from the click on level 3 to its board (in a worker)`);
+    console.log(`${Date.now() - start} ms from the click on level 3 to its board (solved in the worker)`);
   }
   await kontekst.close();
 }
-czasy.sort((a, b) => a - b);
-console.log(`navigation to a level choice that takes a click: median ${czasy[5].toFixed(0)} ms ` +
-  `(min ${czasy[0].toFixed(0)}, max ${czasy[10].toFixed(0)}) over 11 fresh visits`);
+console.log(`fresh contexts: a level choice that takes a click after median ${mediana(czasy)} ms ` +
+  `(${zakres(czasy)}); the core ready after median ${mediana(gotowe)} ms (${zakres(gotowe)}), 11 visits`);
+
+// The main thread's long tasks (over 50 ms), from navigation through a
+// whole match at each level with the hints on, the hinted cell played.
+{
+  const kontekst = await przegladarka.newContext();
+  const karta = await kontekst.newPage();
+  await karta.addInitScript(() => {
+    window.dlugie = [];
+    new PerformanceObserver((lista) => window.dlugie.push(...lista.getEntries()
+      .map((w) => `${w.duration.toFixed(0)} ms at ${w.startTime.toFixed(0)} ms`)))
+      .observe({ type: "longtask", buffered: true });
+  });
+  await karta.goto(adres);
+  await karta.waitForSelector("body[data-gotowe='1']");
+  await karta.locator("#podpowiedzi").check();
+  const gotowa = () => karta.waitForFunction(
+    () => !document.querySelector("#plansza[aria-busy], #podpowiedz[aria-busy]"));
+  const poziomy = [];
+  for (const poziom of [1, 2, 3]) {
+    poziomy.push(`level ${poziom} at ${(await karta.evaluate(() => performance.now())).toFixed(0)} ms`);
+    await karta.locator(poziom === 1 ? "#poziom1" : "#zmienPoziom").click();
+    if (poziom > 1) {
+      await karta.locator(`#poziom${poziom}`).click();
+    }
+    await karta.waitForSelector("#gra:not([hidden])");
+    for (;;) {
+      await gotowa();
+      if (await karta.locator("#poMeczu").isVisible()) {
+        break;
+      }
+      await karta.locator("[data-podpowiedz]").first().click();
+    }
+  }
+  const [dlugie, znaki] = await karta.evaluate(() => [window.dlugie,
+    performance.getEntriesByType("mark").map((z) => `${z.name} at ${z.startTime.toFixed(0)} ms`)]);
+  console.log(`main thread, navigation and a match at each level with hints: ${dlugie.length} tasks ` +
+    `over 50 ms${dlugie.length ? `: ${dlugie.join(", ")} (${[...znaki, ...poziomy].join(", ")})` : ""}`);
+  await kontekst.close();
+}
 await przegladarka.close();
 serwer.close();

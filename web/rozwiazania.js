@@ -1,6 +1,6 @@
 // The page's side of the worker that works out the exact solutions
 // (rozwiazaniaWatek.js): each question a promise of its answer. The worker
-// starts with the first question.
+// starts when the page is idle, or with the first question.
 export class Rozwiazania {
   constructor() {
     this.watek = null;
@@ -8,7 +8,8 @@ export class Rozwiazania {
     this.czekajace = new Map();
   }
 
-  zapytaj(pytanie) {
+  // The worker, started if it is not.
+  uruchom() {
     if (!this.watek) {
       this.watek = new Worker(new URL("rozwiazaniaWatek.js", import.meta.url), { type: "module" });
       this.watek.onmessage = ({ data: { nr, wynik, blad } }) => {
@@ -32,6 +33,10 @@ export class Rozwiazania {
         this.czekajace.clear();
       };
     }
+  }
+
+  zapytaj(pytanie) {
+    this.uruchom();
     const nr = ++this.nr;
     return new Promise((gotowe, blad) => {
       this.czekajace.set(nr, { gotowe, blad });

@@ -119,19 +119,38 @@ class Liczenie {
 };
 
 // The master's equilibrium on the page's thread, as the worker handed it
-// over: what a level-3 match plays and hints from.
-struct MistrzStrony {
-  std::unique_ptr<Rownowaga> rownowaga;
+// over: what a level-3 match plays and hints from. The numbers (about a
+// million) come in pieces, each taken in a task of its own, so that the
+// page never stops for long.
+class MistrzStrony {
+ public:
+  void przygotuj(std::size_t ile) {
+    dane_.clear();
+    dane_.reserve(ile);
+  }
+
+  void dopisz(val kawalek) {
+    const auto ile = kawalek["length"].as<std::size_t>();
+    const std::size_t poczatek = dane_.size();
+    dane_.resize(poczatek + ile);
+    val(emscripten::typed_memory_view(ile, dane_.data() + poczatek)).call<void>("set", kawalek);
+  }
 
   // False if the numbers are not a whole solution.
-  bool ustaw(val dane) {
-    auto r = std::make_unique<Rownowaga>(emscripten::convertJSArrayToNumberVector<double>(dane));
+  bool zakoncz() {
+    auto r = std::make_unique<Rownowaga>(dane_);
+    dane_ = {};
     if (r->glebokosc() < 1) {
       return false;
     }
     rownowaga = std::move(r);
     return true;
   }
+
+  std::unique_ptr<Rownowaga> rownowaga;
+
+ private:
+  std::vector<double> dane_;
 };
 
 // One match of the page.
@@ -270,8 +289,11 @@ EMSCRIPTEN_BINDINGS(poscig) {
       .function("decyzja", &Liczenie::decyzja)
       .function("analiza", &Liczenie::analiza)
       .function("daneMistrza", &Liczenie::daneMistrza);
-  emscripten::class_<MistrzStrony>("Mistrz").constructor<>().function("ustaw",
-                                                                      &MistrzStrony::ustaw);
+  emscripten::class_<MistrzStrony>("Mistrz")
+      .constructor<>()
+      .function("przygotuj", &MistrzStrony::przygotuj)
+      .function("dopisz", &MistrzStrony::dopisz)
+      .function("zakoncz", &MistrzStrony::zakoncz);
   emscripten::class_<MeczStrony>("Mecz")
       .constructor<int, unsigned, const MistrzStrony&>()
       .function("sytuacja", &MeczStrony::sytuacja)
