@@ -415,6 +415,91 @@ test("a language that cannot be had is said so, and the page keeps its own", { t
   await kontekst.close();
 });
 
+// The back button closes the rules, then goes to the level choice, which
+// offers the match back as it stood; forward goes back to it too. The page
+// is never left.
+test("the back button and the rules never lose a match in progress", { timeout: 30000 }, async () => {
+  const { kontekst, karta, bledy } = await otworz("?ziarno=10");
+  await karta.keyboard.press("1");
+  await pole(karta, 6).click();
+  await gotowa(karta);
+  const STAN = "Poziom 1 (latwy), runda 1: uciekasz, komputer goniRuchy: 1";
+  const stan = () => karta.locator("#stan").textContent();
+  assert.equal(await stan(), STAN);
+  const w = (selektor) => karta.waitForSelector(selektor);
+  // The rules, closed by the back button, then by their own button.
+  await karta.locator("#zasady").click();
+  await w("#oknoZasad[open]");
+  await karta.goBack();
+  await karta.waitForSelector("#oknoZasad:not([open])", { state: "attached" });
+  assert.ok(await karta.locator("#gra").isVisible());
+  await karta.locator("#zasady").click();
+  await w("#oknoZasad[open]");
+  await karta.locator("#zamknijZasady").click();
+  await karta.waitForSelector("#oknoZasad:not([open])", { state: "attached" });
+  assert.equal(await stan(), STAN);
+  // Back: the level choice, the match offered back; forward: the match.
+  await karta.goBack();
+  await w("#wyborPoziomu:not([hidden])");
+  assert.ok(await karta.locator("#gra").isHidden());
+  assert.equal(await karta.locator("#wrocDoMeczu").textContent(), "Wroc do meczu");
+  await karta.goForward();
+  await w("#gra:not([hidden])");
+  assert.equal(await stan(), STAN);
+  // Back again, and the button: the match goes on from where it stood.
+  await karta.goBack();
+  await w("#wyborPoziomu:not([hidden])");
+  await karta.locator("#wrocDoMeczu").click();
+  await w("#gra:not([hidden])");
+  assert.equal(await stan(), STAN);
+  await pole(karta, 3).click();
+  await gotowa(karta);
+  assert.match(await stan(), /Ruchy: 2$/);
+  assert.equal(new URL(karta.url()).search, "?ziarno=10");
+  // A new level from the choice replaces the match; nothing is offered back
+  // after a match has ended.
+  await karta.goBack();
+  await w("#wyborPoziomu:not([hidden])");
+  await karta.locator("#poziom2").click();
+  await w("#gra:not([hidden])");
+  assert.equal(await stan(), "Poziom 2 (trudny), runda 1: uciekasz, komputer goniRuchy: 0");
+  assert.deepEqual(bledy, []);
+  await kontekst.close();
+});
+
+// Text at 200 % (the browser's text size): the cell's number and the pieces'
+// letters never overlap, and stay inside their cell, in a capture too.
+test("text at 200 % never overlaps the cell numbers and letters", { timeout: 30000 }, async () => {
+  for (const widok of [{ width: 360, height: 640 }, { width: 1280, height: 800 }]) {
+    const { kontekst, karta, bledy } = await otworz("?ziarno=1", widok);
+    await karta.addStyleTag({ content: "html { font-size: 200%; }" });
+    await karta.keyboard.press("1");
+    // Round 1 ends with both pieces on one cell, kept a moment.
+    let nakladki = [];
+    for (let i = 0; i < 40 && nakladki.length === 0 && await karta.locator("#stan").textContent()
+      .then((t) => t.includes("runda 1")); ++i) {
+      await gotowa(karta);
+      const pola = await karta.evaluate(() => [...document.querySelectorAll("#plansza button")].map((b) => {
+        const r = (e) => { const p = e.getBoundingClientRect(); return [p.left, p.top, p.right, p.bottom]; };
+        return { pole: r(b), numer: r(b.querySelector(".numer")), litery: [...b.querySelectorAll(".K, .T")].map(r) };
+      }));
+      const wspolne = (a, b) => a[0] < b[2] - 0.5 && b[0] < a[2] - 0.5 && a[1] < b[3] - 0.5 && b[1] < a[3] - 0.5;
+      const wewnatrz = (a, b) => a[0] >= b[0] - 0.5 && a[1] >= b[1] - 0.5 && a[2] <= b[2] + 0.5 && a[3] <= b[3] + 0.5;
+      pola.forEach((p, i) => {
+        for (const litera of p.litery) {
+          if (wspolne(litera, p.numer) || !wewnatrz(litera, p.pole)) nakladki.push(`cell ${i + 1} letter ${JSON.stringify(p)}`);
+        }
+        if (!wewnatrz(p.numer, p.pole)) nakladki.push(`cell ${i + 1} number`);
+      });
+      await karta.locator("#plansza").screenshot({ path: path.join(zrzuty, `tekst-200-${widok.width}x${widok.height}.png`) });
+      await karta.keyboard.press("5");
+    }
+    assert.deepEqual(nakladki, [], `${widok.width}x${widok.height}`);
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
+  }
+});
+
 test("a double tap makes one move, and the computer's move is seen", { timeout: 30000 }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=2");
   await karta.getByRole("button", { name: /latwy/ }).click();
