@@ -415,6 +415,23 @@ test("a language that cannot be had is said so, and the page keeps its own", { t
   await kontekst.close();
 });
 
+// The icons that the manifest names are there, of the sizes it says (a
+// PNG's width and height are in its header), with a maskable one for a
+// phone's home screen, and packed small.
+test("the manifest's icons are there, of their sizes, with a maskable one", async () => {
+  const manifest = JSON.parse(await readFile(path.join(strona, "manifest.webmanifest"), "utf8"));
+  for (const ikona of manifest.icons) {
+    const plik = await readFile(path.join(strona, ikona.src));
+    if (ikona.type === "image/png") {
+      const [szerokosc, wysokosc] = [plik.readUInt32BE(16), plik.readUInt32BE(20)];
+      assert.equal(`${szerokosc}x${wysokosc}`, ikona.sizes, ikona.src);
+      assert.ok(plik.length < 16 * 1024, `${ikona.src}: ${plik.length} B`);
+    }
+  }
+  assert.deepEqual(manifest.icons.filter((i) => i.purpose === "maskable").map((i) => i.sizes),
+    ["192x192", "512x512"]);
+});
+
 // The back button closes the rules, then goes to the level choice, which
 // offers the match back as it stood; forward goes back to it too. The page
 // is never left.
