@@ -259,6 +259,17 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     await pole(karta, 5).click();
     assert.equal(await pole(karta, 5).textContent().then((a) => a.slice(0, 1)), "5");
     assert.equal(await karta.locator("#stan").textContent().then((s) => s.includes("Ruchy: 1")), true);
+    // Every catalog is kept from the first visit, and the Polish rules: the
+    // language switches offline too, and the rules open.
+    assert.deepEqual(await karta.evaluate(async () => [Boolean(await caches.match("po/en.json")),
+      Boolean(await caches.match("readme.txt"))]), [true, true]);
+    await karta.locator("#jezyk").selectOption("en");
+    await karta.waitForFunction(() => document.documentElement.lang === "en");
+    assert.equal(await karta.locator("#stan").textContent(),
+      "Level 1 (easy), round 1: you run, the computer chasesMoves: 1");
+    await karta.locator("#zasady").click();
+    await karta.waitForSelector("#oknoZasad[open]");
+    assert.match(await karta.locator("#tekstZasad").textContent(), /^POSCIG - /);
     await kontekst.setOffline(false);
     assert.deepEqual(bledy, []);
     await kontekst.close();
