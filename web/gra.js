@@ -482,7 +482,7 @@ try {
   // A level clicked before the core was ready (index.html keeps it) starts now.
   const wczesny = $("wyborPoziomu").dataset.wybrany;
   if (wczesny) {
-    document.querySelector(`[data-poziom="${wczesny}"]`).removeAttribute("aria-busy");
+    $("poziom" + wczesny).removeAttribute("aria-busy");
     strona.zacznij(Number(wczesny));
   }
 } catch (blad) {
