@@ -512,6 +512,46 @@ czekaj "2026-01-21T12:00:00Z" || blad "PageDown does not reach the end"
 klawisze q
 czekaj "Wybierz poziom" || blad "a key does not leave the history"
 
+# 6b. At 40x24 a history row that is too wide wraps within the width, the
+#     rest two columns further in; one that fits to the last column stays
+#     whole. The history opens at the newest.
+{
+  echo "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)"
+  echo "v1 2026-01-20T12:00:00Z 1 20 5"
+  echo "v1 2026-01-21T12:00:00Z 2 1234 123"
+} >"$XDG_STATE_HOME/poscig/wyniki"
+SZER=40 uruchom "$gra -e --bez-zapisu"
+czekaj "latwy" || blad "no level choice at 40x24"
+klawisze s
+czekaj "inny klawisz: powrot" || blad "no history at 40x24"
+calyEkran "the history at 40x24" <<'EOT'
+  remisy: 0 (0,0%)
+  przegrane: 0 (0,0%)
+  najdluzsza ucieczka (ruchy): 20
+  najszybsze zlapanie (ruchy): 5
+  obecna seria: wygrane, 1 z rzedu
+Poziom 2 (trudny)
+  mecze: 1
+  wygrane: 1 (100,0%)
+  remisy: 0 (0,0%)
+  przegrane: 0 (0,0%)
+  najdluzsza ucieczka (ruchy): 1234
+  najszybsze zlapanie (ruchy): 123
+  obecna seria: wygrane, 1 z rzedu
+
+Ostatnie mecze (najnowszy na dole):
+  czas (UTC) poziom ucieczka pogon
+    wynik
+  2026-01-20T12:00:00Z latwy 20 5
+    wygrana
+  2026-01-21T12:00:00Z trudny 1234 123
+    wygrana
+strzalki, PgUp, PgDn, Home, End:
+przewijanie
+inny klawisz: powrot
+EOT
+klawisze q
+
 # 7. Too small a terminal asks for a bigger one within its width, and no
 #    key moves a piece meanwhile; growing it back restores the game.
 uruchom "$gra -e -r 5 --bez-zapisu"
