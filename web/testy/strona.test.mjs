@@ -222,6 +222,17 @@ test("the hint marks the best cell and gives the chance, and goes when switched 
     await karta.getByLabel("Podpowiedzi").uncheck();
     assert.ok(await karta.locator("#podpowiedz").isHidden());
     assert.equal(await karta.locator("#plansza button.najlepsze").count(), 0);
+    // Switched on and off in one go: the worker's answer, which comes after,
+    // marks nothing.
+    await pole(karta, 6).click();
+    await gotowa(karta);
+    await karta.evaluate(() => {
+      document.getElementById("podpowiedzi").click();
+      document.getElementById("podpowiedzi").click();
+    });
+    await karta.waitForTimeout(1000);
+    assert.ok(await karta.locator("#podpowiedz").isHidden());
+    assert.equal(await karta.locator("[data-podpowiedz]").count(), 0);
     assert.deepEqual(bledy, []);
     await kontekst.close();
   });
