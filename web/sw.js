@@ -3,15 +3,15 @@
 // which fetches the new files and drops the old ones.
 const WERSJA = "@WERSJA@";
 const PAMIEC = `poscig-${WERSJA}`;
-// What a first visit brings and keeps: the page, its modules, the core,
+// What a first visit brings and keeps: the page, its modules, the core and
 // every language's catalog (the build lists them in KATALOGI), so that a
-// switch of language works offline, and the rules in Polish. The rules in
-// another language are kept once first read.
+// switch of language works offline. The rules are kept once first read, so
+// that a first visit stays small.
 const KATALOGI = [@KATALOGI@];
 const PLIKI = [
   "./", "index.html", "styl.css", "gra.js", "jezyk.js", "komunikaty.js", "pamiec.js", "panele.js",
   "plansza.js", "rozwiazania.js", "rozwiazaniaWatek.js", "poscig.mjs", "poscig.wasm",
-  "manifest.webmanifest", "ikona.svg", "po/jezyki.json", "readme.txt", ...KATALOGI,
+  "manifest.webmanifest", "ikona.svg", "po/jezyki.json", ...KATALOGI,
 ];
 
 // Each file fetched past the HTTP cache: a server's old modification dates
@@ -34,8 +34,8 @@ self.addEventListener("activate", (zdarzenie) => {
       .then(() => self.clients.claim()));
 });
 
-// The page's own files from the cache; the rules in another language are
-// kept once fetched; anything else comes from the network.
+// The page's own files from the cache; the rules are kept once fetched;
+// anything else comes from the network.
 self.addEventListener("fetch", (zdarzenie) => {
   if (zdarzenie.request.method !== "GET") {
     return;
@@ -47,7 +47,7 @@ self.addEventListener("fetch", (zdarzenie) => {
     }
     const odpowiedz = await fetch(zdarzenie.request);
     const sciezka = new URL(zdarzenie.request.url).pathname;
-    if (odpowiedz.ok && /\/zasady\.\w+\.txt$/.test(sciezka)) {
+    if (odpowiedz.ok && /\/(readme|zasady\.\w+)\.txt$/.test(sciezka)) {
       await pamiec.put(zdarzenie.request, odpowiedz.clone());
     }
     return odpowiedz;

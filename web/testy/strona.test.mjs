@@ -270,10 +270,9 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     await pole(karta, 5).click();
     assert.equal(await pole(karta, 5).textContent().then((a) => a.slice(0, 1)), "5");
     assert.equal(await karta.locator("#stan").textContent().then((s) => s.includes("Ruchy: 1")), true);
-    // Every catalog is kept from the first visit, and the Polish rules: the
-    // language switches offline too, and the rules open.
-    assert.deepEqual(await karta.evaluate(async () => [Boolean(await caches.match("po/en.json")),
-      Boolean(await caches.match("readme.txt"))]), [true, true]);
+    // Every catalog is kept from the first visit: the language switches
+    // offline too. The rules open (kept once read).
+    assert.ok(await karta.evaluate(async () => Boolean(await caches.match("po/en.json"))));
     await karta.locator("#jezyk").selectOption("en");
     await karta.waitForFunction(() => document.documentElement.lang === "en");
     assert.equal(await karta.locator("#stan").textContent(),
@@ -398,6 +397,17 @@ test("the rules open in the page, in its language, and the match goes on", { tim
     assert.deepEqual(bledy, []);
     await kontekst.close();
   }
+  // Rules that cannot be had (offline, never read) are said to come later.
+  const kontekst = await przegladarka.newContext({ locale: "pl-PL", serviceWorkers: "block" });
+  await kontekst.route(/\.txt$/, (trasa) => trasa.abort());
+  const karta = await kontekst.newPage();
+  await karta.goto(adres);
+  await karta.waitForSelector("body[data-gotowe='1']");
+  await karta.locator("#zasady").click();
+  await karta.waitForSelector("#oknoZasad[open]");
+  assert.equal(await karta.locator("#tekstZasad").textContent(),
+    "Zasady beda dostepne, gdy strona polaczy sie z siecia.");
+  await kontekst.close();
 });
 
 test("a level clicked before the game's core is ready starts once it is", { timeout: 30000 }, async () => {
