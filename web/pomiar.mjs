@@ -127,10 +127,19 @@ for (let i = 0; i < 11; ++i) {
     const [h1, h2, a1, a2, m, a3] = rozwiazanie.map((t) => t.toFixed(1));
     console.log(`in the worker: first hint easy ${h1} ms, hard ${h2} ms (the level solved); ` +
       `analysis easy ${a1} ms, hard ${a2} ms; the master's equilibrium ${m} ms, its analysis ${a3} ms`);
-    const start = Date.now();
-    await karta.locator("#poziom3").click();
-    await karta.waitForSelector("#gra:not([hidden])");
-    console.log(`${Date.now() - start} ms from the click on level 3 to its board (solved in the worker)`);
+    // On the page's own clock: from the click to the board shown.
+    const doPlanszy = await karta.evaluate(() => new Promise((gotowe) => {
+      const gra = document.getElementById("gra");
+      const start = performance.now();
+      new MutationObserver((_, obserwator) => {
+        if (!gra.hidden) {
+          obserwator.disconnect();
+          gotowe(performance.now() - start);
+        }
+      }).observe(gra, { attributes: true });
+      document.getElementById("poziom3").click();
+    }));
+    console.log(`${doPlanszy.toFixed(0)} ms from the click on level 3 to its board (solved in the worker)`);
   }
   await kontekst.close();
 }
