@@ -640,6 +640,14 @@ for (const [jezyk, schemat, widok] of [["pl-PL", "light", { width: 1280, height:
         await karta.waitForSelector("#gra:not([hidden])");
         await gotowa(karta);
         assert.deepEqual(await naruszenia(karta), [], `a match at level ${poziom}, panels open`);
+        if (poziom === 1) {
+          // Back to the level choice, which offers the match back.
+          await karta.goBack();
+          await karta.waitForSelector("#wrocDoMeczu:not([hidden])");
+          assert.deepEqual(await naruszenia(karta), [], "the level choice with a match to go back to");
+          await karta.locator("#wrocDoMeczu").click();
+          await gotowa(karta);
+        }
         await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
         assert.deepEqual(await naruszenia(karta), [], `after a match at level ${poziom}`);
         await karta.locator("#zmienPoziom").click();
