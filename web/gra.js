@@ -91,16 +91,21 @@ class Strona {
     $("tytulHistorii").textContent = tlumacz("Historia wynikow");
     this.pokazHistorie();
     if (this.mecz) {
-      this.plansza.odswiez();
-      if (this.koniec) {
-        this.plansza.zablokuj();
-      }
-      this.pokazStan();
-      this.pokazPodpowiedz();
+      this.rysujMecz();
       this.pokazAnalize();
     }
     this.komunikaty.odswiez();
+  }
+
+  // The match as it stands: the board, the status, the result, the hint.
+  rysujMecz() {
+    this.plansza.odswiez();
+    if (this.koniec) {
+      this.plansza.zablokuj();
+    }
+    this.pokazStan();
     this.pokazWynik();
+    this.pokazPodpowiedz();
   }
 
   uruchom(jezyk, katalog) {
@@ -217,13 +222,7 @@ class Strona {
     $("komunikaty").hidden = false;
     document.body.dataset.mecz = "1";
     $("poMeczu").hidden = !this.koniec;
-    this.plansza.odswiez();
-    if (this.koniec) {
-      this.plansza.zablokuj();
-    }
-    this.pokazStan();
-    this.pokazWynik();
-    this.pokazPodpowiedz();
+    this.rysujMecz();
     // The focus once the frame is drawn: moved now, it would make the
     // browser lay the new screen out at once, in this task.
     requestAnimationFrame(() => setTimeout(() => {

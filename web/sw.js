@@ -4,13 +4,13 @@
 const WERSJA = "@WERSJA@";
 const PAMIEC = `poscig-${WERSJA}`;
 // What a first visit brings and keeps: the page, its modules, the core and
-// every language's catalog (the build lists them in KATALOGI), so that a
-// switch of language works offline. The rules are kept once first read, so
+// every language's catalog (the build lists the modules in MODULY and the
+// catalogs in KATALOGI), so that a switch of language works offline. The rules are kept once first read, so
 // that a first visit stays small.
+const MODULY = [@MODULY@];
 const KATALOGI = [@KATALOGI@];
 const PLIKI = [
-  "./", "index.html", "styl.css", "gra.js", "jezyk.js", "komunikaty.js", "pamiec.js", "panele.js",
-  "plansza.js", "rozwiazania.js", "rozwiazaniaWatek.js", "poscig.mjs", "poscig.wasm",
+  "./", "index.html", "styl.css", ...MODULY, "poscig.mjs", "poscig.wasm",
   "manifest.webmanifest", "ikona.svg", "po/jezyki.json", ...KATALOGI,
 ];
 

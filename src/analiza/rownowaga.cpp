@@ -278,8 +278,6 @@ double szansa(const StanRownowagi& s, int t2, int k2) {
   return s.gracz[static_cast<std::size_t>(t2)] * s.komputer[static_cast<std::size_t>(k2)];
 }
 
-// Sums `f(t2, k2)` over the pairs of choices of a state, weighted by their
-// chances.
 // Calls `f(t2, k2, p)` for every pair of choices of a state and its chance.
 template <typename F>
 void dlaPar(const StanRownowagi& s, int k, int t, F f) {
