@@ -211,6 +211,16 @@ if [[ "$kolory" != "$oczekiwany" ]]; then
   diff <(echo "$oczekiwany" | cat -v) <(echo "$kolory" | cat -v) >&2 || true
 fi
 
+# NO_COLOR set (to anything but empty): the same screen without a colour.
+SZER=40 uruchom "env NO_COLOR=1 $gra -e -r 2 -p --bez-zapisu"
+czekaj "q: koniec" || blad "no level choice"
+klawisze 2
+czekaj "Podpowiedz" || blad "no hint with -p"
+sleep 0.1
+if tmux -L "$gniazdo" capture-pane -e -p -t gra | grep -q $'\e\\[3[0-7]m'; then
+  blad "colours with NO_COLOR set"
+fi
+
 # The result at 40x24: the capture of round 2 shows both pieces.
 SZER=40 uruchom "$gra -e -r 2 --bez-zapisu"
 czekaj "q: koniec" || blad "no level choice"
