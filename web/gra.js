@@ -296,9 +296,9 @@ class Strona {
   }
 
   // One entry of the player: a cell, or 0 for a direction off the board or
-  // the wait. While the computer's move is being shown, input is ignored
-  // (a double tap makes one move).
-  wpisz(pole) {
+  // the wait (`czekanie`: the button or the key 0). While the computer's move
+  // is being shown, input is ignored (a double tap makes one move).
+  wpisz(pole, czekanie = pole === 0) {
     if (!this.mecz || this.koniec || this.zajete) {
       return;
     }
@@ -317,7 +317,7 @@ class Strona {
           }
           break;
         case "odrzucony":
-          wiadomosci.push(() => (this.poziom === 2 && pole === 0
+          wiadomosci.push(() => (this.poziom === 2 && czekanie
             ? tlumacz("Czekasz; komputer sie ruszyl.") : this.teksty.odmowa));
           break;
         case "koniecRundy":
@@ -463,7 +463,7 @@ class Strona {
     } else if (e.key in KIERUNKI && this.plansza.zawiera(document.activeElement)) {
       e.preventDefault();
       const [w, k] = KIERUNKI[e.key];
-      this.wpisz(poleWKierunku(this.mecz.sytuacja().ty, w, k));
+      this.wpisz(poleWKierunku(this.mecz.sytuacja().ty, w, k), false);
     }
   }
 }

@@ -201,7 +201,8 @@ test("a refused entry gives the dialogue's message; at the hard level the board 
       assert.deepEqual(await komunikaty(karta), ["Ten ruch nie jest dozwolony."]);
       assert.equal(await pole(karta, 1).textContent(), "1K: komputer (K)");
       assert.equal(await pole(karta, 9).textContent(), "9T: ty (T)");
-      // An arrow off the board is refused the same way.
+      // An arrow off the board is refused the same way, not taken for the wait.
+      await gotowa(karta);
       await karta.keyboard.press("ArrowRight");
       assert.deepEqual(await komunikaty(karta), ["Ten ruch nie jest dozwolony."]);
       assert.equal(await pole(karta, 1).textContent(), "1K: komputer (K)");
