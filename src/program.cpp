@@ -21,6 +21,7 @@
 #include "opcje/opcje.h"
 #include "opcje/teksty.h"
 #include "opcje/zasady.h"
+#include "sesja/przeciwnik.h"
 #include "teksty/tlumaczenie.h"
 
 namespace {
@@ -82,8 +83,8 @@ int program(int argc, char* argv[]) {
     pokazAnalize();
     return statusKonca();
   }
-  if (opcje.grajSam != 0) {
-    grajSama(opcje.grajSam, opcje.mecze, opcje.ziarno);
+  if (opcje.grajSam) {
+    grajSama(*opcje.grajSam, opcje.mecze, opcje.ziarno);
     return statusKonca();
   }
   if (opcje.ekran) {
@@ -99,11 +100,14 @@ int program(int argc, char* argv[]) {
   } else {
     wpisy = std::make_unique<WpisyZKonsoli>();
   }
-  const UstawieniaMenu menu{opcje.poziom, opcje.poziom == 3 ? &rozwiazania.mistrza() : nullptr};
+  // The menu takes the master's level when the command line asked for it.
+  const UstawieniaMenu menu{
+      opcje.poziom,
+      opcje.poziom ? przeciwnikPoziomu(*opcje.poziom, rozwiazania).strategia() : nullptr};
 
   // A history that cannot take a record costs one warning and nothing else.
   ZapisWynikow zapis(sciezkaHistorii());
-  const auto zapiszWynik = [&zapis](int poziom, const Wynik& wynik) {
+  const auto zapiszWynik = [&zapis](Poziom poziom, const Wynik& wynik) {
     ostrzez(zapis.zapisz(poziom, wynik));
   };
   const int status =

@@ -33,15 +33,15 @@ class Strona {
     this.teksty = modul.teksty();
     this.rozwiazania = new Rozwiazania();
     this.mistrz = new modul.Mistrz();
+    this.sesja = new modul.Sesja();
     this.mistrzGotowy = null;
     this.analizy = {};
     this.historia = new Historia($("uwaga"));
     this.komunikaty = new Komunikaty($("komunikaty"));
     this.plansza = new Plansza($("plansza"), (pole) => this.wpisz(pole));
     this.ziarno = ziarnoZAdresu();
-    this.mecz = null;
-    this.poziom = 1;
-    this.koniec = false;
+    // Whether a match is there to be shown or gone back to.
+    this.mecz = false;
     this.zajete = false;
     this.wynikMeczu = null;
     this.nrPodpowiedzi = 0;
@@ -56,6 +56,15 @@ class Strona {
     document.documentElement.lang = katalog ? jezyk : "pl";
     $("jezyk").value = katalog ? jezyk : "pl";
     this.pokazTeksty();
+  }
+
+  // The match as the session tells it: null before the first.
+  get sytuacja() {
+    return this.mecz ? this.sesja.sytuacja() : null;
+  }
+
+  get koniec() {
+    return this.sytuacja?.koniec ?? false;
   }
 
   // Every text of the page in the chosen language.
@@ -117,8 +126,8 @@ class Strona {
       history.pushState({ ekran: "mecz" }, "");
       this.pokazMecz();
     });
-    // The wait of the hard level: an entry that is refused, as 0 in the dialogue.
-    $("czekaj").addEventListener("click", () => this.wpisz(0));
+    // The wait, where the level offers it.
+    $("czekaj").addEventListener("click", () => this.wykonaj("czekanie"));
     // The rules in the page, over the match, which goes on after them.
     $("zasady").addEventListener("click", () => this.pokazZasady());
     $("zamknijZasady").addEventListener("click", () => $("oknoZasad").close());
@@ -127,7 +136,7 @@ class Strona {
         history.back();
       }
     });
-    $("jeszczeRaz").addEventListener("click", () => this.zacznij(this.poziom));
+    $("jeszczeRaz").addEventListener("click", () => this.zacznij(this.sytuacja.poziom));
     $("zmienPoziom").addEventListener("click", () => {
       if (history.state?.ekran === "mecz") {
         history.back();
@@ -206,11 +215,10 @@ class Strona {
     $("komunikaty").hidden = true;
     $("podpowiedz").hidden = true;
     delete document.body.dataset.mecz;
-    if (this.mecz && this.koniec) {
-      this.mecz.delete();
-      this.mecz = null;
+    if (this.koniec) {
+      this.mecz = false;
     }
-    const wstrzymany = Boolean(this.mecz);
+    const wstrzymany = this.mecz;
     $("wrocDoMeczu").hidden = !wstrzymany;
     (wstrzymany ? $("wrocDoMeczu") : $("poziom1")).focus();
   }
@@ -229,7 +237,7 @@ class Strona {
       if (this.koniec) {
         $("jeszczeRaz").focus();
       } else if (this.mecz && !$("gra").hidden) {
-        this.plansza.skupNa(this.mecz.sytuacja().ty);
+        this.plansza.skupNa(this.sytuacja.ty);
       }
     }));
   }
@@ -258,10 +266,11 @@ class Strona {
   rozgrzej() {
     const wolny = (f) => (window.requestIdleCallback ?? setTimeout)(f);
     wolny(() => {
-      const mecz = new this.modul.Mecz(1, 0, this.mistrz);
-      mecz.wpisz(5);
-      mecz.sytuacja();
-      mecz.delete();
+      const sesja = new this.modul.Sesja();
+      sesja.zacznij(1, 0, this.mistrz);
+      sesja.wykonaj("pole", 5);
+      sesja.sytuacja();
+      sesja.delete();
       wolny(() => this.rozwiazania.uruchom());
     });
   }
@@ -278,46 +287,55 @@ class Strona {
         return;
       }
     }
-    if (this.mecz) {
-      this.mecz.delete();
+    if (!this.sesja.zacznij(poziom, this.ziarno ?? losoweZiarno(), this.mistrz)) {
+      return;
     }
-    this.poziom = poziom;
-    this.mecz = new this.modul.Mecz(poziom, this.ziarno ?? losoweZiarno(), this.mistrz);
-    this.koniec = false;
+    this.mecz = true;
     this.zajete = false;
     this.wynikMeczu = null;
     if (history.state?.ekran !== "mecz") {
       history.pushState({ ekran: "mecz" }, "");
     }
     this.plansza.rysuj(1, 9);
-    this.komunikaty.pokaz([() => [this.teksty.latwy, this.teksty.trudny, this.teksty.mistrz][poziom - 1]]);
+    this.komunikaty.pokaz([() => this.modul.potwierdzenie(poziom)]);
     this.pokazMecz();
     this.pokazAnalize();
   }
 
-  // One entry of the player: a cell, or 0 for a direction off the board or
-  // the wait (`czekanie`: the button or the key 0). While the computer's move
-  // is being shown, input is ignored (a double tap makes one move).
-  wpisz(pole, czekanie = pole === 0) {
+  // A cell clicked, tapped or typed.
+  wpisz(pole) {
+    this.wykonaj("pole", pole);
+  }
+
+  // What the player did ("pole" with its number, "czekanie", "pozaPlansze"),
+  // told by the session as what happened. While the computer's move is
+  // being shown, input is ignored (a double tap makes one move).
+  wykonaj(rodzaj, pole = 0) {
     if (!this.mecz || this.koniec || this.zajete) {
       return;
     }
-    const wiadomosci = [];
-    const opuszczone = this.mecz.sytuacja().komputer;
+    const { poziom, ruchy: przed } = this.sytuacja;
     // A legal entry counts one move more in its round.
-    const ruchy = this.mecz.sytuacja().ruchy + 1;
+    const ruchy = przed + 1;
+    const wydarzenia = this.sesja.wykonaj(rodzaj, pole);
+    if (wydarzenia.length === 0) {
+      return;
+    }
+    const wiadomosci = [];
+    let opuszczone = 0;
     const plansze = [];
-    for (const z of this.mecz.wpisz(pole)) {
+    for (const z of wydarzenia) {
       switch (z.rodzaj) {
         case "plansza":
           plansze.push([z.komputer, z.ty]);
+          opuszczone ||= z.opuszczone;
           if (plansze.length === 1) {
             wiadomosci.push(() => sformatuj(tlumacz("Komputer na polu %d, ty na polu %d; ruchy: %d."),
               z.komputer, z.ty, ruchy));
           }
           break;
         case "odrzucony":
-          wiadomosci.push(() => (this.poziom === 2 && czekanie
+          wiadomosci.push(() => (z.odmowa === "czekanie"
             ? tlumacz("Czekasz; komputer sie ruszyl.") : this.teksty.odmowa));
           break;
         case "koniecRundy":
@@ -327,10 +345,9 @@ class Strona {
           wiadomosci.push(() => this.teksty.zmianaRol);
           break;
         case "raport":
-          this.koniec = true;
           this.wynikMeczu = [z.ruchyUcieczki, z.ruchyPogoni];
           this.historia.dopisz(
-            this.modul.wierszHistorii(this.poziom, z.ruchyUcieczki, z.ruchyPogoni, Date.now() / 1000));
+            this.modul.wierszHistorii(poziom, z.ruchyUcieczki, z.ruchyPogoni, Date.now() / 1000));
           this.pokazHistorie();
           break;
       }
@@ -374,30 +391,26 @@ class Strona {
   }
 
   pokazStan() {
-    const s = this.mecz.sytuacja();
+    const s = this.sytuacja;
     pokazStan($("stan"), s, this.modul.nazwaPoziomu(s.poziom));
   }
 
-  // The hint, with the control it recommends carrying data-podpowiedz: the
-  // master's strategy from the core here, the other levels' best entry from
-  // the worker (the hint stays busy until it answers).
+  // The session's hint, from the worker (the hint stays busy until it
+  // answers), with the control it recommends carrying data-podpowiedz.
   async pokazPodpowiedz() {
     const nr = ++this.nrPodpowiedzi;
-    const wlaczona = $("podpowiedzi").checked && this.mecz && !this.koniec;
+    const s = this.sytuacja;
+    const wlaczona = $("podpowiedzi").checked && s !== null && !s.koniec;
     const podpowiedz = $("podpowiedz");
-    $("czekaj").hidden = !this.mecz || this.koniec || this.poziom !== 2;
+    $("czekaj").hidden = !s?.czekanie;
     let pola = [];
     let czekaj = false;
     podpowiedz.removeAttribute("aria-busy");
-    if (wlaczona && this.poziom === 3) {
-      const h = this.mecz.podpowiedzMistrza(this.mistrz);
-      pola = h.pola;
-      podpowiedz.textContent = h.tekst;
-    } else if (wlaczona) {
+    if (wlaczona) {
       podpowiedz.setAttribute("aria-busy", "true");
-      let d = null;
+      let h = null;
       try {
-        d = await this.rozwiazania.decyzja(this.mecz.sytuacja());
+        h = await this.rozwiazania.podpowiedz(s);
       } catch {
         // no hint this time; the next move asks again
       }
@@ -405,13 +418,10 @@ class Strona {
         return;
       }
       podpowiedz.removeAttribute("aria-busy");
-      if (d) {
-        czekaj = d.ruch === 0;
-        pola = czekaj ? [] : [d.ruch];
-        podpowiedz.textContent = czekaj
-          ? sformatuj(tlumacz("Podpowiedz: Czekaj; wygrana przy najlepszej grze: %s%%."),
-            this.modul.ulamek(100 * d.wygrana, 2))
-          : this.modul.slowaPodpowiedzi(d.ruch, d.wygrana, d.remis);
+      if (h) {
+        czekaj = h.czekaj;
+        pola = h.pola;
+        podpowiedz.textContent = this.modul.slowaPodpowiedzi(h);
       }
     }
     podpowiedz.hidden = !wlaczona || $("gra").hidden;
@@ -422,7 +432,10 @@ class Strona {
 
   // The level's analysis, worked out by the worker once per level.
   async pokazAnalize() {
-    const poziom = this.poziom;
+    const poziom = this.sytuacja?.poziom;
+    if (!poziom) {
+      return;
+    }
     this.analizy[poziom] ??= this.rozwiazania.analiza(poziom);
     let a;
     try {
@@ -431,7 +444,7 @@ class Strona {
       delete this.analizy[poziom];
       return;
     }
-    if (poziom === this.poziom) {
+    if (poziom === this.sytuacja?.poziom) {
       pokazAnalize(a, this.modul.nazwaPoziomu(poziom), this.modul.ulamek);
     }
   }
@@ -457,13 +470,17 @@ class Strona {
     if (!this.mecz || this.koniec) {
       return;
     }
-    if (/^[1-9]$/.test(e.key) || (e.key === "0" && this.poziom === 2)) {
+    if (/^[1-9]$/.test(e.key)) {
       e.preventDefault();
       this.wpisz(Number(e.key));
+    } else if (e.key === "0" && this.sytuacja.czekanie) {
+      e.preventDefault();
+      this.wykonaj("czekanie");
     } else if (e.key in KIERUNKI && this.plansza.zawiera(document.activeElement)) {
       e.preventDefault();
       const [w, k] = KIERUNKI[e.key];
-      this.wpisz(poleWKierunku(this.mecz.sytuacja().ty, w, k), false);
+      const pole = poleWKierunku(this.sytuacja.ty, w, k);
+      this.wykonaj(pole === 0 ? "pozaPlansze" : "pole", pole);
     }
   }
 }

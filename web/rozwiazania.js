@@ -44,9 +44,10 @@ export class Rozwiazania {
     });
   }
 
-  // The best entry for a situation of level 1 or 2: {ruch, wygrana, remis}.
-  decyzja(sytuacja) {
-    return this.zapytaj({ pytanie: "decyzja", sytuacja });
+  // The session's hint for a situation, as numbers: {wagi, pola, czekaj,
+  // wartosc, wynikMeczu}; the core words it (slowaPodpowiedzi).
+  podpowiedz(sytuacja) {
+    return this.zapytaj({ pytanie: "podpowiedz", sytuacja });
   }
 
   // The figures of a level's analysis.

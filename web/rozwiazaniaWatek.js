@@ -1,6 +1,6 @@
 // The worker that works out the exact solutions off the page's thread: the
-// best entry of the easy and the hard level for a hint, the analysis of a
-// level, the master's equilibrium. Each level is solved when first asked,
+// hint for a situation of any level, the analysis of a level, the master's
+// equilibrium. Each level is solved when first asked,
 // then kept; the answers are numbers, which the page words.
 import utworzModul from "./poscig.mjs";
 
@@ -14,7 +14,7 @@ self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja } }) => {
       postMessage({ nr, wynik: dane }, [dane.buffer]);
       return;
     }
-    postMessage({ nr, wynik: pytanie === "decyzja" ? l.decyzja(sytuacja) : l.analiza(poziom) });
+    postMessage({ nr, wynik: pytanie === "podpowiedz" ? l.podpowiedz(sytuacja) : l.analiza(poziom) });
   } catch (blad) {
     postMessage({ nr, blad: String(blad) });
   }

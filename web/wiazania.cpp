@@ -1,12 +1,13 @@
-// The game's core for the page: a match driven one entry at a time, the
-// hints, the analysis figures, the words and the history's summary, bound
-// to JavaScript with embind. Draws come from the project's own copy of the
-// C library's generator, so that a seed gives the console's match.
+// The game's session for the page: a match driven one action at a time,
+// the hints, the analysis figures, the words and the history's summary,
+// bound to JavaScript with embind. Draws come from the project's own copy
+// of the C library's generator, so that a seed gives the console's match.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "analiza/rownowaga.h"
@@ -14,6 +15,8 @@
 #include "historia/statystyki.h"
 #include "mecz/generatorGlibc.h"
 #include "mecz/mecz.h"
+#include "sesja/podpowiedz.h"
+#include "sesja/sesja.h"
 #include "teksty/teksty.h"
 #include "teksty/ulamek.h"
 #include "web/katalogStrony.h"
@@ -38,6 +41,67 @@ const char* nazwaZdarzenia(RodzajZdarzenia r) {
   return "";
 }
 
+const char* nazwaOdmowy(Odmowa o) {
+  switch (o) {
+    case Odmowa::ruchNiedozwolony:
+      return "ruchNiedozwolony";
+    case Odmowa::czekanie:
+      return "czekanie";
+    case Odmowa::pozaPlansze:
+      return "pozaPlansze";
+  }
+  return "";
+}
+
+// The situation as the page hands it over; the level by its number.
+std::optional<Sytuacja> sytuacjaZeStrony(val s) {
+  const std::optional<Poziom> poziom = poziomONumerze(s["poziom"].as<int>());
+  if (!poziom) {
+    return std::nullopt;
+  }
+  Sytuacja sytuacja;
+  sytuacja.poziom = *poziom;
+  sytuacja.runda = s["runda"].as<int>();
+  sytuacja.komputer = s["komputer"].as<int>();
+  sytuacja.ty = s["ty"].as<int>();
+  sytuacja.odmowyOdPlanszy = s["odmowyOdPlanszy"].as<int>();
+  sytuacja.ruchy = s["ruchy"].as<int>();
+  sytuacja.ruchyUcieczki = s["ruchyUcieczki"].as<int>();
+  return sytuacja;
+}
+
+// A hint as numbers, to cross to the page's thread: the weight of each
+// cell, the cells to mark, the wait, the figure and its kind.
+val podpowiedzDoStrony(const Podpowiedz& p) {
+  val wynik = val::object();
+  val wagi = val::array();
+  val zaznaczone = val::array();
+  for (int c = 1; c <= 9; ++c) {
+    wagi.call<void>("push", p.pola[static_cast<std::size_t>(c)]);
+    if ((polaPodpowiedzi(p) >> c & 1) != 0) {
+      zaznaczone.call<void>("push", c);
+    }
+  }
+  wynik.set("wagi", wagi);
+  wynik.set("pola", zaznaczone);
+  wynik.set("czekaj", p.czekaj);
+  wynik.set("wartosc", p.wartosc);
+  wynik.set("wynikMeczu", p.rodzaj == RodzajPodpowiedzi::oczekiwanyWynik);
+  return wynik;
+}
+
+Podpowiedz podpowiedzZeStrony(val h) {
+  Podpowiedz p;
+  for (unsigned c = 1; c <= 9; ++c) {
+    p.pola[c] = h["wagi"][c - 1].as<double>();
+  }
+  p.czekaj = h["czekaj"].as<bool>();
+  p.wartosc = h["wartosc"].as<double>();
+  p.rodzaj = h["wynikMeczu"].as<bool>() ? RodzajPodpowiedzi::oczekiwanyWynik
+                                        : RodzajPodpowiedzi::szansaWygranej;
+  return p;
+}
+
 val tablica(const std::vector<std::string>& wiersze) {
   val wynik = val::array();
   for (const std::string& w : wiersze) {
@@ -47,36 +111,32 @@ val tablica(const std::vector<std::string>& wiersze) {
 }
 
 // The exact solutions, worked out in the page's worker, off the page's
-// thread: both levels' best play for the hints, the master's equilibrium,
+// thread: every level's best play for the hints, the master's equilibrium,
 // and the figures of the analysis. What it gives back is numbers; the page
 // words them in its language of the moment.
 class Liczenie {
  public:
-  // The best entry for a situation of the easy or the hard level.
-  val decyzja(val s) {
-    Sytuacja sytuacja;
-    sytuacja.poziom = s["poziom"].as<int>();
-    sytuacja.runda = s["runda"].as<int>();
-    sytuacja.komputer = s["komputer"].as<int>();
-    sytuacja.ty = s["ty"].as<int>();
-    sytuacja.odmowyOdPlanszy = s["odmowyOdPlanszy"].as<int>();
-    sytuacja.ruchy = s["ruchy"].as<int>();
-    sytuacja.ruchyUcieczki = s["ruchyUcieczki"].as<int>();
-    const Decyzja d = rozwiazania_.decyzja(sytuacja);
-    val wynik = val::object();
-    wynik.set("ruch", d.ruch);
-    wynik.set("wygrana", d.wartosc.wygrana);
-    wynik.set("remis", d.wartosc.remis);
-    return wynik;
+  // The session's hint for a situation; null for a level there is not.
+  val podpowiedz(val s) {
+    const std::optional<Sytuacja> sytuacja = sytuacjaZeStrony(s);
+    if (!sytuacja) {
+      return val::null();
+    }
+    return podpowiedzDoStrony(podpowiedzDla(rozwiazania_, *sytuacja));
   }
 
   // The figures of the analysis for a level, as `poscig --analiza` gives
   // them; the master's with both sides at their equilibrium, and no random
-  // play beside it.
-  val analiza(int poziom) {
+  // play beside it. Null for a level there is not.
+  val analiza(int numerPoziomu) {
+    const std::optional<Poziom> poziom = poziomONumerze(numerPoziomu);
+    if (!poziom) {
+      return val::null();
+    }
     val wynik = val::object();
     val ruchy = val::object();
-    if (poziom == 3) {
+    const Rozwiazanie* r = rozwiazania_.poziomu(*poziom);
+    if (r == nullptr) {
       const WynikRownowagi w = wynikRownowagi(rozwiazania_.mistrza());
       wynik.set("najlepsza", szanse({w.wygrana, w.remis}, w.przegrana));
       wynik.set("losowa", val::null());
@@ -85,13 +145,12 @@ class Liczenie {
       wynik.set("ruchy", ruchy);
       return wynik;
     }
-    const Rozwiazanie& r = rozwiazania_.poziomu(poziom);
-    const RozkladRuchow losowy1 = rozkladLosowy(r.model, 1);
-    const RozkladRuchow losowy2 = rozkladLosowy(r.model, 2);
-    wynik.set("najlepsza", szanse(szanseMeczu(r)));
+    const RozkladRuchow losowy1 = rozkladLosowy(r->model, 1);
+    const RozkladRuchow losowy2 = rozkladLosowy(r->model, 2);
+    wynik.set("najlepsza", szanse(szanseMeczu(*r)));
     wynik.set("losowa", szanse(szanseZRozkladow(losowy1, losowy2)));
-    ruchy.set("najlepsza1", rozkladNajlepszy(r, 1).srednia);
-    ruchy.set("najlepsza2", rozkladNajlepszy(r, 2).srednia);
+    ruchy.set("najlepsza1", rozkladNajlepszy(*r, 1).srednia);
+    ruchy.set("najlepsza2", rozkladNajlepszy(*r, 2).srednia);
     ruchy.set("losowa1", losowy1.srednia);
     ruchy.set("losowa2", losowy2.srednia);
     wynik.set("ruchy", ruchy);
@@ -138,13 +197,9 @@ class MistrzStrony {
 
   // False if the numbers are not a whole solution.
   bool zakoncz() {
-    auto r = std::make_unique<Rownowaga>(dane_);
+    rownowaga = Rownowaga::zDanych(dane_);
     dane_ = {};
-    if (r->glebokosc() < 1) {
-      return false;
-    }
-    rownowaga = std::move(r);
-    return true;
+    return rownowaga != nullptr;
   }
 
   std::unique_ptr<Rownowaga> rownowaga;
@@ -153,88 +208,120 @@ class MistrzStrony {
   std::vector<double> dane_;
 };
 
-// One match of the page.
-class MeczStrony {
+// The page's session: a match at a time, each with a generator of its own
+// seed, driven by what the player did.
+class SesjaStrony {
  public:
-  // Level 3 plays the master's equilibrium, which the page must have set.
-  MeczStrony(int poziom, unsigned ziarno, const MistrzStrony& mistrz)
-      : los_(std::make_unique<LosowanieGlibc>(ziarno)),
-        mecz_(poziom, *los_, Gracz(), Gracz(1), poziom == 3 ? mistrz.rownowaga.get() : nullptr) {}
+  // A match of the level numbered `numerPoziomu`; the master plays the
+  // equilibrium that the page must have set. False if there is no such
+  // level, or no equilibrium for the master.
+  bool zacznij(int numerPoziomu, unsigned ziarno, const MistrzStrony& mistrz) {
+    const std::optional<Poziom> poziom = poziomONumerze(numerPoziomu);
+    if (!poziom) {
+      return false;
+    }
+    std::optional<Przeciwnik> przeciwnik;
+    switch (*poziom) {
+      case Poziom::latwy:
+        przeciwnik = Przeciwnik::latwy();
+        break;
+      case Poziom::trudny:
+        przeciwnik = Przeciwnik::trudny();
+        break;
+      case Poziom::mistrz:
+        if (!mistrz.rownowaga) {
+          return false;
+        }
+        przeciwnik = Przeciwnik::mistrz(*mistrz.rownowaga);
+        break;
+    }
+    sesja_.reset();
+    los_ = std::make_unique<LosowanieGlibc>(ziarno);
+    sesja_ = std::make_unique<Sesja>(*los_);
+    sesja_->zacznij(*przeciwnik);
+    return true;
+  }
 
+  // What the player can see, and what the page needs to know of the
+  // level: its number, whether the wait is a choice now; null before the
+  // first match.
   val sytuacja() const {
-    const Sytuacja& s = mecz_.sytuacja();
+    if (!sesja_) {
+      return val::null();
+    }
+    const Sytuacja& s = sesja_->mecz().sytuacja();
     val wynik = val::object();
-    wynik.set("poziom", s.poziom);
+    wynik.set("poziom", numer(s.poziom));
     wynik.set("runda", s.runda);
     wynik.set("komputer", s.komputer);
     wynik.set("ty", s.ty);
     wynik.set("odmowyOdPlanszy", s.odmowyOdPlanszy);
     wynik.set("ruchy", s.ruchy);
     wynik.set("ruchyUcieczki", s.ruchyUcieczki);
-    wynik.set("koniec", mecz_.koniec());
+    wynik.set("koniec", sesja_->koniec());
+    wynik.set("czekanie", sesja_->czekanieMozliwe());
     return wynik;
   }
 
-  val wpisz(int wpis) {
+  // What the player did ("pole" with its number, "czekanie", "pozaPlansze"),
+  // and what happened.
+  val wykonaj(const std::string& rodzaj, int pole) {
     val wynik = val::array();
-    for (const Zdarzenie& z : mecz_.wpisz(wpis)) {
+    if (!sesja_) {
+      return wynik;
+    }
+    const Czynnosc czynnosc = rodzaj == "pole"          ? Czynnosc::naPole(pole)
+                              : rodzaj == "czekanie"    ? Czynnosc::czekaj()
+                              : rodzaj == "pozaPlansze" ? Czynnosc::pozaPlanszeJest()
+                                                        : Czynnosc::zadna();
+    for (const Wydarzenie& w : sesja_->wykonaj(czynnosc)) {
       val e = val::object();
-      e.set("rodzaj", std::string(nazwaZdarzenia(z.rodzaj)));
-      e.set("komputer", z.komputer);
-      e.set("ty", z.ty);
-      e.set("runda", z.runda);
-      e.set("ruchy", z.ruchy);
-      e.set("ruchyUcieczki", z.wynik.ruchyUcieczki);
-      e.set("ruchyPogoni", z.wynik.ruchyPogoni);
+      e.set("rodzaj", std::string(nazwaZdarzenia(w.rodzaj)));
+      e.set("komputer", w.komputer);
+      e.set("ty", w.ty);
+      e.set("opuszczone", w.opuszczone);
+      e.set("odmowa", std::string(nazwaOdmowy(w.odmowa)));
+      e.set("turaStracona", w.turaStracona);
+      e.set("runda", w.runda);
+      e.set("ruchy", w.ruchy);
+      e.set("ruchyUcieczki", w.wynik.ruchyUcieczki);
+      e.set("ruchyPogoni", w.wynik.ruchyPogoni);
       wynik.call<void>("push", e);
     }
     return wynik;
   }
 
-  // The master's hint: its words, and every cell of the player's strategy.
-  val podpowiedzMistrza(const MistrzStrony& mistrz) const {
-    const Sytuacja& s = mecz_.sytuacja();
-    const StanRownowagi& stan =
-        mistrz.rownowaga->stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki);
-    val pola = val::array();
-    for (int c = 1; c <= 9; ++c) {
-      if (stan.gracz[static_cast<std::size_t>(c)] > 1e-9) {
-        pola.call<void>("push", c);
-      }
-    }
-    val wynik = val::object();
-    wynik.set("tekst", ::podpowiedzMistrza(stan));
-    wynik.set("pola", pola);
-    return wynik;
-  }
-
  private:
   std::unique_ptr<LosowanieGlibc> los_;
-  Mecz mecz_;
+  std::unique_ptr<Sesja> sesja_;
 };
 
 // The texts of the dialogue that the page shows as they are.
 val teksty() {
   val t = val::object();
-  t.set("latwy", std::string(tekstPotwierdzeniaPoziomu(1)));
-  t.set("trudny", std::string(tekstPotwierdzeniaPoziomu(2)));
-  t.set("mistrz", std::string(tekstPotwierdzeniaPoziomu(3)));
   t.set("odmowa", std::string(tekstOdmowy()));
   t.set("zmianaRol", std::string(tekstZmianyRol()));
   return t;
 }
 
-// A hint of the easy or the hard level in words, from the worker's numbers.
-std::string slowaPodpowiedzi(int ruch, double wygrana, double remis) {
-  return podpowiedz(Decyzja{ruch, {wygrana, remis}});
+// A hint in words, from the worker's numbers.
+std::string slowaPodpowiedzi(val h) {
+  return tekstPodpowiedzi(podpowiedzZeStrony(h), Medium::strona);
 }
 
 std::string ulamekStrony(double x, int miejsca) {
   return ulamek(x, miejsca);
 }
 
-std::string nazwa(int poziom) {
-  return nazwaPoziomu(poziom);
+std::string nazwa(int numerPoziomu) {
+  const std::optional<Poziom> poziom = poziomONumerze(numerPoziomu);
+  return poziom ? nazwaPoziomu(*poziom) : "";
+}
+
+// The line that confirms the level numbered `numerPoziomu`.
+std::string potwierdzenie(int numerPoziomu) {
+  const std::optional<Poziom> poziom = poziomONumerze(numerPoziomu);
+  return poziom ? tekstPotwierdzeniaPoziomu(*poziom) : "";
 }
 
 // The page's own words for a capture and for the result.
@@ -254,8 +341,12 @@ std::string podsumowanieHistorii(const std::string& historia) {
   return tekstStatystyk(zbieranie.zakoncz());
 }
 
-std::string wierszHistorii(int poziom, int ucieczki, int pogoni, double sekundy) {
-  return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), poziom, ucieczki, pogoni});
+std::string wierszHistorii(int numerPoziomu, int ucieczki, int pogoni, double sekundy) {
+  const std::optional<Poziom> poziom = poziomONumerze(numerPoziomu);
+  if (!poziom) {
+    return "";
+  }
+  return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), *poziom, ucieczki, pogoni});
 }
 
 // Takes the catalog that the page loaded: {jezyk, wpisy: {id: [forms]}}, or
@@ -286,7 +377,7 @@ void ustawKatalog(val katalog) {
 EMSCRIPTEN_BINDINGS(poscig) {
   emscripten::class_<Liczenie>("Liczenie")
       .constructor<>()
-      .function("decyzja", &Liczenie::decyzja)
+      .function("podpowiedz", &Liczenie::podpowiedz)
       .function("analiza", &Liczenie::analiza)
       .function("daneMistrza", &Liczenie::daneMistrza);
   emscripten::class_<MistrzStrony>("Mistrz")
@@ -294,17 +385,18 @@ EMSCRIPTEN_BINDINGS(poscig) {
       .function("przygotuj", &MistrzStrony::przygotuj)
       .function("dopisz", &MistrzStrony::dopisz)
       .function("zakoncz", &MistrzStrony::zakoncz);
-  emscripten::class_<MeczStrony>("Mecz")
-      .constructor<int, unsigned, const MistrzStrony&>()
-      .function("sytuacja", &MeczStrony::sytuacja)
-      .function("wpisz", &MeczStrony::wpisz)
-      .function("podpowiedzMistrza", &MeczStrony::podpowiedzMistrza);
+  emscripten::class_<SesjaStrony>("Sesja")
+      .constructor<>()
+      .function("zacznij", &SesjaStrony::zacznij)
+      .function("sytuacja", &SesjaStrony::sytuacja)
+      .function("wykonaj", &SesjaStrony::wykonaj);
   emscripten::function("teksty", &teksty);
   emscripten::function("slowaPodpowiedzi", &slowaPodpowiedzi);
   emscripten::function("ulamek", &ulamekStrony);
   emscripten::function("ustawKatalog", &ustawKatalog);
   emscripten::function("nazwaPoziomu", &nazwa);
   emscripten::function("zlapanie", &zlapanie);
+  emscripten::function("potwierdzenie", &potwierdzenie);
   emscripten::function("wynik", &wynik);
   emscripten::function("podsumowanieHistorii", &podsumowanieHistorii);
   emscripten::function("wierszHistorii", &wierszHistorii);

@@ -211,15 +211,22 @@ std::vector<double> Rownowaga::dane() const {
   return d;
 }
 
-Rownowaga::Rownowaga(const std::vector<double>& dane) {
+std::unique_ptr<Rownowaga> Rownowaga::zDanych(const std::vector<double>& dane) {
   constexpr std::size_t naStan = 19;
-  const auto glebokoscDanych = dane.empty() ? std::size_t{0} : static_cast<std::size_t>(dane[0]);
-  const std::size_t warstwy = glebokoscDanych + 1;
-  // Numbers that are not a whole solution give none: a match of level 3
-  // cannot then be asked for.
-  if (dane.size() != 1 + 2 * warstwy * 100 * naStan) {
-    return;
+  // The depth first: a whole number, at least one layer past the start,
+  // and then exactly as many numbers as its layers take.
+  if (dane.empty() || !(dane[0] >= 1.0 && dane[0] <= 1e6) ||
+      dane[0] != static_cast<double>(static_cast<std::size_t>(dane[0]))) {
+    return nullptr;
   }
+  const std::size_t warstwy = static_cast<std::size_t>(dane[0]) + 1;
+  if (dane.size() != 1 + 2 * warstwy * 100 * naStan) {
+    return nullptr;
+  }
+  return std::unique_ptr<Rownowaga>(new Rownowaga(ZDanych{}, warstwy, dane));
+}
+
+Rownowaga::Rownowaga(ZDanych, std::size_t warstwy, const std::vector<double>& dane) {
   std::size_t i = 1;
   for (auto* runda : {&runda1_, &runda2_}) {
     runda->resize(warstwy);

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "mecz/strategia.h"
@@ -33,8 +34,9 @@ class Rownowaga final : public StrategiaKomputera {
  public:
   // Solves the whole match.
   Rownowaga();
-  // The solution as `dane` gave it, worked out elsewhere (the page's worker).
-  explicit Rownowaga(const std::vector<double>& dane);
+  // The solution as `dane` gave it, worked out elsewhere (the page's
+  // worker); null if the numbers are not a whole solution.
+  static std::unique_ptr<Rownowaga> zDanych(const std::vector<double>& dane);
   // The whole solution as numbers, for another copy of the game to take.
   [[nodiscard]] std::vector<double> dane() const;
 
@@ -60,6 +62,9 @@ class Rownowaga final : public StrategiaKomputera {
                                                   int ruchyUcieczki) const override;
 
  private:
+  struct ZDanych {};
+  Rownowaga(ZDanych, std::size_t warstwy, const std::vector<double>& dane);
+
   std::vector<WarstwaRownowagi> runda1_;  // [moves made], 0..depth
   std::vector<WarstwaRownowagi> runda2_;  // [slack], 0..depth
 };

@@ -23,7 +23,9 @@
 #include "historia/wyniki.h"
 #include "historia/zapisWynikow.h"
 #include "mecz/losowanie.h"
-#include "mecz/mecz.h"
+#include "sesja/podpowiedz.h"
+#include "sesja/przeciwnik.h"
+#include "sesja/sesja.h"
 #include "teksty/teksty.h"
 #include "teksty/tlumaczenie.h"
 
@@ -85,8 +87,8 @@ class Ekran {
   void klawiszTekstu(int k);
   void mysz();
   void otworzTekst(Stan ktory);
-  void zacznijMecz(int poziom);
-  void wpisz(int wpis);
+  void zacznijMecz(Poziom poziom);
+  void wykonaj(Czynnosc czynnosc);
 
   [[nodiscard]] bool zaMaly() const { return LINES < minWierszy || COLS < minKolumn; }
   [[nodiscard]] int lewy() const;
@@ -104,10 +106,9 @@ class Ekran {
 
   UstawieniaEkranu ustawienia_;
   LosowanieC los_;
+  Sesja sesja_{los_};
   Stan stan_ = Stan::poziom;
   Stan przedTekstem_ = Stan::poziom;
-  int poziom_ = 1;
-  std::unique_ptr<Mecz> mecz_;
   Zlapanie zlapanie_;
   std::vector<std::string> komunikaty_;
   std::vector<std::string> ostrzezenia_;
@@ -128,8 +129,8 @@ std::vector<std::string> Ekran::ostrzezenia() {
 }
 
 int Ekran::graj(const sigset_t& sygnaly, int deskryptorSygnalow) {
-  if (ustawienia_.poziom != 0) {
-    zacznijMecz(ustawienia_.poziom);
+  if (ustawienia_.poziom) {
+    zacznijMecz(*ustawienia_.poziom);
   }
   rysuj();
   while (!koniec_) {
@@ -150,11 +151,9 @@ int Ekran::graj(const sigset_t& sygnaly, int deskryptorSygnalow) {
   return 0;
 }
 
-void Ekran::zacznijMecz(int poziom) {
-  poziom_ = poziom;
+void Ekran::zacznijMecz(Poziom poziom) {
   // The master's equilibrium is worked out when first played.
-  mecz_ = std::make_unique<Mecz>(poziom, los_, Gracz(), Gracz(1),
-                                 poziom == 3 ? &rozwiazania_.mistrza() : nullptr);
+  sesja_.zacznij(przeciwnikPoziomu(poziom, rozwiazania_));
   stan_ = Stan::gra;
   komunikaty_.clear();
 }
@@ -207,8 +206,9 @@ void Ekran::klawisz(int k) {
   }
   switch (stan_) {
     case Stan::poziom:
-      if (k >= '1' && k <= '3') {
-        zacznijMecz(k - '0');
+      if (const std::optional<Poziom> p =
+              k >= '1' && k <= '9' ? poziomONumerze(k - '0') : std::nullopt) {
+        zacznijMecz(*p);
       } else if (k == KEY_MOUSE) {
         mysz();
       } else if (k == 'q') {
@@ -217,7 +217,7 @@ void Ekran::klawisz(int k) {
       return;
     case Stan::poMeczu:
       if (k == 'n' || k == '\n' || k == KEY_ENTER) {
-        zacznijMecz(poziom_);
+        zacznijMecz(sesja_.poziom());
       } else if (k == 'z') {
         stan_ = Stan::poziom;
         komunikaty_.clear();
@@ -237,8 +237,8 @@ void Ekran::klawiszGry(int k) {
     podpowiedz_ = !podpowiedz_;
   } else if (k == KEY_MOUSE) {
     mysz();
-  } else if (const std::optional<int> wpis = wpisZKlawisza(k, mecz_->sytuacja().ty, poziom_)) {
-    wpisz(*wpis);
+  } else {
+    wykonaj(czynnoscZKlawisza(k, sesja_.mecz().sytuacja().ty));
   }
 }
 
@@ -306,24 +306,28 @@ void Ekran::mysz() {
   }
   const int pole = y / wysokoscPola * 3 + x / szerokoscPola + 1;
   if (stan_ == Stan::poziom) {
-    if (pole <= 3) {
-      zacznijMecz(pole);
+    if (const std::optional<Poziom> p = poziomONumerze(pole)) {
+      zacznijMecz(*p);
     }
   } else {
-    wpisz(pole);
+    wykonaj(Czynnosc::naPole(pole));
   }
 }
 
-void Ekran::wpisz(int wpis) {
+void Ekran::wykonaj(Czynnosc czynnosc) {
+  const Wydarzenia wydarzenia = sesja_.wykonaj(czynnosc);
+  if (wydarzenia.empty()) {
+    return;  // a key of no move leaves the messages as they were
+  }
   komunikaty_.clear();
-  int poleGracza = mecz_->sytuacja().ty;
-  for (const Zdarzenie& z : mecz_->wpisz(wpis)) {
+  int poleGracza = sesja_.mecz().sytuacja().ty;
+  for (const Wydarzenie& z : wydarzenia) {
     switch (z.rodzaj) {
       case RodzajZdarzenia::plansza:
         poleGracza = z.ty;
         break;
       case RodzajZdarzenia::odrzucony:
-        komunikaty_.emplace_back(poziom_ >= 2 && wpis == 0 ? tekstCzekania() : tekstOdmowy());
+        komunikaty_.emplace_back(z.odmowa == Odmowa::czekanie ? tekstCzekania() : tekstOdmowy());
         break;
       case RodzajZdarzenia::koniecRundy:
         // The capture stays on the board until a key (round 1) or with
@@ -340,7 +344,7 @@ void Ekran::wpisz(int wpis) {
         komunikaty_ = wierszeWyniku(z.wynik.ruchyUcieczki, z.wynik.ruchyPogoni);
         stan_ = Stan::poMeczu;
         if (!ustawienia_.bezZapisu) {
-          if (const std::string blad = zapis_.zapisz(poziom_, z.wynik); !blad.empty()) {
+          if (const std::string blad = zapis_.zapisz(sesja_.poziom(), z.wynik); !blad.empty()) {
             ostrzezenia_.push_back("poscig: " + blad);
             komunikaty_.push_back(blad);
           }
@@ -444,20 +448,11 @@ void Ekran::rysujPlansze() {
     komputer = zlapanie_.pole;
     ty = zlapanie_.pole;
   } else if (stan_ != Stan::poziom) {
-    komputer = mecz_->sytuacja().komputer;
-    ty = mecz_->sytuacja().ty;
+    komputer = sesja_.mecz().sytuacja().komputer;
+    ty = sesja_.mecz().sytuacja().ty;
     if (podpowiedz_ && stan_ == Stan::gra) {
-      if (poziom_ == 3) {
-        // Every cell of the player's equilibrium strategy is marked.
-        const StanRownowagi& s = rozwiazania_.stanMistrza(mecz_->sytuacja());
-        for (int pole = 1; pole <= 9; ++pole) {
-          if (s.gracz[static_cast<std::size_t>(pole)] > 1e-9) {
-            najlepsze |= 1 << pole;
-          }
-        }
-      } else if (const int ruch = rozwiazania_.decyzja(mecz_->sytuacja()).ruch; ruch != odmowa) {
-        najlepsze = 1 << ruch;
-      }
+      // Every cell that best play may choose is marked.
+      najlepsze = polaPodpowiedzi(podpowiedzDla(rozwiazania_, sesja_.mecz().sytuacja()));
     }
   }
   for (int pole = 1; pole <= 9; ++pole) {
@@ -473,12 +468,11 @@ void Ekran::rysujPole(int pole, int x0, int komputer, int ty, int najlepsze) {
     mvaddch(y + dy, x + szerokoscPola, '|');
   }
   if (stan_ == Stan::poziom) {
-    if (pole <= 3) {
+    // A level's cell: its number, and its name where it fits the cell;
+    // the key line has it too.
+    if (const std::optional<Poziom> p = poziomONumerze(pole)) {
       mvaddch(y + 1, x + 1, static_cast<chtype>('0' + pole));
-      // The level's name where it fits the cell; the key line has it too.
-      const char* nazwa = pole == 1   ? tlumaczK("poziom", "latwy")
-                          : pole == 2 ? tlumaczK("poziom", "trudny")
-                                      : tlumaczK("poziom", "mistrz");
+      const char* nazwa = krotkaNazwaPoziomu(*p);
       if (std::strlen(nazwa) < szerokoscPola) {
         mvaddstr(y + 2, x + 1, nazwa);
       }
@@ -523,9 +517,9 @@ void Ekran::rysujStan() {
         static_cast<int>(l.size()) <= szerokosc) {
       mvaddstr(wierszLegendy, x, l.c_str());
     }
-    const Sytuacja& s = mecz_->sytuacja();
+    const Sytuacja& s = sesja_.mecz().sytuacja();
     const bool koniecRundy = stan_ == Stan::zlapanie || stan_ == Stan::poMeczu;
-    dodaj(wierszStanuMeczu(poziom_, koniecRundy ? zlapanie_.runda : s.runda));
+    dodaj(wierszStanuMeczu(s.poziom, koniecRundy ? zlapanie_.runda : s.runda));
     if (!koniecRundy) {  // at a round's end the capture's line gives the count
       dodaj(wierszRuchow(s.runda, s.ruchy, s.ruchyUcieczki));
     }
@@ -535,15 +529,14 @@ void Ekran::rysujStan() {
     if (stan_ == Stan::potwierdzenie) {
       dodaj(tekstPytaniaOKoniec());
     } else if (stan_ == Stan::gra && podpowiedz_) {
-      dodaj(poziom_ == 3 ? podpowiedzMistrza(rozwiazania_.stanMistrza(s))
-                         : podpowiedzEkranu(rozwiazania_.decyzja(s)));
+      dodaj(tekstPodpowiedzi(podpowiedzDla(rozwiazania_, s), Medium::ekran));
     }
     if (stan_ == Stan::zlapanie) {
       // The match's keys stay below, as they will act again in a moment.
       dodaj(klawiszeZlapania());
     }
     if (stan_ == Stan::gra || stan_ == Stan::potwierdzenie || stan_ == Stan::zlapanie) {
-      klawisze = klawiszeGry(poziom_);
+      klawisze = klawiszeGry(opis(s.poziom).odmowaKosztujeTure);
     } else {
       klawisze = klawiszePoMeczu();
     }

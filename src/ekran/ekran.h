@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "mecz/poziom.h"
+
 struct UstawieniaEkranu {
   std::optional<std::uint32_t> ziarno;  // seed of every match, instead of the time
   bool bezZapisu = false;               // record nothing in the history
   bool podpowiedzi = false;             // the hint shown from the start
-  int poziom = 0;                       // the level of a first match begun at once, or 0
+  std::optional<Poziom> poziom;         // the level of a first match begun at once
 };
 
 // Plays until the player quits. Returns the exit status: 0, or 1 with one

@@ -1,5 +1,7 @@
 #include "ekran/klawisze.h"
 
+#include <optional>
+
 #include <curses.h>
 
 namespace {
@@ -75,21 +77,16 @@ int czytajKlawisz(const std::function<int()>& nastepny) {
   return klawiszPominiety;
 }
 
-std::optional<int> wpisZKlawisza(int klawisz, int ty, int poziom) {
+Czynnosc czynnoscZKlawisza(int klawisz, int ty) {
   if (klawisz >= '1' && klawisz <= '9') {
-    return klawisz - '0';
+    return Czynnosc::naPole(klawisz - '0');
   }
   if (klawisz == '0') {
-    return poziom == 2 ? std::optional<int>(0) : std::nullopt;
+    return Czynnosc::czekaj();
   }
   const std::optional<Kierunek> k = kierunek(klawisz);
   if (!k) {
-    return std::nullopt;
+    return Czynnosc::zadna();
   }
-  const int wiersz = (ty - 1) / 3 + k->wiersz;
-  const int kolumna = (ty - 1) % 3 + k->kolumna;
-  if (wiersz < 0 || wiersz > 2 || kolumna < 0 || kolumna > 2) {
-    return 0;
-  }
-  return wiersz * 3 + kolumna + 1;
+  return krok(ty, k->wiersz, k->kolumna);
 }

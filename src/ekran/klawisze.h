@@ -3,7 +3,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+
+#include "sesja/czynnosc.h"
 
 // What czytajKlawisz gives besides a key of ncurses.
 inline constexpr int brakKlawisza = -1;      // nothing waits (ncurses' ERR)
@@ -17,11 +18,8 @@ inline constexpr int klawiszPominiety = -3;  // a sequence that means nothing he
 // game did not ask for; so no byte inside one reaches the game as a key.
 int czytajKlawisz(const std::function<int()>& nastepny);
 
-// The entry that `klawisz` makes from the player's cell `ty` at level
-// `poziom`: a digit 1-9 is the cell itself, a direction (arrows, the
-// keypad, h j k l y u b n) the neighbouring cell that way, '.', space or
-// the keypad's centre the player's own cell, and at the hard level 0 the
-// wait (an entry that is refused, as in the dialogue). A direction off the
-// board gives 0, refused as a typed one would be. std::nullopt: the key
-// makes no entry.
-std::optional<int> wpisZKlawisza(int klawisz, int ty, int poziom);
+// What `klawisz` does from the player's cell `ty`: a digit 1-9 is that
+// cell, a direction (arrows, the keypad, h j k l y u b n) the step that way
+// (which may lead off the board), '.', space or the keypad's centre the
+// player's own cell, 0 the wait; any other key makes no move.
+Czynnosc czynnoscZKlawisza(int klawisz, int ty);

@@ -2,19 +2,18 @@
 
 #include "teksty/teksty.h"
 #include "teksty/tlumaczenie.h"
-#include "teksty/ulamek.h"
 
 const char* klawiszeWyboru() {
   return tlumacz("1: latwy  2: trudny  3: mistrz  s: wyniki  ?: pomoc  q: koniec");
 }
 
-const char* klawiszeGry(int poziom) {
-  return poziom != 2 ? tlumacz(
-                           "1-9, strzalki, hjklyubn: ruch  .: stoj  p: podpowiedz  s: wyniki  "
-                           "?: pomoc  q: koniec")
-                     : tlumacz(
-                           "1-9, strzalki, hjklyubn: ruch  .: stoj  0: czekaj  p: podpowiedz  "
-                           "s: wyniki  ?: pomoc  q: koniec");
+const char* klawiszeGry(bool czekanie) {
+  return !czekanie ? tlumacz(
+                         "1-9, strzalki, hjklyubn: ruch  .: stoj  p: podpowiedz  s: wyniki  "
+                         "?: pomoc  q: koniec")
+                   : tlumacz(
+                         "1-9, strzalki, hjklyubn: ruch  .: stoj  0: czekaj  p: podpowiedz  "
+                         "s: wyniki  ?: pomoc  q: koniec");
 }
 
 const char* klawiszeZlapania() {
@@ -50,7 +49,7 @@ std::string legenda(bool podpowiedzi) {
   return wiersz;
 }
 
-std::string wierszStanuMeczu(int poziom, int runda) {
+std::string wierszStanuMeczu(Poziom poziom, int runda) {
   return sformatuj(runda == 1 ? tlumacz("%s, runda 1: uciekasz, komputer goni")
                               : tlumacz("%s, runda 2: gonisz, komputer ucieka"),
                    nazwaPoziomu(poziom));
@@ -59,16 +58,6 @@ std::string wierszStanuMeczu(int poziom, int runda) {
 std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki) {
   return runda == 1 ? sformatuj(tlumacz("Ruchy: %d"), ruchy)
                     : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), ruchy, ruchyUcieczki);
-}
-
-std::string podpowiedzEkranu(const Decyzja& decyzja) {
-  const std::string szansa = ulamek(100.0 * decyzja.wartosc.wygrana, 2);
-  if (decyzja.ruch == odmowa) {
-    return sformatuj(tlumacz("Podpowiedz: wcisnij 0 (czekaj); szansa wygranej %s%%."),
-                     szansa.c_str());
-  }
-  return sformatuj(tlumacz("Podpowiedz: wcisnij %d; szansa wygranej %s%%."), decyzja.ruch,
-                   szansa.c_str());
 }
 
 std::vector<WierszPomocy> wierszePomocy() {

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "analiza/rozwiazanie.h"
+#include "mecz/poziom.h"
 
 // The key line of each screen, and what a key does while a capture shows.
 const char* klawiszeWyboru();
-const char* klawiszeGry(int poziom);
+// `czekanie`: the level offers the wait, key 0.
+const char* klawiszeGry(bool czekanie);
 const char* klawiszeZlapania();
 const char* klawiszePoMeczu();
 const char* klawiszePrzewijania();
@@ -25,11 +26,8 @@ const char* tekstCzekania();
 std::string legenda(bool podpowiedzi);
 
 // The level and the round, and the count of the moves.
-std::string wierszStanuMeczu(int poziom, int runda);
+std::string wierszStanuMeczu(Poziom poziom, int runda);
 std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki);
-
-// The hint: the key to press (a cell's digit, or 0 to wait) and the chance.
-std::string podpowiedzEkranu(const Decyzja& decyzja);
 
 // The help: the keys with what they do, and the rules in short.
 struct WierszPomocy {

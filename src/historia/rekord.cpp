@@ -61,8 +61,8 @@ std::string czasUtc(std::time_t czas) {
 }
 
 std::string wierszRekordu(const Rekord& r) {
-  return "v1 " + r.czas + " " + std::to_string(r.poziom) + " " + std::to_string(r.ruchyUcieczki) +
-         " " + std::to_string(r.ruchyPogoni) + "\n";
+  return "v1 " + r.czas + " " + std::to_string(numer(r.poziom)) + " " +
+         std::to_string(r.ruchyUcieczki) + " " + std::to_string(r.ruchyPogoni) + "\n";
 }
 
 std::optional<Rekord> czytajRekord(std::string_view wiersz) {
@@ -76,11 +76,13 @@ std::optional<Rekord> czytajRekord(std::string_view wiersz) {
     return std::nullopt;
   }
   r.czas = czas;
-  const std::string_view poziom = pole(reszta);
-  if (poziom != "1" && poziom != "2" && poziom != "3") {
+  const std::string_view numerPoziomu = pole(reszta);
+  const std::optional<Poziom> poziom =
+      numerPoziomu.size() == 1 ? poziomONumerze(numerPoziomu[0] - '0') : std::nullopt;
+  if (!poziom) {
     return std::nullopt;
   }
-  r.poziom = poziom[0] - '0';
+  r.poziom = *poziom;
   const auto ucieczka = liczba(pole(reszta));
   const auto pogon = liczba(pole(reszta));
   if (!ucieczka || !pogon || !reszta.empty() || wiersz.back() == ' ') {

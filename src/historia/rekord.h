@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "mecz/poziom.h"
+
 inline constexpr std::string_view naglowekHistorii =
     "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)";
 
@@ -22,7 +24,7 @@ inline constexpr std::size_t najdluzszyWiersz = 256;
 
 struct Rekord {
   std::string czas;  // YYYY-MM-DDTHH:MM:SSZ
-  int poziom = 0;    // 1 easy, 2 hard, 3 master
+  Poziom poziom = Poziom::latwy;
   int ruchyUcieczki = 0;
   int ruchyPogoni = 0;
 };

@@ -35,7 +35,7 @@ std::string procent(long long ile, long long zIlu) {
          "%";
 }
 
-void wypiszPoziom(int poziom, const StatystykiPoziomu& p, std::string& wyjscie) {
+void wypiszPoziom(Poziom poziom, const StatystykiPoziomu& p, std::string& wyjscie) {
   if (p.mecze == 0) {
     wyjscie += sformatuj(tlumacz("%s: brak meczow"), nazwaPoziomu(poziom)) + "\n";
     return;
@@ -95,7 +95,7 @@ void ZbieranieHistorii::dodajWiersz(bool caly) {
   const bool naglowek = caly && czyNaglowek(wiersz_);
   const std::optional<Rekord> rekord = caly && !naglowek ? czytajRekord(wiersz_) : std::nullopt;
   if (rekord) {
-    dodajMecz(s_.poziomy[static_cast<std::size_t>(rekord->poziom - 1)], *rekord);
+    dodajMecz(s_.poziomy[static_cast<std::size_t>(rekord->poziom)], *rekord);
     s_.ostatnie[s_.ileRekordow % s_.ostatnie.size()] = *rekord;
     ++s_.ileRekordow;
   } else if (!naglowek && s_.uszkodzone++ == 0) {
@@ -110,12 +110,13 @@ std::string tekstStatystyk(const Statystyki& s) {
   if (s.ileRekordow == 0) {
     return std::string(tlumacz("Brak zapisanych wynikow.")) + "\n";
   }
-  wypiszPoziom(1, s.poziomy[0], wyjscie);
-  wypiszPoziom(2, s.poziomy[1], wyjscie);
-  // The master level, only once it has been played: older summaries stay
+  // The master level only once it has been played: older summaries stay
   // as they were.
-  if (s.poziomy[2].mecze > 0) {
-    wypiszPoziom(3, s.poziomy[2], wyjscie);
+  for (const Poziom p : wszystkiePoziomy) {
+    const StatystykiPoziomu& sp = s.poziomy[static_cast<std::size_t>(p)];
+    if (p != Poziom::mistrz || sp.mecze > 0) {
+      wypiszPoziom(p, sp, wyjscie);
+    }
   }
   wyjscie += std::string("\n") + tlumacz("Ostatnie mecze (najnowszy na dole):") + "\n" +
              tlumacz("  czas (UTC)            poziom  ucieczka  pogon  wynik") + "\n";
@@ -125,14 +126,8 @@ std::string tekstStatystyk(const Statystyki& s) {
     const Werdykt wynik = wynikMeczu(r);
     char wiersz[128];
     std::snprintf(wiersz, sizeof wiersz, "  %-20s  %-6s  %8d  %5d  %s\n", r.czas.c_str(),
-                  r.poziom == 1   ? tlumaczK("poziom", "latwy")
-                  : r.poziom == 2 ? tlumaczK("poziom", "trudny")
-                                  : tlumaczK("poziom", "mistrz"),
-                  r.ruchyUcieczki, r.ruchyPogoni,
-                  wynik == Werdykt::wygrana
-                      ? tlumaczK("wynik", "wygrana")
-                      : (wynik == Werdykt::przegrana ? tlumaczK("wynik", "przegrana")
-                                                     : tlumaczK("wynik", "remis")));
+                  krotkaNazwaPoziomu(r.poziom), r.ruchyUcieczki, r.ruchyPogoni,
+                  slowaWerdyktu(wynik).nazwa);
     wyjscie += wiersz;
   }
   return wyjscie;

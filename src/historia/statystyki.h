@@ -22,7 +22,7 @@ struct StatystykiPoziomu {
 };
 
 struct Statystyki {
-  std::array<StatystykiPoziomu, 3> poziomy;  // easy, hard, master
+  std::array<StatystykiPoziomu, 3> poziomy;  // by Poziom: easy, hard, master
   std::array<Rekord, 10> ostatnie;           // a ring of the last ten records
   std::size_t ileRekordow = 0;
   std::size_t uszkodzone = 0;          // lines skipped as damaged

@@ -18,7 +18,7 @@ std::string niezapisane(unsigned long ile, const std::string& powod) {
 ZapisWynikow::ZapisWynikow(std::string sciezka, std::chrono::milliseconds czekanie)
     : sciezka_(std::move(sciezka)), czekanie_(czekanie) {}
 
-std::string ZapisWynikow::zapisz(int poziom, const Wynik& wynik) {
+std::string ZapisWynikow::zapisz(Poziom poziom, const Wynik& wynik) {
   if (sciezka_.empty()) {
     return tlumacz("nie zapisano wyniku: brak katalogu domowego (HOME)");
   }

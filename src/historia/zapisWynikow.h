@@ -20,7 +20,7 @@ class ZapisWynikow {
   // Keeps a finished match of `poziom`, stamped with the time now. Returns
   // "" or the warning to show now: a file that cannot take the record. A
   // lock held by another program warns nobody here; the record waits.
-  std::string zapisz(int poziom, const Wynik& wynik);
+  std::string zapisz(Poziom poziom, const Wynik& wynik);
 
   // The end of the session: what still waits is tried once more, with the
   // full wait for the lock. "" or the warning that says how many records

@@ -9,6 +9,7 @@
 #include "konsola/menu.h"
 #include "konsola/wczytajPole.h"
 #include "mecz/mecz.h"
+#include "sesja/przeciwnik.h"
 #include "teksty/teksty.h"
 #include "teksty/tlumaczenie.h"
 #include "teksty/ulamek.h"
@@ -24,11 +25,11 @@ WyborRuchu graRownowagi(const Rownowaga& rownowaga, Losowanie& los) {
   };
 }
 
-GraSama::GraSama(WyborRuchu wybor, int poziom, bool wypisujWpisy)
+GraSama::GraSama(WyborRuchu wybor, Poziom poziom, bool wypisujWpisy)
     : wybor_(std::move(wybor)), poziom_(poziom), wypisujWpisy_(wypisujWpisy) {}
 
 std::optional<int> GraSama::poziom() {
-  const int wpis = zagrane_ ? 0 : poziom_;
+  const int wpis = zagrane_ ? 0 : numer(poziom_);
   zagrane_ = true;
   if (wypisujWpisy_) {
     wypiszWiersz(wpis);
@@ -60,12 +61,12 @@ void wierszPodsumowania(const char* nazwa, std::uint64_t ile, std::uint32_t mecz
 
 }  // namespace
 
-Zliczenie grajPoCichu(const WyborRuchu& wybor, int poziom, std::uint64_t mecze, Losowanie& los,
-                      const StrategiaKomputera* strategia) {
+Zliczenie grajPoCichu(const WyborRuchu& wybor, Przeciwnik przeciwnik, std::uint64_t mecze,
+                      Losowanie& los) {
   Zliczenie z;
   for (std::uint64_t i = 0; i < mecze; ++i) {
     // The same match as the dialogue's, with nothing shown.
-    Mecz mecz(poziom, los, Gracz(), Gracz(1), strategia);
+    Mecz mecz(przeciwnik, los);
     while (!mecz.koniec()) {
       mecz.wpisz(wybor(mecz.sytuacja()));
     }
@@ -84,33 +85,30 @@ Zliczenie grajPoCichu(const WyborRuchu& wybor, int poziom, std::uint64_t mecze, 
   return z;
 }
 
-void grajSama(int poziom, std::optional<std::uint32_t> ileMeczow,
+void grajSama(Poziom poziom, std::optional<std::uint32_t> ileMeczow,
               std::optional<std::uint32_t> ziarno) {
   // Seeded once, so that a run of matches replays as a whole.
   LosowanieC los(ziarno, true);
-  std::unique_ptr<Rozwiazanie> rozwiazanie;
-  std::unique_ptr<Rownowaga> rownowaga;
+  Rozwiazania rozwiazania;
+  const Przeciwnik przeciwnik = przeciwnikPoziomu(poziom, rozwiazania);
   WyborRuchu wybor;
   Para szanse;
-  if (poziom == 3) {
-    rownowaga = std::make_unique<Rownowaga>();
-    wybor = graRownowagi(*rownowaga, los);
-    const WynikRownowagi w = wynikRownowagi(*rownowaga);
-    szanse = {w.wygrana, w.remis};
+  if (const Rozwiazanie* r = rozwiazania.poziomu(poziom)) {
+    wybor = najlepszaGra(*r);
+    szanse = szanseMeczu(*r);
   } else {
-    rozwiazanie =
-        std::make_unique<Rozwiazanie>(rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true)));
-    wybor = najlepszaGra(*rozwiazanie);
-    szanse = szanseMeczu(*rozwiazanie);
+    wybor = graRownowagi(rozwiazania.mistrza(), los);
+    const WynikRownowagi w = wynikRownowagi(rozwiazania.mistrza());
+    szanse = {w.wygrana, w.remis};
   }
   if (!ileMeczow) {
     GraSama gra(wybor, poziom, true);
-    menuGlowne(los, gra, {}, {0, rownowaga.get()});
+    menuGlowne(los, gra, {}, {std::nullopt, przeciwnik.strategia()});
     return;
   }
   const std::uint32_t mecze = *ileMeczow;
-  const Zliczenie z = grajPoCichu(wybor, poziom, mecze, los, rownowaga.get());
-  std::cout << sformatuj(poziom == 3
+  const Zliczenie z = grajPoCichu(wybor, przeciwnik, mecze, los);
+  std::cout << sformatuj(opis(poziom).komputer == RuchKomputera::rownowaga
                              ? tlumacz("%s, gra sama strategia rownowagi; mecze: %u")
                              : tlumacz("%s, gra sama najlepsza strategia na wygrana; mecze: %u"),
                          nazwaPoziomu(poziom), mecze)

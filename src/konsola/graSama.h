@@ -10,6 +10,7 @@
 #include "analiza/rozwiazanie.h"
 #include "konsola/wpisy.h"
 #include "mecz/losowanie.h"
+#include "mecz/mecz.h"
 
 // How the game chooses the player's entry in a situation.
 using WyborRuchu = std::function<int(const Sytuacja&)>;
@@ -23,13 +24,13 @@ class GraSama final : public ZrodloWpisow {
  public:
   // Plays level `poziom` once, then leaves at the menu; with `wypisujWpisy` every
   // entry is written after its prompt, as if typed.
-  GraSama(WyborRuchu wybor, int poziom, bool wypisujWpisy);
+  GraSama(WyborRuchu wybor, Poziom poziom, bool wypisujWpisy);
   std::optional<int> poziom() override;
   std::optional<int> ruch(const Sytuacja& sytuacja) override;
 
  private:
   WyborRuchu wybor_;
-  int poziom_;
+  Poziom poziom_;
   bool wypisujWpisy_;
   bool zagrane_ = false;
 };
@@ -40,14 +41,13 @@ struct Zliczenie {
   std::uint64_t przegrane = 0;
 };
 
-// Plays `mecze` matches of `poziom` by itself as they are always played,
-// with their dialogue discarded, and counts how they ended. Level 3's
-// computer plays `strategia`.
-Zliczenie grajPoCichu(const WyborRuchu& wybor, int poziom, std::uint64_t mecze, Losowanie& los,
-                      const StrategiaKomputera* strategia = nullptr);
+// Plays `mecze` matches against `przeciwnik` by itself as they are always
+// played, with their dialogue discarded, and counts how they ended.
+Zliczenie grajPoCichu(const WyborRuchu& wybor, Przeciwnik przeciwnik, std::uint64_t mecze,
+                      Losowanie& los);
 
 // Plays `poziom` by itself: with no number of matches, one match as a whole
 // dialogue; with one (even 1), that many as a summary of wins, draws and
 // losses beside their exact chances. Nothing is recorded in the history.
-void grajSama(int poziom, std::optional<std::uint32_t> ileMeczow,
+void grajSama(Poziom poziom, std::optional<std::uint32_t> ileMeczow,
               std::optional<std::uint32_t> ziarno);

@@ -6,48 +6,67 @@
 #include "plansza/gracz.h"
 #include "teksty/teksty.h"
 
-std::optional<Wynik> grajPoziom(int poziom, Gracz komputer, Gracz ty, Losowanie& los,
-                                ZrodloWpisow& wpisy, const StrategiaKomputera* strategia) {
-  if (poziom == 3) {
-    Mecz mecz(3, los, komputer, ty, strategia);
-    return grajMecz(mecz, wpisy);
+namespace {
+
+// The computer of the level that the player typed, if the menu offers it:
+// the master only with its strategy at hand.
+std::optional<Przeciwnik> przeciwnikZWpisu(int wpis, const StrategiaKomputera* mistrz) {
+  const std::optional<Poziom> poziom = poziomONumerze(wpis);
+  if (!poziom) {
+    return std::nullopt;
   }
-  return poziom == 1 ? grajLatwy(komputer, ty, los, wpisy) : grajTrudny(komputer, ty, los, wpisy);
+  switch (*poziom) {
+    case Poziom::latwy:
+      return Przeciwnik::latwy();
+    case Poziom::trudny:
+      return Przeciwnik::trudny();
+    case Poziom::mistrz:
+      break;
+  }
+  if (mistrz == nullptr) {
+    return std::nullopt;
+  }
+  return Przeciwnik::mistrz(*mistrz);
 }
+
+}  // namespace
 
 int menuGlowne(Losowanie& los, ZrodloWpisow& wpisy, const PoMeczu& poMeczu,
                UstawieniaMenu ustawienia) {
   // Made once; every match gets copies, so each starts from cells 1 and 9.
   const Gracz komputer;
   const Gracz ty(1);
+  Sesja sesja(los);
   for (bool pierwszy = true;; pierwszy = false) {
     wypiszWiersz();
     wypiszWiersz();
     wypiszWiersz();
     wypiszWiersz(tekstPowitania());
-    std::optional<int> poziom = ustawienia.pierwszyPoziom;
-    if (!pierwszy || ustawienia.pierwszyPoziom == 0) {
+    std::optional<int> wpis;
+    if (pierwszy && ustawienia.pierwszyPoziom) {
+      wpis = numer(*ustawienia.pierwszyPoziom);
+    } else {
       wypiszWiersz(tekstPytaniaOPoziom());
-      poziom = wpisy.poziom();
+      wpis = wpisy.poziom();
     }
-    if (!poziom) {
+    if (!wpis) {
       return 0;
     }
-    if (*poziom == 1 || *poziom == 2 || (*poziom == 3 && ustawienia.mistrz != nullptr)) {
-      wypiszWiersz(tekstPotwierdzeniaPoziomu(*poziom));
+    if (const std::optional<Przeciwnik> przeciwnik = przeciwnikZWpisu(*wpis, ustawienia.mistrz)) {
+      wypiszWiersz(tekstPotwierdzeniaPoziomu(przeciwnik->poziom()));
       pokazPlansze(komputer, ty);
-      const std::optional<Wynik> wynik =
-          grajPoziom(*poziom, komputer, ty, los, wpisy, ustawienia.mistrz);
+      sesja.zacznij(*przeciwnik, komputer, ty);
+      const std::optional<Wynik> wynik = grajMecz(sesja, wpisy);
       if (!wynik) {
         return 0;
       }
       if (poMeczu) {
-        poMeczu(*poziom, *wynik);
+        poMeczu(przeciwnik->poziom(), *wynik);
       }
     } else {
       wypiszWiersz(tekstBrakuPoziomu());
       wypiszWiersz();
-      if (*poziom == 0) {
+      if (*wpis == 0) {  // the menu's way out
         return 0;
       }
     }

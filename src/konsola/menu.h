@@ -7,23 +7,17 @@
 #include "mecz/losowanie.h"
 #include "mecz/mecz.h"
 #include "mecz/strategia.h"
-#include "plansza/gracz.h"
 
 // What becomes of a finished match (its report written) of the given level.
-using PoMeczu = std::function<void(int poziom, const Wynik& wynik)>;
+using PoMeczu = std::function<void(Poziom poziom, const Wynik& wynik)>;
 
 // What the command line asked of the menu: the level of the first match,
-// played without asking (0: ask), and the master level's computer, whose
-// level 3 the menu then takes too.
+// played without asking (none: ask), and the master level's computer,
+// whose level 3 the menu then takes too.
 struct UstawieniaMenu {
-  int pierwszyPoziom = 0;
+  std::optional<Poziom> pierwszyPoziom;
   const StrategiaKomputera* mistrz = nullptr;
 };
-
-// One match of level 1 (easy), 2 (hard) or 3 (master, with the computer's
-// `strategia`), the pieces at their start.
-std::optional<Wynik> grajPoziom(int poziom, Gracz komputer, Gracz ty, Losowanie& los,
-                                ZrodloWpisow& wpisy, const StrategiaKomputera* strategia = nullptr);
 
 // The main loop: greeting, level menu, one match of the chosen level, and
 // again, until the player enters 0 or the input ends. Returns the exit status.

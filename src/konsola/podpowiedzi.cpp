@@ -1,10 +1,10 @@
 #include "konsola/podpowiedzi.h"
 
 #include "konsola/konsola.h"
+#include "sesja/podpowiedz.h"
 #include "teksty/teksty.h"
 
 std::optional<int> WpisyZPodpowiedziami::ruch(const Sytuacja& sytuacja) {
-  wypiszWiersz(sytuacja.poziom == 3 ? podpowiedzMistrza(rozwiazania_.stanMistrza(sytuacja))
-                                    : podpowiedz(rozwiazania_.decyzja(sytuacja)));
+  wypiszWiersz(tekstPodpowiedzi(podpowiedzDla(rozwiazania_, sytuacja), Medium::konsola));
   return WpisyZKonsoli::ruch(sytuacja);
 }

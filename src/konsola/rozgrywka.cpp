@@ -6,14 +6,15 @@
 
 namespace {
 
-// Writes one event of the match as the dialogue shows it.
-void pokazZdarzenie(const Zdarzenie& z) {
-  switch (z.rodzaj) {
+// Writes one event of the match as the dialogue shows it. Every entry at
+// the console is a typed number, so a refusal is always the same line.
+void pokazWydarzenie(const Wydarzenie& w) {
+  switch (w.rodzaj) {
     case RodzajZdarzenia::plansza: {
       Gracz komputer;
       Gracz ty(1);
-      komputer.setPole(z.komputer);
-      ty.setPole(z.ty);
+      komputer.setPole(w.komputer);
+      ty.setPole(w.ty);
       pokazPlansze(komputer, ty);
       break;
     }
@@ -21,38 +22,43 @@ void pokazZdarzenie(const Zdarzenie& z) {
       odmowRuchu();
       break;
     case RodzajZdarzenia::koniecRundy:
-      koniecRundy(z.runda, z.ruchy);
+      koniecRundy(w.runda, w.ruchy);
       break;
     case RodzajZdarzenia::zmianaRol:
       zmianaRol();
       break;
     case RodzajZdarzenia::raport:
-      podsumowanie(z.wynik.ruchyUcieczki, z.wynik.ruchyPogoni);
+      podsumowanie(w.wynik.ruchyUcieczki, w.wynik.ruchyPogoni);
       break;
   }
 }
 
+std::optional<Wynik> grajOd(Przeciwnik przeciwnik, Gracz komputer, Gracz ty, Losowanie& los,
+                            ZrodloWpisow& wpisy) {
+  Sesja sesja(los);
+  sesja.zacznij(przeciwnik, komputer, ty);
+  return grajMecz(sesja, wpisy);
+}
+
 }  // namespace
 
-std::optional<Wynik> grajMecz(Mecz& mecz, ZrodloWpisow& wpisy) {
-  while (!mecz.koniec()) {
-    const std::optional<int> wpis = wpisy.ruch(mecz.sytuacja());
+std::optional<Wynik> grajMecz(Sesja& sesja, ZrodloWpisow& wpisy) {
+  while (!sesja.koniec()) {
+    const std::optional<int> wpis = wpisy.ruch(sesja.mecz().sytuacja());
     if (!wpis) {
       return std::nullopt;
     }
-    for (const Zdarzenie& z : mecz.wpisz(*wpis)) {
-      pokazZdarzenie(z);
+    for (const Wydarzenie& w : sesja.wykonaj(Czynnosc::naPole(*wpis))) {
+      pokazWydarzenie(w);
     }
   }
-  return mecz.wynik();
+  return sesja.mecz().wynik();
 }
 
 std::optional<Wynik> grajLatwy(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy) {
-  Mecz mecz(1, los, komputer, ty);
-  return grajMecz(mecz, wpisy);
+  return grajOd(Przeciwnik::latwy(), komputer, ty, los, wpisy);
 }
 
 std::optional<Wynik> grajTrudny(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy) {
-  Mecz mecz(2, los, komputer, ty);
-  return grajMecz(mecz, wpisy);
+  return grajOd(Przeciwnik::trudny(), komputer, ty, los, wpisy);
 }

@@ -1,4 +1,4 @@
-// A match at the console: the core's match driven by the answers of a
+// A match at the console: the session's match driven by the answers of a
 // source of entries, every event written as the dialogue shows it.
 #pragma once
 
@@ -6,11 +6,12 @@
 
 #include "konsola/wpisy.h"
 #include "mecz/losowanie.h"
-#include "mecz/mecz.h"
 #include "plansza/gracz.h"
+#include "sesja/sesja.h"
 
-// Plays the match to its report. std::nullopt if the input ended midway.
-std::optional<Wynik> grajMecz(Mecz& mecz, ZrodloWpisow& wpisy);
+// Plays the session's match to its report. std::nullopt if the input
+// ended midway.
+std::optional<Wynik> grajMecz(Sesja& sesja, ZrodloWpisow& wpisy);
 
 // One match of level 1 (easy: the player moves first, then the computer
 // at random) or 2 (hard: the computer first, by its rules), round 1 from

@@ -22,27 +22,34 @@ Zdarzenie plansza(int komputer, int ty) {
 
 }  // namespace
 
-Mecz::Mecz(int poziom, Losowanie& los, Gracz komputer, Gracz ty,
-           const StrategiaKomputera* strategia)
-    : los_(los), strategia_(strategia), komputer_(komputer), ty_(ty) {
+Mecz::Mecz(Przeciwnik przeciwnik, Losowanie& los, Gracz komputer, Gracz ty)
+    : los_(los), przeciwnik_(przeciwnik), komputer_(komputer), ty_(ty) {
   los_.zasiej();
-  widok_.poziom = poziom;
+  widok_.poziom = przeciwnik.poziom();
   widok_.komputer = komputer_.getPole();
   widok_.ty = ty_.getPole();
   nowaTura();
 }
 
-// At the hard level the computer moves first in every turn, unseen: by its
-// chasing rules in round 1 and its fleeing rules in round 2. At the master
-// level it moves first too, by its strategy for the whole situation.
+// Where the computer moves first, it does so at the start of every turn,
+// unseen: by its rules (chasing in round 1, fleeing in round 2) or by its
+// strategy for the whole situation.
 void Mecz::nowaTura() {
   const int k = komputer_.getPole();
   const int t = ty_.getPole();
-  if (widok_.poziom == 2) {
-    komputer_.setPole(widok_.runda == 1 ? ruchGoniacego(k, t, los_) : ruchUciekajacego(k, t, los_));
-  } else if (widok_.poziom == 3) {
-    const auto wagi = strategia_->wagi(widok_.runda, k, t, widok_.ruchy, widok_.ruchyUcieczki);
-    komputer_.setPole(wybierzPole(wagi, los_.losuj(wagaCala)));
+  switch (opis(widok_.poziom).komputer) {
+    case RuchKomputera::losowy:
+      break;  // it answers the player's move instead
+    case RuchKomputera::regulami:
+      komputer_.setPole(widok_.runda == 1 ? ruchGoniacego(k, t, los_)
+                                          : ruchUciekajacego(k, t, los_));
+      break;
+    case RuchKomputera::rownowaga: {
+      const auto wagi =
+          przeciwnik_.strategia()->wagi(widok_.runda, k, t, widok_.ruchy, widok_.ruchyUcieczki);
+      komputer_.setPole(wybierzPole(wagi, los_.losuj(wagaCala)));
+      break;
+    }
   }
 }
 
@@ -51,19 +58,19 @@ Zdarzenia Mecz::wpisz(int wpis) {
   if (koniec_) {
     return zdarzenia;
   }
-  const bool latwy = widok_.poziom == 1;
+  const OpisPoziomu& poziom = opis(widok_.poziom);
   if (!ruchDozwolony(ty_.getPole(), wpis)) {
     zdarzenia.dodaj(zdarzenie(RodzajZdarzenia::odrzucony));
-    if (widok_.poziom != 2) {
-      // Only the prompt comes back: nothing moves (at the master level the
-      // computer's choice of this turn stands, unseen).
+    if (!poziom.odmowaKosztujeTure) {
+      // Only the prompt comes back: nothing moves (where the computer moved
+      // first, its choice of this turn stands, unseen).
       return zdarzenia;
     }
-    // The hard computer's move stands; the board is not shown.
+    // The computer's move stands; the board is not shown.
     ++widok_.odmowyOdPlanszy;
   } else {
     ty_.setPole(wpis);
-    if (latwy) {
+    if (poziom.komputer == RuchKomputera::losowy) {
       komputer_.setPole(ruchLosowy(komputer_.getPole(), los_));
     }
     ++widok_.ruchy;

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "mecz/losowanie.h"
+#include "mecz/poziom.h"
 #include "mecz/strategia.h"
 #include "mecz/sytuacja.h"
 #include "mecz/werdykt.h"
@@ -46,16 +47,35 @@ class Zdarzenia {
   std::size_t ile_ = 0;
 };
 
+// The computer of a match: its level and, at the master level, the
+// strategy it draws from, without which no master can be made.
+class Przeciwnik {
+ public:
+  static Przeciwnik latwy() { return Przeciwnik(Poziom::latwy, nullptr); }
+  static Przeciwnik trudny() { return Przeciwnik(Poziom::trudny, nullptr); }
+  static Przeciwnik mistrz(const StrategiaKomputera& strategia) {
+    return Przeciwnik(Poziom::mistrz, &strategia);
+  }
+
+  [[nodiscard]] Poziom poziom() const { return poziom_; }
+  // The master's strategy; null at the other levels.
+  [[nodiscard]] const StrategiaKomputera* strategia() const { return strategia_; }
+
+ private:
+  Przeciwnik(Poziom poziom, const StrategiaKomputera* strategia)
+      : poziom_(poziom), strategia_(strategia) {}
+
+  Poziom poziom_;
+  const StrategiaKomputera* strategia_;
+};
+
 class Mecz {
  public:
   // Seeds the generator and starts round 1 from the pieces' cells (the
-  // computer on 1 and the player on 9 in a real match). At the hard level
-  // the computer chooses its first move here, unseen, as it does at the
+  // computer on 1 and the player on 9 in a real match). Where the computer
+  // moves first, it chooses its first move here, unseen, as it does at the
   // start of every turn.
-  // At the master level (3) the computer draws from `strategia`, which
-  // must then be given.
-  Mecz(int poziom, Losowanie& los, Gracz komputer = Gracz(), Gracz ty = Gracz(1),
-       const StrategiaKomputera* strategia = nullptr);
+  Mecz(Przeciwnik przeciwnik, Losowanie& los, Gracz komputer = Gracz(), Gracz ty = Gracz(1));
 
   // What the player can see now.
   [[nodiscard]] const Sytuacja& sytuacja() const { return widok_; }
@@ -73,7 +93,7 @@ class Mecz {
   void koniecRundy(Zdarzenia& zdarzenia);
 
   Losowanie& los_;
-  const StrategiaKomputera* strategia_;
+  Przeciwnik przeciwnik_;
   Gracz komputer_;
   Gracz ty_;
   Sytuacja widok_;

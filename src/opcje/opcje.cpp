@@ -86,13 +86,12 @@ std::string pasujace(std::string_view poczatek) {
 }
 
 // A level as typed: "1", "2" or "3", else 0.
-int numerPoziomu(const char* tekst) {
-  for (const char* p : {"1", "2", "3"}) {
-    if (std::strcmp(tekst, p) == 0) {
-      return p[0] - '0';
-    }
+// The level written as one digit, as the menu takes it.
+std::optional<Poziom> poziomZTekstu(const char* tekst) {
+  if (tekst[0] == '\0' || tekst[1] != '\0') {
+    return std::nullopt;
   }
-  return 0;
+  return poziomONumerze(tekst[0] - '0');
 }
 
 // An option that changes how a game is played, as typed, and which of them.
@@ -110,9 +109,9 @@ bool dziala(int znak, const Opcje& o) {
     case 'r':
       return grajacy;
     case 'n':
-      return grajacy && o.grajSam != 0;
+      return grajacy && o.grajSam.has_value();
     default:
-      return grajacy && o.grajSam == 0;
+      return grajacy && !o.grajSam;
   }
 }
 
@@ -185,7 +184,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         modyfikatory.push_back({nazwa, znak});
         break;
       case 'g':
-        if (const int p = numerPoziomu(optarg); p != 0) {
+        if (const std::optional<Poziom> p = poziomZTekstu(optarg)) {
           opcje.grajSam = p;
         } else {
           blad(sformatuj(tlumacz("niepoprawny poziom '%s': oczekiwano 1, 2 albo 3"), optarg));
@@ -193,7 +192,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         akcja(4);
         break;
       case opcjaPoziomu:
-        if (const int p = numerPoziomu(optarg); p != 0) {
+        if (const std::optional<Poziom> p = poziomZTekstu(optarg)) {
           opcje.poziom = p;
         } else {
           blad(sformatuj(tlumacz("niepoprawny poziom '%s': oczekiwano 1, 2 albo 3"), optarg));

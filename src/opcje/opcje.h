@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "mecz/poziom.h"
+
 struct Opcje {
   // Options that show something and end the program; when several are
   // given, the first of this order wins: help, version, rules, history,
@@ -14,11 +16,11 @@ struct Opcje {
   bool zasady = false;
   bool wyniki = false;
   bool analiza = false;
-  int grajSam = 0;                     // the level that the game plays by itself, or 0
+  std::optional<Poziom> grajSam;       // the level that the game plays by itself
   std::optional<std::uint32_t> mecze;  // how many matches it plays
   bool ekran = false;                  // play in full screen (ncurses)
   bool podpowiedzi = false;            // a hint before every move prompt
-  int poziom = 0;                      // the level of the first match (3: master), or 0
+  std::optional<Poziom> poziom;        // the level of the first match, begun at once
   // Options for the game itself.
   std::optional<std::uint32_t> ziarno;  // seed of every match, instead of the time
   bool bezZapisu = false;               // neither read nor write the history

@@ -14,15 +14,28 @@ unsigned long liczbaRuchow(int n) {
 
 }  // namespace
 
-const char* nazwaPoziomu(int poziom) {
+const char* nazwaPoziomu(Poziom poziom) {
   switch (poziom) {
-    case 1:
+    case Poziom::latwy:
       return tlumacz("Poziom 1 (latwy)");
-    case 2:
+    case Poziom::trudny:
       return tlumacz("Poziom 2 (trudny)");
-    default:
+    case Poziom::mistrz:
       return tlumacz("Poziom 3 (mistrz)");
   }
+  return "";
+}
+
+const char* krotkaNazwaPoziomu(Poziom poziom) {
+  switch (poziom) {
+    case Poziom::latwy:
+      return tlumaczK("poziom", "latwy");
+    case Poziom::trudny:
+      return tlumaczK("poziom", "trudny");
+    case Poziom::mistrz:
+      return tlumaczK("poziom", "mistrz");
+  }
+  return "";
 }
 
 const char* tekstPowitania() {
@@ -49,11 +62,16 @@ const char* tekstPytaniaOPoziom() {
       "Podaj odpowiednia liczbe: 1, jesli chcesz latwy poziom trudnosci; 2, jesli trudny.");
 }
 
-const char* tekstPotwierdzeniaPoziomu(int poziom) {
-  if (poziom == 3) {
-    return tlumacz("Mistrz? OK, jedziemy.");
+const char* tekstPotwierdzeniaPoziomu(Poziom poziom) {
+  switch (poziom) {
+    case Poziom::latwy:
+      return tlumacz("Latwy? OK, jedziemy.");
+    case Poziom::trudny:
+      return tlumacz("Trudny? OK, jedziemy.");
+    case Poziom::mistrz:
+      return tlumacz("Mistrz? OK, jedziemy.");
   }
-  return poziom == 1 ? tlumacz("Latwy? OK, jedziemy.") : tlumacz("Trudny? OK, jedziemy.");
+  return "";
 }
 
 const char* tekstBrakuPoziomu() {
@@ -88,18 +106,21 @@ std::vector<std::string> wierszeRaportu(int ruchyUcieczki, int ruchyPogoni) {
           tlumaczN("Zlapales go po %d ruchach.", "Zlapales go po %d ruchach.", n(ruchyPogoni)),
           ruchyPogoni),
       "????????????"};
-  switch (werdykt(ruchyUcieczki, ruchyPogoni)) {
-    case Werdykt::wygrana:
-      wiersze.insert(wiersze.end(), {tlumacz("Wygrales."), tlumacz("8)")});
-      break;
-    case Werdykt::przegrana:
-      wiersze.insert(wiersze.end(), {tlumacz("Przegrales."), tlumacz(":/")});
-      break;
-    case Werdykt::remis:
-      wiersze.insert(wiersze.end(), {tlumacz("Remis."), tlumacz(":J")});
-      break;
-  }
+  const SlowaWerdyktu slowa = slowaWerdyktu(werdykt(ruchyUcieczki, ruchyPogoni));
+  wiersze.insert(wiersze.end(), {slowa.zdanie, slowa.minka});
   return wiersze;
+}
+
+SlowaWerdyktu slowaWerdyktu(Werdykt w) {
+  switch (w) {
+    case Werdykt::wygrana:
+      return {tlumacz("Wygrales."), tlumacz("8)"), tlumaczK("wynik", "wygrana")};
+    case Werdykt::przegrana:
+      return {tlumacz("Przegrales."), tlumacz(":/"), tlumaczK("wynik", "przegrana")};
+    case Werdykt::remis:
+      return {tlumacz("Remis."), tlumacz(":J"), tlumaczK("wynik", "remis")};
+  }
+  return {"", "", ""};
 }
 
 std::string tekstZlapania(int runda, int ruchy) {
@@ -111,47 +132,58 @@ std::string tekstZlapania(int runda, int ruchy) {
 }
 
 std::vector<std::string> wierszeWyniku(int ruchyUcieczki, int ruchyPogoni) {
-  std::vector<std::string> wiersze{tekstZlapania(1, ruchyUcieczki), tekstZlapania(2, ruchyPogoni)};
-  switch (werdykt(ruchyUcieczki, ruchyPogoni)) {
-    case Werdykt::wygrana:
-      wiersze.emplace_back(tlumacz("Wygrales."));
-      break;
-    case Werdykt::przegrana:
-      wiersze.emplace_back(tlumacz("Przegrales."));
-      break;
-    case Werdykt::remis:
-      wiersze.emplace_back(tlumacz("Remis."));
-      break;
-  }
-  return wiersze;
+  return {tekstZlapania(1, ruchyUcieczki), tekstZlapania(2, ruchyPogoni),
+          slowaWerdyktu(werdykt(ruchyUcieczki, ruchyPogoni)).zdanie};
 }
 
-std::string podpowiedz(const Decyzja& decyzja) {
-  const std::string szansa = ulamek(100.0 * decyzja.wartosc.wygrana, 2);
-  if (decyzja.ruch == odmowa) {
-    return sformatuj(
-        tlumacz("Podpowiedz: wpis odrzucony (np. 0); wygrana przy najlepszej grze: %s%%."),
-        szansa.c_str());
-  }
-  return sformatuj(tlumacz("Podpowiedz: pole %d; wygrana przy najlepszej grze: %s%%."),
-                   decyzja.ruch, szansa.c_str());
-}
+namespace {
 
-std::string podpowiedzMistrza(const StanRownowagi& stan) {
-  const std::string wynik = ulamek(100.0 * stan.wartosc, 2);
-  // The cells worth playing; a chance below a billionth is none.
-  std::vector<int> pola;
-  bool rowne = true;
+// The hint of a level with a best entry: the cell or the wait, each named
+// as its medium takes it, and the chance of a win.
+std::string podpowiedzSzansy(const Podpowiedz& p, Medium medium) {
+  const std::string szansa = ulamek(100.0 * p.wartosc, 2);
+  int pole = 0;
   for (int c = 1; c <= 9; ++c) {
-    if (stan.gracz[static_cast<std::size_t>(c)] > 1e-9) {
+    if ((polaPodpowiedzi(p) >> c & 1) != 0) {
+      pole = c;
+    }
+  }
+  switch (medium) {
+    case Medium::ekran:
+      return p.czekaj ? sformatuj(tlumacz("Podpowiedz: wcisnij 0 (czekaj); szansa wygranej %s%%."),
+                                  szansa.c_str())
+                      : sformatuj(tlumacz("Podpowiedz: wcisnij %d; szansa wygranej %s%%."), pole,
+                                  szansa.c_str());
+    case Medium::strona:
+      if (p.czekaj) {
+        return sformatuj(tlumacz("Podpowiedz: Czekaj; wygrana przy najlepszej grze: %s%%."),
+                         szansa.c_str());
+      }
+      break;
+    case Medium::konsola:
+      if (p.czekaj) {
+        return sformatuj(
+            tlumacz("Podpowiedz: wpis odrzucony (np. 0); wygrana przy najlepszej grze: %s%%."),
+            szansa.c_str());
+      }
+      break;
+  }
+  return sformatuj(tlumacz("Podpowiedz: pole %d; wygrana przy najlepszej grze: %s%%."), pole,
+                   szansa.c_str());
+}
+
+// The master's hint: the player's equilibrium strategy in words (the cell,
+// or the cells and their chances) and the match's expected score with both
+// sides playing best from there.
+std::string podpowiedzWyniku(const Podpowiedz& p) {
+  const std::string wynik = ulamek(100.0 * p.wartosc, 2);
+  std::vector<int> pola;
+  for (int c = 1; c <= 9; ++c) {
+    if ((polaPodpowiedzi(p) >> c & 1) != 0) {
       pola.push_back(c);
     }
   }
-  for (const int c : pola) {
-    rowne = rowne &&
-            std::fabs(stan.gracz[static_cast<std::size_t>(c)] * static_cast<double>(pola.size()) -
-                      1.0) < 1e-9;
-  }
+  const bool rowne = rowneSzanse(p);
   if (pola.size() == 1) {
     return sformatuj(
         tlumacz("Podpowiedz: pole %d; oczekiwany wynik przy najlepszej grze obu stron: %s%%."),
@@ -164,7 +196,7 @@ std::string podpowiedzMistrza(const StanRownowagi& stan) {
     }
     lista += std::to_string(pola[i]);
     if (!rowne) {
-      lista += " (" + ulamek(100.0 * stan.gracz[static_cast<std::size_t>(pola[i])], 1) + "%)";
+      lista += " (" + ulamek(100.0 * p.pola[static_cast<std::size_t>(pola[i])], 1) + "%)";
     }
   }
   if (rowne) {
@@ -175,4 +207,16 @@ std::string podpowiedzMistrza(const StanRownowagi& stan) {
   return sformatuj(
       tlumacz("Podpowiedz: losuj pole: %s; oczekiwany wynik przy najlepszej grze obu stron: %s%%."),
       lista.c_str(), wynik.c_str());
+}
+
+}  // namespace
+
+std::string tekstPodpowiedzi(const Podpowiedz& p, Medium medium) {
+  switch (p.rodzaj) {
+    case RodzajPodpowiedzi::szansaWygranej:
+      return podpowiedzSzansy(p, medium);
+    case RodzajPodpowiedzi::oczekiwanyWynik:
+      return podpowiedzWyniku(p);
+  }
+  return "";
 }

@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "analiza/rownowaga.h"
-#include "analiza/rozwiazanie.h"
+#include "mecz/poziom.h"
+#include "mecz/werdykt.h"
+#include "sesja/podpowiedz.h"
 
 // "Poziom 1 (latwy)", "Poziom 2 (trudny)" or "Poziom 3 (mistrz)".
-const char* nazwaPoziomu(int poziom);
+const char* nazwaPoziomu(Poziom poziom);
+// The level's short name: "latwy", "trudny" or "mistrz".
+const char* krotkaNazwaPoziomu(Poziom poziom);
 
 const char* tekstPowitania();
 // The letters of the pieces on the board, in the player's language: the
@@ -18,7 +21,7 @@ const char* literaKomputera();
 const char* literaGracza();
 const char* tekstPytaniaOPoziom();
 // "Latwy? OK, jedziemy." or "Trudny? OK, jedziemy.".
-const char* tekstPotwierdzeniaPoziomu(int poziom);
+const char* tekstPotwierdzeniaPoziomu(Poziom poziom);
 const char* tekstBrakuPoziomu();
 const char* tekstPytaniaORuch();
 const char* tekstOdmowy();
@@ -36,10 +39,18 @@ std::vector<std::string> wierszeRaportu(int ruchyUcieczki, int ruchyPogoni);
 std::string tekstZlapania(int runda, int ruchy);
 std::vector<std::string> wierszeWyniku(int ruchyUcieczki, int ruchyPogoni);
 
-// The line of a hint: the best entry and the chance of a win with best play.
-std::string podpowiedz(const Decyzja& decyzja);
+// A verdict's words: the sentence ("Wygrales."), the report's face ("8)")
+// and the noun of a list ("wygrana").
+struct SlowaWerdyktu {
+  const char* zdanie;
+  const char* minka;
+  const char* nazwa;
+};
+SlowaWerdyktu slowaWerdyktu(Werdykt w);
 
-// The master level's hint: the player's equilibrium strategy in words (the
-// cell, or the cells and their chances) and the match's expected score
-// (a win 1, a draw 1/2) with both sides playing best from there.
-std::string podpowiedzMistrza(const StanRownowagi& stan);
+// Where a hint is shown: each medium names the action as it is taken there.
+enum class Medium { konsola, ekran, strona };
+
+// The line of a hint: what best play chooses (a cell, the cells with their
+// chances, or the wait) and what it is worth from here.
+std::string tekstPodpowiedzi(const Podpowiedz& p, Medium medium);

@@ -14,10 +14,6 @@ const char* tlumaczN(const char* jeden, const char* wiele, unsigned long n);
 // The message in a context, for a short text that could mean more than one
 // thing.
 const char* tlumaczK(const char* kontekst, const char* tekst);
-// Marks a text for the catalog where it is written, translated later.
-constexpr const char* oznacz(const char* tekst) {
-  return tekst;
-}
 
 // printf into a string: the translated formats carry their own order of words.
 std::string sformatuj(const char* wzor, ...) __attribute__((format(printf, 1, 2)));

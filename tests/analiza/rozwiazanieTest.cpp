@@ -98,7 +98,7 @@ TEST(Rozwiazanie, RefusedEntriesMakeTheHardLevelASureWin) {
   }
   // With round 1 lost after one move, round 2 can only be drawn.
   Sytuacja s;
-  s.poziom = 2;
+  s.poziom = Poziom::trudny;
   s.runda = 2;
   s.komputer = 9;
   s.ty = 1;

@@ -9,59 +9,60 @@
 
 namespace {
 
-TEST(Klawisze, MakeTheEntryOfTheirDirectionFromThePlayersCell) {
+TEST(Klawisze, MakeTheMoveOfTheirDirectionFromThePlayersCell) {
+  const auto pole = Czynnosc::naPole;
+  const Czynnosc poza = Czynnosc::pozaPlanszeJest();
+  const Czynnosc zadna = Czynnosc::zadna();
   struct Przypadek {
     int klawisz;
     int ty;
-    std::optional<int> wpis;
+    Czynnosc czynnosc;
   };
   for (const Przypadek& p : {
-           Przypadek{'7', 5, 7},
-           Przypadek{'1', 9, 1},  // a digit is the cell, reach or not
-           Przypadek{KEY_UP, 5, 2},
-           Przypadek{'k', 8, 5},
-           Przypadek{KEY_DOWN, 2, 5},
-           Przypadek{'j', 5, 8},
-           Przypadek{KEY_LEFT, 6, 5},
-           Przypadek{'h', 5, 4},
-           Przypadek{KEY_RIGHT, 4, 5},
-           Przypadek{'l', 5, 6},
-           Przypadek{'y', 5, 1},
-           Przypadek{KEY_HOME, 9, 5},
-           Przypadek{'u', 5, 3},
-           Przypadek{KEY_PPAGE, 7, 5},
-           Przypadek{'b', 5, 7},
-           Przypadek{KEY_END, 3, 5},
-           Przypadek{'n', 5, 9},
-           Przypadek{KEY_NPAGE, 1, 5},
-           Przypadek{KEY_C3, 1, 5},
-           Przypadek{KEY_A1, 9, 5},
-           Przypadek{'.', 4, 4},
-           Przypadek{' ', 9, 9},
-           Przypadek{KEY_B2, 1, 1},
-           // Off the board: an entry out of reach, refused as typed.
-           Przypadek{KEY_RIGHT, 3, 0},
-           Przypadek{'l', 9, 0},
-           Przypadek{KEY_UP, 2, 0},
-           Przypadek{'j', 7, 0},
-           Przypadek{'h', 4, 0},
-           Przypadek{'y', 2, 0},
-           Przypadek{'n', 6, 0},
-           Przypadek{'b', 7, 0},
-           Przypadek{'u', 3, 0},
-           // No entry at all (0 is the wait at the hard level only, below).
-           Przypadek{'0', 5, std::nullopt},
-           Przypadek{'x', 5, std::nullopt},
-           Przypadek{KEY_F(1), 5, std::nullopt},
+           Przypadek{'7', 5, pole(7)},
+           Przypadek{'1', 9, pole(1)},  // a digit is the cell, reach or not
+           Przypadek{KEY_UP, 5, pole(2)},
+           Przypadek{'k', 8, pole(5)},
+           Przypadek{KEY_DOWN, 2, pole(5)},
+           Przypadek{'j', 5, pole(8)},
+           Przypadek{KEY_LEFT, 6, pole(5)},
+           Przypadek{'h', 5, pole(4)},
+           Przypadek{KEY_RIGHT, 4, pole(5)},
+           Przypadek{'l', 5, pole(6)},
+           Przypadek{'y', 5, pole(1)},
+           Przypadek{KEY_HOME, 9, pole(5)},
+           Przypadek{'u', 5, pole(3)},
+           Przypadek{KEY_PPAGE, 7, pole(5)},
+           Przypadek{'b', 5, pole(7)},
+           Przypadek{KEY_END, 3, pole(5)},
+           Przypadek{'n', 5, pole(9)},
+           Przypadek{KEY_NPAGE, 1, pole(5)},
+           Przypadek{KEY_C3, 1, pole(5)},
+           Przypadek{KEY_A1, 9, pole(5)},
+           Przypadek{'.', 4, pole(4)},
+           Przypadek{' ', 9, pole(9)},
+           Przypadek{KEY_B2, 1, pole(1)},
+           // Off the board: a step that the session refuses as such.
+           Przypadek{KEY_RIGHT, 3, poza},
+           Przypadek{'l', 9, poza},
+           Przypadek{KEY_UP, 2, poza},
+           Przypadek{'j', 7, poza},
+           Przypadek{'h', 4, poza},
+           Przypadek{'y', 2, poza},
+           Przypadek{'n', 6, poza},
+           Przypadek{'b', 7, poza},
+           Przypadek{'u', 3, poza},
+           // No move at all.
+           Przypadek{'x', 5, zadna},
+           Przypadek{KEY_F(1), 5, zadna},
        }) {
-    EXPECT_EQ(wpisZKlawisza(p.klawisz, p.ty, 1), p.wpis) << p.klawisz << " from " << p.ty;
+    EXPECT_EQ(czynnoscZKlawisza(p.klawisz, p.ty), p.czynnosc) << p.klawisz << " from " << p.ty;
   }
 }
 
-TEST(Klawisze, ZeroIsTheWaitAtTheHardLevelFromAnyCell) {
+TEST(Klawisze, ZeroIsTheWaitFromAnyCell) {
   for (int ty = 1; ty <= 9; ++ty) {
-    EXPECT_EQ(wpisZKlawisza('0', ty, 2), 0) << ty;
-    EXPECT_EQ(wpisZKlawisza('5', ty, 2), 5) << ty;
+    EXPECT_EQ(czynnoscZKlawisza('0', ty), Czynnosc::czekaj()) << ty;
   }
 }
 

@@ -6,12 +6,12 @@
 namespace {
 
 TEST(Rekord, ALineIsWrittenAndReadBack) {
-  const Rekord r{"2026-12-15T09:15:55Z", 2, 7, 0};
+  const Rekord r{"2026-12-15T09:15:55Z", Poziom::trudny, 7, 0};
   EXPECT_EQ(wierszRekordu(r), "v1 2026-12-15T09:15:55Z 2 7 0\n");
   const auto odczyt = czytajRekord("v1 2026-12-15T09:15:55Z 2 7 0");
   ASSERT_TRUE(odczyt);
   EXPECT_EQ(odczyt->czas, "2026-12-15T09:15:55Z");
-  EXPECT_EQ(odczyt->poziom, 2);
+  EXPECT_EQ(odczyt->poziom, Poziom::trudny);
   EXPECT_EQ(odczyt->ruchyUcieczki, 7);
   EXPECT_EQ(odczyt->ruchyPogoni, 0);
   EXPECT_EQ(czasUtc(0), "1970-01-01T00:00:00Z");

@@ -27,7 +27,7 @@ TEST_F(MeczKrokami, AtTheHardLevelTheComputerDrawsWhenItsTurnComesAndMovesUnseen
   // The computer goes 1 -> 5 -> 9 while both entries are refused; on 9 it
   // catches the player, who never saw it leave cell 1.
   losowania({0, 8, 5, 0, 10});
-  Mecz mecz(2, skryptLosowan());
+  Mecz mecz(Przeciwnik::trudny(), skryptLosowan());
   EXPECT_EQ(liczbaZasiewow(), 1);
   EXPECT_EQ(zuzyteLosowania(), 1u) << "the first turn's choice is made before the prompt";
 
@@ -70,7 +70,7 @@ TEST_F(MeczKrokami, AtTheEasyLevelARefusedEntryDrawsNothingAndTheComputerAnswers
   // The player steps 9 -> 5; the computer's candidate 9 is refused from
   // cell 1, then 2 is taken.
   losowania({8, 1});
-  Mecz mecz(1, skryptLosowan());
+  Mecz mecz(Przeciwnik::latwy(), skryptLosowan());
   EXPECT_EQ(zuzyteLosowania(), 0u);
   EXPECT_EQ(rodzaje(mecz.wpisz(1)), std::vector<R>{R::odrzucony});
   EXPECT_EQ(zuzyteLosowania(), 0u);
@@ -99,7 +99,7 @@ TEST_F(MeczKrokami, AtTheMasterLevelARefusedEntryIsOnlyAskedAgainAndEveryTurnDra
   // above moves it to 2. A refused entry neither draws nor moves nor counts.
   const StrategiaTestowa strategia;
   losowania({wagaCala / 4 - 1, wagaCala / 4, wagaCala - 1, 0});
-  Mecz mecz(3, skryptLosowan(), Gracz(), Gracz(1), &strategia);
+  Mecz mecz(Przeciwnik::mistrz(strategia), skryptLosowan());
   EXPECT_EQ(zuzyteLosowania(), 1u) << "the first turn's choice is made before the prompt";
   EXPECT_EQ(rodzaje(mecz.wpisz(0)), std::vector<R>{R::odrzucony});
   EXPECT_EQ(rodzaje(mecz.wpisz(1)), std::vector<R>{R::odrzucony});

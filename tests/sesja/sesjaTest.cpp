@@ -1,0 +1,209 @@
+// The session that every front end asks: what each thing the player does
+// becomes at each level, told once here for the console, the full screen
+// and the page alike.
+#include "sesja/sesja.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sesja/podpowiedz.h"
+#include "teksty/teksty.h"
+
+namespace {
+
+// Draws that go round every remainder in turn from 0 at each match: the
+// computer's choices are fixed, and a policy that draws again after a
+// refused candidate soon gets another.
+class PoKolei final : public Losowanie {
+ public:
+  void zasiej() override { n_ = 0; }
+  int losuj(int modul) override { return n_++ % modul; }
+
+ private:
+  int n_ = 0;
+};
+
+// The master's strategy for the test: the computer stays where it is.
+class Stoi final : public StrategiaKomputera {
+ public:
+  std::array<std::int32_t, 10> wagi(int, int komputer, int, int, int) const override {
+    std::array<std::int32_t, 10> w{};
+    w[static_cast<std::size_t>(komputer)] = wagaCala;
+    return w;
+  }
+};
+
+using R = RodzajZdarzenia;
+
+// What happened, as one line a front end could word: the kinds in order,
+// with a refusal's reason and whether it cost the turn.
+std::string opisz(const Wydarzenia& wydarzenia) {
+  std::string s;
+  for (const Wydarzenie& w : wydarzenia) {
+    s += s.empty() ? "" : " ";
+    switch (w.rodzaj) {
+      case R::plansza:
+        s += "plansza(" + std::to_string(w.ty) + ",z " + std::to_string(w.opuszczone) + ")";
+        break;
+      case R::odrzucony:
+        s += w.odmowa == Odmowa::czekanie      ? "czekanie"
+             : w.odmowa == Odmowa::pozaPlansze ? "pozaPlansze"
+                                               : "niedozwolony";
+        s += w.turaStracona ? "/tura" : "/ponownie";
+        break;
+      case R::koniecRundy:
+        s += "koniecRundy";
+        break;
+      case R::zmianaRol:
+        s += "zmianaRol";
+        break;
+      case R::raport:
+        s += "raport";
+        break;
+    }
+  }
+  return s;
+}
+
+TEST(Sesja, EachActionAtEachLevelFromTheStart) {
+  const Stoi stoi;
+  struct Przypadek {
+    Przeciwnik przeciwnik;
+    Czynnosc czynnosc;
+    const char* wydarzenia;
+    int ruchy;            // the round's count after it
+    int odmowyOdPlanszy;  // turns lost since the last board
+  };
+  const Czynnosc czekaj = Czynnosc::czekaj();
+  const Czynnosc poza = Czynnosc::pozaPlanszeJest();
+  const Czynnosc inna = Czynnosc::zadna();
+  const auto pole = Czynnosc::naPole;
+  const Przeciwnik latwy = Przeciwnik::latwy();
+  const Przeciwnik trudny = Przeciwnik::trudny();
+  const Przeciwnik mistrz = Przeciwnik::mistrz(stoi);
+  for (const Przypadek& p : {
+           // Easy: the player first; a refusal only asks again, and the wait
+           // is no choice there.
+           Przypadek{latwy, pole(5), "plansza(5,z 1)", 1, 0},
+           Przypadek{latwy, pole(1), "niedozwolony/ponownie", 0, 0},
+           Przypadek{latwy, pole(0), "niedozwolony/ponownie", 0, 0},
+           Przypadek{latwy, pole(10), "niedozwolony/ponownie", 0, 0},
+           Przypadek{latwy, poza, "pozaPlansze/ponownie", 0, 0},
+           Przypadek{latwy, czekaj, "", 0, 0},
+           Przypadek{latwy, inna, "", 0, 0},
+           // Hard: every refusal, the wait and a step off the board alike,
+           // costs the turn; each keeps its own reason.
+           Przypadek{trudny, pole(8), "plansza(8,z 1)", 1, 0},
+           Przypadek{trudny, pole(1), "niedozwolony/tura", 0, 1},
+           Przypadek{trudny, pole(-3), "niedozwolony/tura", 0, 1},
+           Przypadek{trudny, czekaj, "czekanie/tura", 0, 1},
+           Przypadek{trudny, poza, "pozaPlansze/tura", 0, 1},
+           Przypadek{trudny, inna, "", 0, 0},
+           // Master: the computer moved first, but a refusal only asks again.
+           Przypadek{mistrz, pole(6), "plansza(6,z 1)", 1, 0},
+           Przypadek{mistrz, pole(2), "niedozwolony/ponownie", 0, 0},
+           Przypadek{mistrz, poza, "pozaPlansze/ponownie", 0, 0},
+           Przypadek{mistrz, czekaj, "", 0, 0},
+           Przypadek{mistrz, inna, "", 0, 0},
+       }) {
+    PoKolei los;
+    Sesja sesja(los);
+    sesja.zacznij(p.przeciwnik);
+    const std::string nazwa = std::string(opis(p.przeciwnik.poziom()).klucz) + " " +
+                              std::to_string(static_cast<int>(p.czynnosc.rodzaj)) + "/" +
+                              std::to_string(p.czynnosc.pole);
+    EXPECT_EQ(opisz(sesja.wykonaj(p.czynnosc)), p.wydarzenia) << nazwa;
+    EXPECT_EQ(sesja.mecz().sytuacja().ruchy, p.ruchy) << nazwa;
+    EXPECT_EQ(sesja.mecz().sytuacja().odmowyOdPlanszy, p.odmowyOdPlanszy) << nazwa;
+  }
+}
+
+TEST(Sesja, TheWaitIsAChoiceOnlyWhereARefusalCostsTheTurnAndOnlyDuringAMatch) {
+  const Stoi stoi;
+  PoKolei los;
+  Sesja sesja(los);
+  EXPECT_FALSE(sesja.czekanieMozliwe());
+  EXPECT_TRUE(sesja.wykonaj(Czynnosc::naPole(8)).empty()) << "no match, nothing happens";
+  sesja.zacznij(Przeciwnik::latwy());
+  EXPECT_FALSE(sesja.czekanieMozliwe());
+  sesja.zacznij(Przeciwnik::mistrz(stoi));
+  EXPECT_FALSE(sesja.czekanieMozliwe());
+  sesja.zacznij(Przeciwnik::trudny());
+  EXPECT_TRUE(sesja.czekanieMozliwe());
+}
+
+TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
+  // Against a master that stays on 1: the player walks 9 -> 5 -> 1 (caught
+  // on stepping there? no: the computer stays, the player steps onto it).
+  const Stoi stoi;
+  PoKolei los;
+  Sesja sesja(los);
+  sesja.zacznij(Przeciwnik::mistrz(stoi));
+  EXPECT_EQ(opisz(sesja.wykonaj(Czynnosc::naPole(5))), "plansza(5,z 1)");
+  EXPECT_EQ(opisz(sesja.wykonaj(Czynnosc::naPole(1))),
+            "plansza(1,z 1) koniecRundy zmianaRol plansza(1,z 0)")
+      << "round 2's board starts afresh: no cell was left";
+  // Round 2: the computer stays on 9; the player reaches it in two moves.
+  EXPECT_EQ(opisz(sesja.wykonaj(Czynnosc::naPole(5))), "plansza(5,z 9)");
+  EXPECT_EQ(sesja.rozegrane(), 0);
+  const Wydarzenia koniec = sesja.wykonaj(Czynnosc::naPole(9));
+  EXPECT_EQ(opisz(koniec), "plansza(9,z 9) koniecRundy raport");
+  EXPECT_EQ(koniec[2].wynik.ruchyUcieczki, 2);
+  EXPECT_EQ(koniec[2].wynik.ruchyPogoni, 2);
+  EXPECT_TRUE(sesja.koniec());
+  EXPECT_EQ(sesja.rozegrane(), 1);
+  EXPECT_TRUE(sesja.wykonaj(Czynnosc::naPole(8)).empty());
+  EXPECT_TRUE(sesja.wykonaj(Czynnosc::czekaj()).empty());
+}
+
+// The hint: which cells it marks, and its words in each medium.
+TEST(Podpowiedz, MarksTheCellsWorthPlayingAndWordsThemInEachMedium) {
+  Podpowiedz pole5;
+  pole5.pola[5] = 1.0;
+  pole5.wartosc = 0.425;
+  Podpowiedz czekaj;
+  czekaj.czekaj = true;
+  czekaj.wartosc = 0.5;
+  Podpowiedz rowne;
+  rowne.rodzaj = RodzajPodpowiedzi::oczekiwanyWynik;
+  rowne.pola[2] = 0.5;
+  rowne.pola[4] = 0.5;
+  rowne.pola[7] = 1e-12;  // no chance worth the name
+  rowne.wartosc = 0.5;
+  Podpowiedz losuj = rowne;
+  losuj.pola[2] = 0.25;
+  losuj.pola[4] = 0.75;
+  struct Przypadek {
+    const Podpowiedz* p;
+    int pola;
+    Medium medium;
+    const char* tekst;
+  };
+  for (const Przypadek& p : {
+           Przypadek{&pole5, 1 << 5, Medium::konsola,
+                     "Podpowiedz: pole 5; wygrana przy najlepszej grze: 42,50%."},
+           Przypadek{&pole5, 1 << 5, Medium::ekran,
+                     "Podpowiedz: wcisnij 5; szansa wygranej 42,50%."},
+           Przypadek{&czekaj, 0, Medium::konsola,
+                     "Podpowiedz: wpis odrzucony (np. 0); wygrana przy najlepszej grze: 50,00%."},
+           Przypadek{&czekaj, 0, Medium::ekran,
+                     "Podpowiedz: wcisnij 0 (czekaj); szansa wygranej 50,00%."},
+           Przypadek{&czekaj, 0, Medium::strona,
+                     "Podpowiedz: Czekaj; wygrana przy najlepszej grze: 50,00%."},
+           Przypadek{&rowne, 1 << 2 | 1 << 4, Medium::ekran,
+                     "Podpowiedz: pole 2 albo 4, kazde z szansa 1/2; oczekiwany wynik przy "
+                     "najlepszej grze obu stron: 50,00%."},
+           Przypadek{&losuj, 1 << 2 | 1 << 4, Medium::konsola,
+                     "Podpowiedz: losuj pole: 2 (25,0%), 4 (75,0%); oczekiwany wynik przy "
+                     "najlepszej grze obu stron: 50,00%."},
+       }) {
+    EXPECT_EQ(polaPodpowiedzi(*p.p), p.pola) << p.tekst;
+    EXPECT_EQ(tekstPodpowiedzi(*p.p, p.medium), p.tekst);
+  }
+}
+
+}  // namespace
