@@ -622,10 +622,11 @@ int grajNaEkranie(const UstawieniaEkranu& ustawienia) {
     close(deskryptorSygnalow);
   }
   gra.zakoncz(sygnal);
-  if (sygnal != 0) {
-    // The terminal is restored: now the signal may end the program as it
-    // would have.
-    std::signal(sygnal, SIG_DFL);
+  // The signal that ended the session, or the wait for its records (Ctrl-C
+  // there gives them up): the terminal is restored, so now it may end the
+  // program as it would have.
+  if (const int konczacy = sygnal != 0 ? sygnal : czekajacySygnal(sygnaly); konczacy != 0) {
+    std::signal(konczacy, SIG_DFL);
   }
   sigprocmask(SIG_SETMASK, &poprzednie, nullptr);
   return 0;
