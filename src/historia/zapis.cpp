@@ -150,17 +150,11 @@ int wezZamki(int deskryptor, bool czekaj) {
   struct flock zamek {};
   zamek.l_type = F_WRLCK;
   zamek.l_whence = SEEK_SET;
-  if (fcntl(deskryptor, czekaj ? F_OFD_SETLKW : F_OFD_SETLK, &zamek) == 0) {
-    return 0;
-  }
-  const int numer = errno;
-  // A kernel older than OFD locks: the process's own fcntl lock, which
-  // conflicts with the same locks of other programs.
-  if (numer == EINVAL && fcntl(deskryptor, czekaj ? F_SETLKW : F_SETLK, &zamek) == 0) {
-    return 0;
-  }
+  int numer = fcntl(deskryptor, czekaj ? F_OFD_SETLKW : F_OFD_SETLK, &zamek) == 0 ? 0 : errno;
   if (numer == EINVAL) {
-    return errno == EAGAIN || errno == EACCES ? EWOULDBLOCK : errno;
+    // A kernel older than OFD locks: the process's own fcntl lock, which
+    // conflicts with the same locks of other programs all the same.
+    numer = fcntl(deskryptor, czekaj ? F_SETLKW : F_SETLK, &zamek) == 0 ? 0 : errno;
   }
   return numer == EAGAIN || numer == EACCES ? EWOULDBLOCK : numer;
 }

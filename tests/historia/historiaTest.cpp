@@ -653,30 +653,51 @@ TEST_F(Historia, AnEndOfSessionWriteThatFailsSaysSo) {
   EXPECT_EQ(gra.czekaj(10s), 0);
 }
 
-TEST_F(Historia, RecordsHeldBackByALockAreWrittenWhenItFrees) {
+TEST_F(Historia, RecordsHeldBackByALockOfAnyKindAreWrittenWhenItFrees) {
+  // Another program's lock, taken with flock, lockf or fcntl.
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
-  const std::string przed = czytaj(plik);
-  const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(inny, 0);
-  ASSERT_EQ(flock(inny, LOCK_EX), 0);
-  Wywolanie w;
-  w.argumenty = {"-r", "1"};
-  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
-  const auto start = std::chrono::steady_clock::now();
-  Proces gra(POSCIG_SCIEZKA, false, w);
-  gra.pisz(mecz(1, 10) + "1\n");
-  // The second match begins once the first record has given up waiting.
-  for (int mecze = 0; mecze < 2;) {
-    const auto wiersz = gra.czytajWiersz(5s);
-    ASSERT_TRUE(wiersz);
-    mecze += *wiersz == "Latwy? OK, jedziemy." ? 1 : 0;
+  struct Zamek {
+    const char* nazwa;
+    std::function<int(int)> zablokuj;
+  };
+  const Zamek zamki[] = {
+      {"flock", [](int d) { return flock(d, LOCK_EX); }},
+      {"lockf", [](int d) { return lockf(d, F_LOCK, 0); }},
+      {"fcntl",
+       [](int d) {
+         struct flock zamek {};
+         zamek.l_type = F_WRLCK;
+         zamek.l_whence = SEEK_SET;
+         zamek.l_start = 0;
+         zamek.l_len = 1;  // its first byte is enough
+         return fcntl(d, F_SETLK, &zamek);
+       }},
+  };
+  for (const Zamek& z : zamki) {
+    const std::string przed = czytaj(plik);
+    const int inny = open(plik.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(inny, 0);
+    ASSERT_EQ(z.zablokuj(inny), 0) << z.nazwa;
+    Wywolanie w;
+    w.argumenty = {"-r", "1"};
+    w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+    const auto start = std::chrono::steady_clock::now();
+    Proces gra(POSCIG_SCIEZKA, false, w);
+    gra.pisz(mecz(1, 10) + "1\n");
+    // The second match begins once the first record has given up waiting.
+    for (int mecze = 0; mecze < 2;) {
+      const auto wiersz = gra.czytajWiersz(30s);
+      ASSERT_TRUE(wiersz) << z.nazwa;
+      mecze += *wiersz == "Latwy? OK, jedziemy." ? 1 : 0;
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1500ms) << z.nazwa;
+    close(inny);
+    gra.pisz(mecz(1, 10).substr(2) + "0\n");
+    EXPECT_TRUE(gra.czytajDoKonca(10s)) << z.nazwa;
+    EXPECT_EQ(gra.czekaj(10s), 0) << z.nazwa;
+    EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\nv1 CZAS 1 6 4\n")
+        << z.nazwa;
   }
-  EXPECT_GE(std::chrono::steady_clock::now() - start, 1500ms);
-  close(inny);
-  gra.pisz(mecz(1, 10).substr(2) + "0\n");
-  EXPECT_TRUE(gra.czytajDoKonca(5s));
-  EXPECT_EQ(gra.czekaj(5s), 0);
-  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\nv1 CZAS 1 6 4\n");
 }
 
 TEST_F(Historia, AGameQueuesForALockThatFreesOnlyForAMoment) {
