@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -16,6 +17,7 @@
 #include "konsola/jezyk.h"
 #include "konsola/menu.h"
 #include "konsola/podpowiedzi.h"
+#include "konsola/przerwanie.h"
 #include "konsola/raport.h"
 #include "mecz/losowanie.h"
 #include "opcje/opcje.h"
@@ -55,6 +57,9 @@ int statusKonca() {
 }  // namespace
 
 int program(int argc, char* argv[]) {
+  // A limit on the size of files fails a write to standard output (EFBIG),
+  // reported as every failed write is, instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   ustawJezyk();
   const Opcje opcje = czytajOpcje(argc, argv);
   if (opcje.pomoc) {
@@ -106,13 +111,26 @@ int program(int argc, char* argv[]) {
       opcje.poziom ? przeciwnikPoziomu(*opcje.poziom, rozwiazania).strategia() : nullptr};
 
   // A history that cannot take a record costs one warning and nothing else.
-  ZapisWynikow zapis(sciezkaHistorii());
+  // An ending signal ends the dialogue, not at once but after the records
+  // that wait have been tried once more, or counted in a warning.
+  if (!opcje.bezZapisu) {
+    przechwycPrzerwanie();
+  }
+  ZapisWynikow zapis(sciezkaHistorii(), [] { return sygnalPrzerwania() != 0; });
   const auto zapiszWynik = [&zapis](Poziom poziom, const Wynik& wynik) {
     ostrzez(zapis.zapisz(poziom, wynik));
   };
   const int status =
       menuGlowne(los, *wpisy, opcje.bezZapisu ? PoMeczu{} : PoMeczu{zapiszWynik}, menu);
-  ostrzez(zapis.zakoncz());
+  if (const int numer = sygnalPrzerwania(); numer != 0) {
+    ostrzez(zapis.zakonczPoSygnale());
+    zginOdSygnalu(numer);
+  }
+  // The records that still wait are waited for; Ctrl-C gives them up.
+  ostrzez(zapis.zakoncz(ostrzez));
+  if (const int numer = sygnalPrzerwania(); numer != 0) {
+    zginOdSygnalu(numer);
+  }
   const int statusStrumieni = statusKonca();
   return statusStrumieni != 0 ? statusStrumieni : status;
 }

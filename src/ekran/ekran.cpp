@@ -77,9 +77,11 @@ class Ekran {
 
   // The main loop; returns the signal that ended it, or 0.
   int graj(const sigset_t& sygnaly, int deskryptorSygnalow);
-  // The warnings to show once the terminal is restored, the last of them
-  // about records that still wait for another program's lock.
-  std::vector<std::string> ostrzezenia();
+  // Once the terminal is restored: writes the warnings kept meanwhile, and
+  // ends the session's records, after an ending signal (`sygnal`) with one
+  // more try, else waiting for the lock as long as it takes (an ending
+  // signal gives up); a warning counts what was not kept.
+  void zakoncz(int sygnal);
 
  private:
   void klawisz(int k);
@@ -112,7 +114,8 @@ class Ekran {
   Zlapanie zlapanie_;
   std::vector<std::string> komunikaty_;
   std::vector<std::string> ostrzezenia_;
-  ZapisWynikow zapis_{sciezkaHistorii()};
+  // A wait for the history's lock is cut short by an ending signal.
+  ZapisWynikow zapis_{sciezkaHistorii(), [] { return czekajacySygnal(sygnalyKonca()) != 0; }};
   MEVENT mysz_{};  // the last mouse event, taken when its key came
   std::vector<std::string> wyniki_;
   int przesuniecie_ = 0;
@@ -121,11 +124,16 @@ class Ekran {
   bool koniec_ = false;
 };
 
-std::vector<std::string> Ekran::ostrzezenia() {
-  if (const std::string blad = zapis_.zakoncz(); !blad.empty()) {
-    ostrzezenia_.push_back("poscig: " + blad);
+void Ekran::zakoncz(int sygnal) {
+  for (const std::string& o : ostrzezenia_) {
+    std::cerr << o << "\n";
   }
-  return ostrzezenia_;
+  const auto ostrzez = [](const std::string& o) {
+    if (!o.empty()) {
+      std::cerr << "poscig: " << o << "\n";
+    }
+  };
+  ostrzez(sygnal != 0 ? zapis_.zakonczPoSygnale() : zapis_.zakoncz(ostrzez));
 }
 
 int Ekran::graj(const sigset_t& sygnaly, int deskryptorSygnalow) {
@@ -606,13 +614,12 @@ int grajNaEkranie(const UstawieniaEkranu& ustawienia) {
   if (deskryptorSygnalow >= 0) {
     close(deskryptorSygnalow);
   }
-  for (const std::string& o : gra.ostrzezenia()) {
-    std::cerr << o << "\n";
-  }
-  if (sygnal != 0) {
-    // The terminal is restored: now the signal may end the program as it
-    // would have.
-    std::signal(sygnal, SIG_DFL);
+  gra.zakoncz(sygnal);
+  // The signal that ended the session, or the wait for its records (Ctrl-C
+  // there gives them up): the terminal is restored, so now it may end the
+  // program as it would have.
+  if (const int konczacy = sygnal != 0 ? sygnal : czekajacySygnal(sygnaly); konczacy != 0) {
+    std::signal(konczacy, SIG_DFL);
   }
   sigprocmask(SIG_SETMASK, &poprzednie, nullptr);
   return 0;

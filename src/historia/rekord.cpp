@@ -27,7 +27,18 @@ std::optional<int> liczba(std::string_view tekst) {
   return static_cast<int>(wartosc);
 }
 
-// YYYY-MM-DDTHH:MM:SSZ, by shape.
+// The number of the digits t[od, od + ile).
+int cyfry(std::string_view t, std::size_t od, std::size_t ile) {
+  int wartosc = 0;
+  for (std::size_t i = od; i < od + ile; ++i) {
+    wartosc = wartosc * 10 + (t[i] - '0');
+  }
+  return wartosc;
+}
+
+// YYYY-MM-DDTHH:MM:SSZ, a date of the calendar and a time of the day (a
+// leap second, :60, allowed), so that a damaged digit that still has the
+// shape of a time is not taken for one.
 bool czyCzas(std::string_view t) {
   constexpr std::string_view wzor = "0000-00-00T00:00:00Z";
   if (t.size() != wzor.size()) {
@@ -38,7 +49,17 @@ bool czyCzas(std::string_view t) {
       return false;
     }
   }
-  return true;
+  const int rok = cyfry(t, 0, 4);
+  const int miesiac = cyfry(t, 5, 2);
+  const int dzien = cyfry(t, 8, 2);
+  if (miesiac < 1 || miesiac > 12 || dzien < 1) {
+    return false;
+  }
+  constexpr int dni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool przestepny = (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0;
+  const int dniMiesiaca = dni[miesiac - 1] + (miesiac == 2 && przestepny ? 1 : 0);
+  return dzien <= dniMiesiaca && cyfry(t, 11, 2) <= 23 && cyfry(t, 14, 2) <= 59 &&
+         cyfry(t, 17, 2) <= 60;
 }
 
 // Takes the next field up to a space (or the end) off `reszta`.

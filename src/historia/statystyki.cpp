@@ -88,9 +88,13 @@ Statystyki ZbieranieHistorii::zakoncz() {
 
 void ZbieranieHistorii::dodajWiersz(bool caly) {
   ++numer_;
-  // A file that went through a DOS or Windows editor ends its lines in CR LF.
+  // A file that went through a DOS or Windows editor ends its lines in CR LF,
+  // and may begin with UTF-8's byte-order mark.
   if (caly && !wiersz_.empty() && wiersz_.back() == '\r') {
     wiersz_.pop_back();
+  }
+  if (numer_ == 1 && wiersz_.starts_with("\xEF\xBB\xBF")) {
+    wiersz_.erase(0, 3);
   }
   const bool naglowek = caly && czyNaglowek(wiersz_);
   const std::optional<Rekord> rekord = caly && !naglowek ? czytajRekord(wiersz_) : std::nullopt;

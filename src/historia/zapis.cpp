@@ -17,10 +17,6 @@ namespace {
 
 using Zegar = std::chrono::steady_clock;
 
-// How often the timer rings again once the wait is over, in case its first
-// ring came just before the wait began.
-constexpr long powtorzenieBudzikaUs = 10'000;
-
 std::string powod(const std::string& co) {
   return co + ": " + opisBledu(errno);
 }
@@ -58,8 +54,10 @@ void usunKatalogi(const std::vector<std::string>& zrobione) {
 // Opens the history for appending. An existing file is checked (stat)
 // before it is opened and again (fstat) once it is, so that no device or
 // FIFO is ever opened for writing; a missing one is made with O_EXCL, which
-// never follows a symbolic link. -1, with the reason in `blad`, on failure.
-int otworz(const std::string& sciezka, std::string& bladOtwarcia) {
+// never follows a symbolic link; `utworzony` says whether this call made it.
+// -1, with the reason in `bladOtwarcia`, on failure.
+int otworz(const std::string& sciezka, std::string& bladOtwarcia, bool& utworzony) {
+  utworzony = false;
   constexpr int tryb = O_RDWR | O_APPEND | O_CLOEXEC | O_NOCTTY;
   // A file removed or made by another game between two steps: try again.
   for (int proba = 0; proba < 5; ++proba) {
@@ -90,6 +88,7 @@ int otworz(const std::string& sciezka, std::string& bladOtwarcia) {
     }
     const int deskryptor = open(sciezka.c_str(), tryb | O_CREAT | O_EXCL, 0600);
     if (deskryptor >= 0) {
+      utworzony = true;
       return deskryptor;
     }
     if (errno != EEXIST) {
@@ -110,36 +109,101 @@ int otworz(const std::string& sciezka, std::string& bladOtwarcia) {
 
 void nicNieRob(int) {}
 
-// Takes the exclusive lock, queueing for it in the kernel for at most
-// `czekanie`: a timer's signal, caught without SA_RESTART, ends the wait.
-// Waiters queued so are woken when the lock frees, so none loses every
-// round to the others. Returns 0, or the errno of the failure (EWOULDBLOCK
-// when the time ran out).
-int zablokuj(int deskryptor, std::chrono::milliseconds czekanie) {
-  if (flock(deskryptor, LOCK_EX | LOCK_NB) == 0) {
-    return 0;
+// A tick of the wait: the timer's signal, caught without SA_RESTART, ends a
+// blocked flock or fcntl so that the file and `przerwij` can be looked at.
+constexpr long tykniecieUs = 100'000;
+
+// What tells a turn of the queue: any append (or an append undone) changes
+// the file's size or times, and a file removed or replaced its identity.
+struct StanPliku {
+  dev_t urzadzenie = 0;
+  ino_t wezel = 0;
+  off_t rozmiar = -1;
+  timespec zmiana{};
+  timespec modyfikacja{};
+
+  bool operator==(const StanPliku& s) const {
+    return urzadzenie == s.urzadzenie && wezel == s.wezel && rozmiar == s.rozmiar &&
+           zmiana.tv_sec == s.zmiana.tv_sec && zmiana.tv_nsec == s.zmiana.tv_nsec &&
+           modyfikacja.tv_sec == s.modyfikacja.tv_sec &&
+           modyfikacja.tv_nsec == s.modyfikacja.tv_nsec;
   }
-  if (errno != EWOULDBLOCK || czekanie.count() <= 0) {
+};
+
+StanPliku stanPliku(const std::string& sciezka) {
+  StanPliku stan;
+  if (struct stat opis{}; stat(sciezka.c_str(), &opis) == 0) {
+    stan = {opis.st_dev, opis.st_ino, opis.st_size, opis.st_ctim, opis.st_mtim};
+  }
+  return stan;
+}
+
+// Both locks on the whole file, waiting (`czekaj`) or not: flock, which
+// other games of poscig and flock(1) take, then a write lock of the open
+// file (fcntl's OFD lock), which conflicts with the fcntl and lockf locks of
+// other programs. Both belong to the open file, so they never conflict with
+// each other, and both go when it is closed. 0, or the errno of the failure.
+int wezZamki(int deskryptor, bool czekaj) {
+  if (flock(deskryptor, LOCK_EX | (czekaj ? 0 : LOCK_NB)) != 0) {
     return errno;
+  }
+  struct flock zamek {};
+  zamek.l_type = F_WRLCK;
+  zamek.l_whence = SEEK_SET;
+  int numer = fcntl(deskryptor, czekaj ? F_OFD_SETLKW : F_OFD_SETLK, &zamek) == 0 ? 0 : errno;
+  if (numer == EINVAL) {
+    // A kernel older than OFD locks: the process's own fcntl lock, which
+    // conflicts with the same locks of other programs all the same.
+    numer = fcntl(deskryptor, czekaj ? F_SETLKW : F_SETLK, &zamek) == 0 ? 0 : errno;
+  }
+  return numer == EAGAIN || numer == EACCES ? EWOULDBLOCK : numer;
+}
+
+// Takes the locks, queueing for them in the kernel as `czekanie` says: the
+// queue wakes its waiters when the lock frees, so none loses every round to
+// the others. Returns 0, ECANCELED when `przerwij` ended the wait,
+// EWOULDBLOCK when the lock stayed `bezZmian` with a holder that changed
+// nothing, or the errno of a failure.
+int zablokuj(int deskryptor, const std::string& sciezka, const Czekanie& czekanie) {
+  if (const int numer = wezZamki(deskryptor, false); numer != EWOULDBLOCK) {
+    return numer;
+  }
+  if (czekanie.bezZmian.count() <= 0) {
+    return EWOULDBLOCK;
   }
   struct sigaction budzik {};
   budzik.sa_handler = nicNieRob;
   sigemptyset(&budzik.sa_mask);
   struct sigaction dawnyBudzik {};
   sigaction(SIGALRM, &budzik, &dawnyBudzik);
-  const auto ms = czekanie.count();
   itimerval czas{};
-  czas.it_value.tv_sec = ms / 1000;
-  czas.it_value.tv_usec = (ms % 1000) * 1000;
-  czas.it_interval.tv_usec = powtorzenieBudzikaUs;
+  czas.it_value.tv_usec = tykniecieUs;
+  czas.it_interval.tv_usec = tykniecieUs;
   itimerval dawnyCzas{};
   setitimer(ITIMER_REAL, &czas, &dawnyCzas);
-  const auto koniec = Zegar::now() + czekanie;
+
+  const auto poczatek = Zegar::now();
+  auto ostatniaZmiana = poczatek;
+  StanPliku stan = stanPliku(sciezka);
+  bool powiedziane = false;
   int wynik = 0;
-  while (flock(deskryptor, LOCK_EX) != 0) {
-    if (errno != EINTR || Zegar::now() >= koniec) {
-      wynik = errno == EINTR ? EWOULDBLOCK : errno;
+  while ((wynik = wezZamki(deskryptor, true)) == EINTR) {
+    if (czekanie.przerwij && czekanie.przerwij()) {
+      wynik = ECANCELED;
       break;
+    }
+    const auto teraz = Zegar::now();
+    if (const StanPliku nowy = stanPliku(sciezka); !(nowy == stan)) {
+      stan = nowy;
+      ostatniaZmiana = teraz;
+    } else if (czekanie.bezZmian != Czekanie::bezKonca &&
+               teraz - ostatniaZmiana >= czekanie.bezZmian) {
+      wynik = EWOULDBLOCK;
+      break;
+    }
+    if (!powiedziane && czekanie.dlugo && teraz - poczatek >= czekanie.poIlu) {
+      powiedziane = true;
+      czekanie.dlugo();
     }
   }
   setitimer(ITIMER_REAL, &dawnyCzas, nullptr);
@@ -147,10 +211,12 @@ int zablokuj(int deskryptor, std::chrono::milliseconds czekanie) {
   return wynik;
 }
 
-bool piszWszystko(int deskryptor, const std::string& tekst) {
+// Writes all of `tekst`, going on after a short write or one that a signal
+// interrupted (EINTR).
+bool piszWszystko(int deskryptor, const std::string& tekst, FunkcjaPisania pisz) {
   std::size_t zapisane = 0;
   while (zapisane < tekst.size()) {
-    const ssize_t n = write(deskryptor, tekst.data() + zapisane, tekst.size() - zapisane);
+    const ssize_t n = pisz(deskryptor, tekst.data() + zapisane, tekst.size() - zapisane);
     if (n < 0 && errno == EINTR) {
       continue;
     }
@@ -167,13 +233,13 @@ bool piszWszystko(int deskryptor, const std::string& tekst) {
 
 // Writes with SIGXFSZ ignored, so that a limit on the size of files fails
 // the write (EFBIG) instead of killing the game in the middle of a record.
-bool piszBezSygnaluRozmiaru(int deskryptor, const std::string& tekst) {
+bool piszBezSygnaluRozmiaru(int deskryptor, const std::string& tekst, FunkcjaPisania pisz) {
   struct sigaction ignoruj {};
   ignoruj.sa_handler = SIG_IGN;
   sigemptyset(&ignoruj.sa_mask);
   struct sigaction dawna {};
   sigaction(SIGXFSZ, &ignoruj, &dawna);
-  const bool udane = piszWszystko(deskryptor, tekst);
+  const bool udane = piszWszystko(deskryptor, tekst, pisz);
   const int numer = errno;
   sigaction(SIGXFSZ, &dawna, nullptr);
   errno = numer;
@@ -202,9 +268,10 @@ bool wciazNaMiejscu(int deskryptor, const std::string& sciezka) {
 // Appends under the lock, which the caller holds. Records are written
 // whole or not at all: after a failed write the file is cut back to its
 // old length, so that no fragment is left to pass for a record later; a
-// file that was empty goes, with the directories made for it.
+// file that this append made (`utworzony`) goes, with the directories made
+// for it. A file that was there before stays, even an empty one.
 std::string dopisz(int deskryptor, const std::string& sciezka, const std::vector<Rekord>& rekordy,
-                   const std::vector<std::string>& zrobione) {
+                   bool utworzony, const std::vector<std::string>& zrobione, FunkcjaPisania pisz) {
   struct stat opis {};
   if (fstat(deskryptor, &opis) != 0) {
     return powod(sciezka);
@@ -227,10 +294,11 @@ std::string dopisz(int deskryptor, const std::string& sciezka, const std::vector
   for (const Rekord& rekord : rekordy) {
     tekst += wierszRekordu(rekord);
   }
-  if (!piszBezSygnaluRozmiaru(deskryptor, tekst) || fsync(deskryptor) != 0) {
+  if (!piszBezSygnaluRozmiaru(deskryptor, tekst, pisz) || fsync(deskryptor) != 0) {
     const std::string przyczyna = powod(sciezka);
     if (ftruncate(deskryptor, opis.st_size) == 0) {
-      if (opis.st_size == 0 && unlink(sciezka.c_str()) == 0) {
+      if (utworzony && opis.st_size == 0 && wciazNaMiejscu(deskryptor, sciezka) &&
+          unlink(sciezka.c_str()) == 0) {
         usunKatalogi(zrobione);
       }
       fsync(deskryptor);
@@ -246,26 +314,29 @@ std::string dopisz(int deskryptor, const std::string& sciezka, const std::vector
 }  // namespace
 
 WynikZapisu zapiszRekordy(const std::string& sciezka, const std::vector<Rekord>& rekordy,
-                          std::chrono::milliseconds czekanie) {
+                          const Czekanie& czekanie, FunkcjaPisania pisz) {
+  if (pisz == nullptr) {
+    pisz = write;
+  }
   std::vector<std::string> zrobione;
   if (std::string przyczyna = zrobKatalogi(sciezka, zrobione); !przyczyna.empty()) {
     return blad(std::move(przyczyna));
   }
-  const auto koniec = Zegar::now() + czekanie;
   for (int proba = 0;; ++proba) {
     std::string przyczyna;
-    const int deskryptor = otworz(sciezka, przyczyna);
+    bool utworzony = false;
+    const int deskryptor = otworz(sciezka, przyczyna, utworzony);
     if (deskryptor < 0) {
       usunKatalogi(zrobione);
       return blad(std::move(przyczyna));
     }
     // Games of the same player at once take turns: one append at a time.
-    const auto zostalo =
-        std::chrono::duration_cast<std::chrono::milliseconds>(koniec - Zegar::now());
     WynikZapisu wynik;
-    if (const int numer = zablokuj(deskryptor, std::max(zostalo, std::chrono::milliseconds(0)));
-        numer == EWOULDBLOCK) {
+    if (const int numer = zablokuj(deskryptor, sciezka, czekanie); numer == EWOULDBLOCK) {
       wynik = {StanZapisu::zablokowany,
+               sciezka + ": " + tlumacz("plik zablokowany przez inny program")};
+    } else if (numer == ECANCELED) {
+      wynik = {StanZapisu::przerwany,
                sciezka + ": " + tlumacz("plik zablokowany przez inny program")};
     } else if (numer != 0) {
       errno = numer;
@@ -277,7 +348,8 @@ WynikZapisu zapiszRekordy(const std::string& sciezka, const std::vector<Rekord>&
       }
       errno = ESTALE;
       return blad(powod(sciezka));
-    } else if (przyczyna = dopisz(deskryptor, sciezka, rekordy, zrobione); !przyczyna.empty()) {
+    } else if (przyczyna = dopisz(deskryptor, sciezka, rekordy, utworzony, zrobione, pisz);
+               !przyczyna.empty()) {
       wynik = blad(std::move(przyczyna));
     }
     if (close(deskryptor) != 0 && wynik.stan == StanZapisu::zapisany) {

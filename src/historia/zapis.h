@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,24 +13,48 @@
 // How an append to the history ended.
 enum class StanZapisu {
   zapisany,     // every record is on the disk
-  zablokowany,  // another program held the lock for the whole wait
+  zablokowany,  // the lock stayed with a holder that changed nothing for the whole wait
+  przerwany,    // the player ended the wait (`przerwij` said so)
   blad,         // the file cannot take them (the reason is given)
 };
 
 struct WynikZapisu {
   StanZapisu stan = StanZapisu::zapisany;
-  std::string powod;  // for zablokowany and blad: "path: why"
+  std::string powod;  // for zablokowany, przerwany and blad: "path: why"
 };
+
+// How long an append waits for the lock. Games of poscig queue for it and
+// each holds it only to append and fsync, so the file changes with every
+// turn of the queue: the wait goes on while it does, however long the queue
+// is, and ends only when the lock has stayed `bezZmian` with a holder that
+// changes nothing, which is another program (or a game that stalls so long;
+// its records then wait in the session, as for another program).
+struct Czekanie {
+  // 0: the lock is tried once; bezKonca: the wait lasts until the lock is had.
+  std::chrono::milliseconds bezZmian{0};
+  static constexpr std::chrono::milliseconds bezKonca = std::chrono::milliseconds::max();
+  // Asked at every tick of the wait (10 a second): true ends it.
+  std::function<bool()> przerwij;
+  // Called once when the wait has lasted `poIlu`, to say that it waits.
+  std::function<void()> dlugo;
+  std::chrono::milliseconds poIlu{2000};
+};
+
+// What writes to the file: write(2), or in a test one that fails as the
+// system may (EINTR, short writes).
+using FunkcjaPisania = ssize_t (*)(int, const void*, std::size_t);
 
 // Appends the records to the history at `sciezka`, making the missing
 // directories (mode 0700) and the file with its header line if need be.
-// The records are on the disk when this returns: appended under an
-// exclusive lock, waited for at most `czekanie` in the kernel's queue, then
-// fsync'd. Records that cannot be written whole leave the file as it was
-// (a file made for them is removed again); a torn last line found there is
-// closed with `znacznikPrzerwanegoZapisu`, never completed into a record.
-// Nothing else already in the file is ever rewritten. The file is checked
-// before it is opened for writing: anything but a regular file is refused,
-// and a new file is never made through a symbolic link.
+// The records are on the disk when this returns: appended under two
+// exclusive locks on the whole file, flock(2) and an fcntl(2) lock of the
+// open file (so that flock, fcntl and lockf users elsewhere are all kept
+// out), waited for as `czekanie` says, then fsync'd. Records that cannot be
+// written whole leave the file as it was (a file and directories made for
+// them are removed again, nothing that was there before); a torn last line
+// found there is closed with `znacznikPrzerwanegoZapisu`, never completed
+// into a record. Nothing else already in the file is ever rewritten. The
+// file is checked before it is opened for writing: anything but a regular
+// file is refused, and a new file is never made through a symbolic link.
 WynikZapisu zapiszRekordy(const std::string& sciezka, const std::vector<Rekord>& rekordy,
-                          std::chrono::milliseconds czekanie);
+                          const Czekanie& czekanie, FunkcjaPisania pisz = nullptr);

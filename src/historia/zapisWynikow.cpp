@@ -15,8 +15,9 @@ std::string niezapisane(unsigned long ile, const std::string& powod) {
 
 }  // namespace
 
-ZapisWynikow::ZapisWynikow(std::string sciezka, std::chrono::milliseconds czekanie)
-    : sciezka_(std::move(sciezka)), czekanie_(czekanie) {}
+ZapisWynikow::ZapisWynikow(std::string sciezka, std::function<bool()> przerwano,
+                           std::chrono::milliseconds czekanie)
+    : sciezka_(std::move(sciezka)), przerwano_(std::move(przerwano)), czekanie_(czekanie) {}
 
 std::string ZapisWynikow::zapisz(Poziom poziom, const Wynik& wynik) {
   if (sciezka_.empty()) {
@@ -24,41 +25,55 @@ std::string ZapisWynikow::zapisz(Poziom poziom, const Wynik& wynik) {
   }
   czekajace_.push_back(
       {czasUtc(std::time(nullptr)), poziom, wynik.ruchyUcieczki, wynik.ruchyPogoni});
-  return zapiszCzekajace(zamekZajety_ ? std::chrono::milliseconds(0) : czekanie_);
+  // Every match waits as long as the first: a lock that held records back
+  // once may be free again, or be the queue of other games.
+  Czekanie czekanie;
+  czekanie.bezZmian = czekanie_;
+  czekanie.przerwij = przerwano_;
+  return zapiszCzekajace(czekanie, false);
 }
 
-std::string ZapisWynikow::zakoncz() {
+std::string ZapisWynikow::zakoncz(const std::function<void(const std::string&)>& ostrzez) {
   if (czekajace_.empty()) {
     return {};
   }
-  zapiszCzekajace(czekanie_);
+  Czekanie czekanie;
+  czekanie.bezZmian = Czekanie::bezKonca;
+  czekanie.przerwij = przerwano_;
+  czekanie.poIlu = czekanie_;
+  czekanie.dlugo = [this, &ostrzez] {
+    if (ostrzez) {
+      ostrzez(
+          sformatuj(tlumacz("czekam, az zwolni sie zamek historii wynikow: %s (Ctrl-C przerywa)"),
+                    sciezka_.c_str()));
+    }
+  };
+  return zapiszCzekajace(czekanie, true);
+}
+
+std::string ZapisWynikow::zakonczPoSygnale() {
   if (czekajace_.empty()) {
     return {};
   }
-  const std::string powod = sciezka_ + ": " + tlumacz("plik zablokowany przez inny program");
-  const unsigned long ile = czekajace_.size();
-  czekajace_.clear();
-  return niezapisane(ile, powod);
+  Czekanie czekanie;
+  czekanie.bezZmian = czekanie_;
+  return zapiszCzekajace(czekanie, true);
 }
 
-std::string ZapisWynikow::zapiszCzekajace(std::chrono::milliseconds czekanie) {
+std::string ZapisWynikow::zapiszCzekajace(const Czekanie& czekanie, bool koniec) {
   const WynikZapisu wynik = zapiszRekordy(sciezka_, czekajace_, czekanie);
-  switch (wynik.stan) {
-    case StanZapisu::zapisany:
-      czekajace_.clear();
-      zamekZajety_ = false;
-      return {};
-    case StanZapisu::zablokowany:
-      zamekZajety_ = true;
-      return {};
-    case StanZapisu::blad:
-      break;
+  if (wynik.stan == StanZapisu::zapisany) {
+    czekajace_.clear();
+    return {};
   }
-  // The file cannot take records: the newest one is given up with a
-  // warning; older ones, held back by the lock before, go with it.
+  if (!koniec && wynik.stan != StanZapisu::blad) {
+    return {};  // held back by a lock: the records wait in the session
+  }
+  // The file cannot take records, or the session ends without them: what
+  // waits is given up with a warning that counts it.
   const unsigned long ile = czekajace_.size();
   czekajace_.clear();
-  if (ile == 1) {
+  if (ile == 1 && !koniec) {
     return sformatuj(tlumacz("nie zapisano wyniku: %s"), wynik.powod.c_str());
   }
   return niezapisane(ile, wynik.powod);

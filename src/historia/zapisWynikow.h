@@ -1,20 +1,27 @@
 // The records of one session of play: each finished match is appended to
 // the history as it ends; one that another program's lock holds back waits
-// in the session and goes with the next append, so that nothing is lost
-// while the session lasts.
+// in the session and goes with the next append, and at the end of the
+// session the game waits for whatever still waits, so that nothing is lost
+// to other games, and nothing silently.
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "historia/rekord.h"
 #include "mecz/werdykt.h"
 
+struct Czekanie;
+
 class ZapisWynikow {
  public:
   // `sciezka`: the history's path (empty: there is no place for it).
-  explicit ZapisWynikow(std::string sciezka,
+  // `przerwano`: whether the player has asked the game to end (a signal);
+  // it ends a wait for the lock. `czekanie`: how long the lock may stay with
+  // a holder that changes nothing before a record waits in the session.
+  explicit ZapisWynikow(std::string sciezka, std::function<bool()> przerwano = {},
                         std::chrono::milliseconds czekanie = std::chrono::seconds(2));
 
   // Keeps a finished match of `poziom`, stamped with the time now. Returns
@@ -22,21 +29,26 @@ class ZapisWynikow {
   // lock held by another program warns nobody here; the record waits.
   std::string zapisz(Poziom poziom, const Wynik& wynik);
 
-  // The end of the session: what still waits is tried once more, with the
-  // full wait for the lock. "" or the warning that says how many records
-  // were not kept.
-  std::string zakoncz();
+  // The end of the session: what still waits is written, waiting for the
+  // lock as long as it takes; once the wait has lasted `czekanie`,
+  // `ostrzez` is given, once, the line that says so. "" or the warning that
+  // says how many records were not kept, and why: the file cannot take
+  // them, or the player gave up the wait (`przerwano`).
+  std::string zakoncz(const std::function<void(const std::string&)>& ostrzez);
+
+  // The end of the session by a signal: what still waits is tried once
+  // more with the usual wait, which `przerwano` does not end. "" or the
+  // warning that says how many records were not kept.
+  std::string zakonczPoSygnale();
 
   // How many records wait for the lock to free.
   std::size_t czekajace() const { return czekajace_.size(); }
 
  private:
-  std::string zapiszCzekajace(std::chrono::milliseconds czekanie);
+  std::string zapiszCzekajace(const Czekanie& czekanie, bool koniec);
 
   std::string sciezka_;
+  std::function<bool()> przerwano_;
   std::chrono::milliseconds czekanie_;
   std::vector<Rekord> czekajace_;
-  // Once the lock has held a record back, the session waits no more for it
-  // after each match (the player would wait each time), only at its end.
-  bool zamekZajety_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "konsola/przerwanie.h"
+
 void zakonczWiersz() {
   std::cout << '\n' << std::flush;
 }
@@ -13,8 +15,9 @@ std::optional<int> wczytajLiczbe(std::istream& wejscie) {
     wejscie.clear();
     wejscie.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
   }
-  if (!std::cout.good()) {
-    // Nobody sees the dialogue any more: asking would only spin.
+  if (!std::cout.good() || sygnalPrzerwania() != 0) {
+    // Nobody sees the dialogue any more: asking would only spin. Or an
+    // ending signal came: what is left of the input is not played.
     return std::nullopt;
   }
   wejscie >> std::ws;

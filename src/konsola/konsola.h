@@ -29,5 +29,6 @@ void wypiszWiersz(const Czesci&... czesci) {
 // one failed first throws away the rest of that input line, and a read that
 // meets the end of the input before any number gives std::nullopt, after
 // which the caller ends the program. A read is not even tried once writing
-// to standard output has failed: the dialogue ends in the same way.
+// to standard output has failed, or once an ending signal has come
+// (przerwanie): the dialogue ends in the same way.
 std::optional<int> wczytajLiczbe(std::istream& wejscie);

@@ -9,13 +9,17 @@
 #include <unistd.h>
 #include <csignal>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "historia/zapis.h"
 #include "wspolne/proces.h"
 
 namespace {
@@ -281,15 +285,55 @@ TEST_F(Historia, AFileSizeLimitFailsTheRecordAndTheSessionGoesOn) {
   EXPECT_EQ(czytaj(plik), tresc);
 }
 
-TEST_F(Historia, ARecordThatCannotBeWrittenToANewHistoryLeavesNothingBehind) {
-  Uruchomienie u;
-  u.wywolanie.argumenty = {"-c", "ulimit -f 0; exec \"$0\" -r 1", POSCIG_SCIEZKA};
-  u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
-  u.wejscie = mecz(1, 10) + "0\n";
-  const Przebieg gra = uruchomZBledami("/bin/sh", u);
-  EXPECT_EQ(gra.bledy, "poscig: nie zapisano wyniku: " + plik + ": File too large\n");
-  EXPECT_EQ(gra.status, 0);
-  EXPECT_NE(access((katalog + "/stan").c_str(), F_OK), 0) << "a file or directory was left";
+TEST_F(Historia, ARecordThatCannotBeWrittenRemovesOnlyWhatItsWriteMade) {
+  // A limit of 0 bytes on files: no record can be written. What the append
+  // made goes again; what the player put there stays as it was.
+  const std::string poscig = katalog + "/stan/poscig";
+  struct Przypadek {
+    const char* co;
+    std::function<void()> przygotuj;
+    std::function<void()> sprawdz;
+  };
+  const Przypadek przypadki[] = {
+      {"nothing there", [] {},
+       [&] { EXPECT_NE(access((katalog + "/stan").c_str(), F_OK), 0) << "something was left"; }},
+      {"an empty history",
+       [&] {
+         mkdir((katalog + "/stan").c_str(), 0700);
+         mkdir(poscig.c_str(), 0700);
+         zapisz(plik, "");
+       },
+       [&] {
+         struct stat opis {};
+         ASSERT_EQ(stat(plik.c_str(), &opis), 0) << "the player's empty history went";
+         EXPECT_EQ(opis.st_size, 0);
+       }},
+      {"a link to an empty file",
+       [&] {
+         mkdir((katalog + "/stan").c_str(), 0700);
+         mkdir(poscig.c_str(), 0700);
+         zapisz(katalog + "/gdzieindziej", "");
+         ASSERT_EQ(symlink((katalog + "/gdzieindziej").c_str(), plik.c_str()), 0);
+       },
+       [&] {
+         struct stat opis {};
+         EXPECT_EQ(lstat(plik.c_str(), &opis), 0) << "the player's link went";
+         EXPECT_TRUE(S_ISLNK(opis.st_mode));
+         EXPECT_EQ(czytaj(katalog + "/gdzieindziej"), "");
+       }},
+  };
+  for (const Przypadek& p : przypadki) {
+    std::system(("rm -rf '" + katalog + "/stan' '" + katalog + "/gdzieindziej'").c_str());
+    p.przygotuj();
+    Uruchomienie u;
+    u.wywolanie.argumenty = {"-c", "ulimit -f 0; exec \"$0\" -r 1", POSCIG_SCIEZKA};
+    u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+    u.wejscie = mecz(1, 10) + "0\n";
+    const Przebieg gra = uruchomZBledami("/bin/sh", u);
+    EXPECT_EQ(gra.bledy, "poscig: nie zapisano wyniku: " + plik + ": File too large\n") << p.co;
+    EXPECT_EQ(gra.status, 0) << p.co;
+    p.sprawdz();
+  }
 }
 
 TEST_F(Historia, NothingIsMadeOrOpenedThroughALinkToWhatIsNoRegularFile) {
@@ -318,7 +362,7 @@ TEST_F(Historia, NothingIsMadeOrOpenedThroughALinkToWhatIsNoRegularFile) {
   EXPECT_EQ(bezCzasu(czytaj(katalog + "/cel/wyniki")), naglowek + "v1 CZAS 1 6 4\n");
 }
 
-TEST_F(Historia, LinesEndedInCarriageReturnsAreRecordsAndAllDamagedSaysSoOnce) {
+TEST_F(Historia, LinesEndedInCarriageReturnsAndAByteOrderMarkAreReadAndAllDamagedSaysSoOnce) {
   mkdir((katalog + "/stan").c_str(), 0700);
   mkdir((katalog + "/stan/poscig").c_str(), 0700);
   const std::string crlf = naglowek.substr(0, naglowek.size() - 1) + "\r\n";
@@ -330,6 +374,12 @@ TEST_F(Historia, LinesEndedInCarriageReturnsAreRecordsAndAllDamagedSaysSoOnce) {
   EXPECT_EQ(wyniki.status, 0);
   EXPECT_TRUE(wyniki.wyjscie.starts_with("Poziom 1 (latwy)\n  mecze: 1\n")) << wyniki.wyjscie;
   EXPECT_NE(wyniki.wyjscie.find("Poziom 2 (trudny)\n  mecze: 1\n"), std::string::npos);
+
+  // UTF-8's byte-order mark, which some editors write, before the header.
+  zapisz(plik, "\xEF\xBB\xBF" + naglowek + "v1 2026-01-01T12:00:00Z 1 4 3\n");
+  const Przebieg zBom = graj({"-s"}, "");
+  EXPECT_EQ(zBom.bledy, "");
+  EXPECT_TRUE(zBom.wyjscie.starts_with("Poziom 1 (latwy)\n  mecze: 1\n")) << zBom.wyjscie;
 
   zapisz(plik, naglowek + "smieci\nv1 2026-01-01T12:00:00Z 1 4 3\r\r\nv9 2026\n");
   const Przebieg zle = graj({"-s"}, "");
@@ -405,49 +455,249 @@ TEST_F(Historia, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
   }
 }
 
-TEST_F(Historia, AHistoryLockedForTheWholeSessionCostsOneWarningThatCountsTheRecords) {
-  graj({"-r", "1"}, mecz(1, 10) + "0\n");
-  const std::string przed = czytaj(plik);
-  const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(inny, 0);
-  ASSERT_EQ(flock(inny, LOCK_EX), 0);
-  const auto start = std::chrono::steady_clock::now();
-  // Two seconds after the first match, none after the next two, two at the end.
-  const Przebieg gra = graj({"-r", "1"}, mecz(1, 10) + mecz(1, 10) + mecz(1, 10) + "0\n");
-  const auto czas = std::chrono::steady_clock::now() - start;
-  close(inny);
-  EXPECT_EQ(gra.bledy,
-            "poscig: nie zapisano 3 wynikow: " + plik + ": plik zablokowany przez inny program\n");
-  EXPECT_EQ(gra.status, 0);
-  EXPECT_GE(czas, 3500ms);
-  EXPECT_LT(czas, 8s);
-  EXPECT_EQ(czytaj(plik), przed);
+// The warnings of a game whose standard error joins its dialogue: the lines
+// that begin "poscig: ".
+std::string ostrzezenia(const std::string& wyjscie) {
+  std::string wynik;
+  std::istringstream wiersze(wyjscie);
+  for (std::string wiersz; std::getline(wiersze, wiersz);) {
+    if (wiersz.starts_with("poscig: ")) {
+      wynik += wiersz + "\n";
+    }
+  }
+  return wynik;
 }
 
-TEST_F(Historia, RecordsHeldBackByALockAreWrittenWhenItFrees) {
+TEST_F(Historia, RecordsHeldBackByAnotherProgramAreWaitedForAtTheEndTillCtrlCGivesThemUp) {
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
   const std::string przed = czytaj(plik);
   const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(inny, 0);
   ASSERT_EQ(flock(inny, LOCK_EX), 0);
   Wywolanie w;
-  w.argumenty = {"-r", "1"};
+  w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
   w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
   const auto start = std::chrono::steady_clock::now();
-  Proces gra(POSCIG_SCIEZKA, false, w);
-  gra.pisz(mecz(1, 10) + "1\n");
-  // The second match begins once the first record has given up waiting.
-  for (int mecze = 0; mecze < 2;) {
-    const auto wiersz = gra.czytajWiersz(5s);
-    ASSERT_TRUE(wiersz);
-    mecze += *wiersz == "Latwy? OK, jedziemy." ? 1 : 0;
+  Proces gra("/bin/sh", false, w);
+  gra.pisz(mecz(1, 10) + mecz(1, 10) + "0\n");
+  // Two seconds after each match, the second too, then two more at the end
+  // before the game says that it waits.
+  const std::string czekam =
+      "poscig: czekam, az zwolni sie zamek historii wynikow: " + plik + " (Ctrl-C przerywa)";
+  std::optional<std::string> wiersz;
+  while ((wiersz = gra.czytajWiersz(30s)) && *wiersz != czekam) {
+    EXPECT_FALSE(wiersz->starts_with("poscig:")) << *wiersz;
   }
-  EXPECT_GE(std::chrono::steady_clock::now() - start, 1500ms);
+  ASSERT_TRUE(wiersz);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 5500ms);
+  EXPECT_FALSE(gra.czyCosPrzyszlo(500ms)) << "the wait is told once";
+  gra.wyslij(SIGINT);
+  EXPECT_EQ(gra.czytajDoKonca(10s),
+            "poscig: nie zapisano 2 wynikow: " + plik + ": plik zablokowany przez inny program\n");
+  EXPECT_EQ(gra.czekaj(10s), 130);
   close(inny);
-  gra.pisz(mecz(1, 10).substr(2) + "0\n");
-  EXPECT_TRUE(gra.czytajDoKonca(5s));
-  EXPECT_EQ(gra.czekaj(5s), 0);
-  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\nv1 CZAS 1 6 4\n");
+  EXPECT_EQ(czytaj(plik), przed);
+}
+
+TEST_F(Historia, AGameEndedWithRecordsWaitingWritesThemOnceTheLockFrees) {
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  const std::string przed = czytaj(plik);
+  const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(inny, 0);
+  ASSERT_EQ(flock(inny, LOCK_EX), 0);
+  Wywolanie w;
+  w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
+  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  Proces gra("/bin/sh", false, w);
+  gra.pisz(mecz(1, 10) + "0\n");
+  std::optional<std::string> wiersz;
+  while ((wiersz = gra.czytajWiersz(30s)) && !wiersz->starts_with("poscig: ")) {
+  }
+  ASSERT_TRUE(wiersz);
+  EXPECT_EQ(*wiersz,
+            "poscig: czekam, az zwolni sie zamek historii wynikow: " + plik + " (Ctrl-C przerywa)");
+  close(inny);
+  EXPECT_EQ(gra.czytajDoKonca(10s), "");
+  EXPECT_EQ(gra.czekaj(10s), 0);
+  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\n");
+}
+
+// What a long queue of other games looks like from its end: a process that
+// holds the history's lock while it appends `ile` records, one every 400 ms.
+// Returns once the lock is held, with the process's id (-1 on failure).
+const std::string rekordKolejki = "v1 2026-01-01T12:00:00Z 2 1 3\n";
+pid_t kolejkaGier(const std::string& plik, int ile) {
+  int gotowy[2];
+  if (pipe(gotowy) != 0) {
+    return -1;
+  }
+  const pid_t kolejka = fork();
+  if (kolejka == 0) {
+    const int d = open(plik.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (d < 0 || flock(d, LOCK_EX) != 0 || write(gotowy[1], "x", 1) != 1) {
+      _exit(1);
+    }
+    for (int i = 0; i < ile; ++i) {
+      usleep(400'000);
+      if (write(d, rekordKolejki.data(), rekordKolejki.size()) !=
+          static_cast<ssize_t>(rekordKolejki.size())) {
+        _exit(1);
+      }
+    }
+    _exit(0);
+  }
+  close(gotowy[1]);
+  char x = 0;
+  const bool trzyma = kolejka > 0 && read(gotowy[0], &x, 1) == 1;
+  close(gotowy[0]);
+  return trzyma ? kolejka : -1;
+}
+
+TEST_F(Historia, AQueueThatKeepsChangingTheFileIsWaitedForPastTheLimit) {
+  // The lock held for five seconds by a queue that moves: the game waits
+  // its turn at once, neither holding its record back nor telling of a wait
+  // at its end.
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  const std::string przed = czytaj(plik);
+  const pid_t kolejka = kolejkaGier(plik, 12);
+  ASSERT_GT(kolejka, 0);
+  Uruchomienie u;
+  u.wywolanie.argumenty = {"-r", "1"};
+  u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  u.wejscie = mecz(1, 10) + "0\n";
+  u.limit = 60s;
+  const Przebieg gra = uruchomZBledami(POSCIG_SCIEZKA, u);
+  int status = -1;
+  waitpid(kolejka, &status, 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(gra.bledy, "");
+  EXPECT_EQ(gra.status, 0);
+  std::string oczekiwana = bezCzasu(przed);
+  for (int i = 0; i < 12; ++i) {
+    oczekiwana += bezCzasu(rekordKolejki);
+  }
+  EXPECT_EQ(bezCzasu(czytaj(plik)), oczekiwana + "v1 CZAS 1 6 4\n");
+}
+
+TEST_F(Historia, AnEndingSignalInTheDialogueTriesWaitingRecordsOnceMoreAndCountsTheLost) {
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  struct Przypadek {
+    int sygnal;
+    bool zwolniony;  // the lock freed before the signal
+    int status;
+  };
+  for (const Przypadek& p : {Przypadek{SIGTERM, true, 143}, Przypadek{SIGHUP, false, 129},
+                             Przypadek{SIGINT, false, 130}}) {
+    const std::string przed = czytaj(plik);
+    const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(inny, 0);
+    ASSERT_EQ(flock(inny, LOCK_EX), 0);
+    Wywolanie w;
+    w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
+    w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+    Proces gra("/bin/sh", false, w);
+    gra.pisz(mecz(1, 10) + "1\n");
+    // The second match asks for its first move once the first record has
+    // stopped waiting for the lock and waits in the session.
+    std::string dialog;
+    for (int pytania = 0; pytania < 11;) {
+      const auto wiersz = gra.czytajWiersz(30s);
+      ASSERT_TRUE(wiersz) << p.sygnal;
+      dialog += *wiersz + "\n";
+      pytania += wiersz->starts_with("Podaj numer pola") ? 1 : 0;
+    }
+    if (p.zwolniony) {
+      close(inny);
+    }
+    gra.wyslij(p.sygnal);
+    dialog += gra.czytajDoKonca(10s).value_or("<nie skonczyl w czasie>");
+    EXPECT_EQ(gra.czekaj(10s), p.status) << p.sygnal;
+    if (p.zwolniony) {
+      EXPECT_EQ(ostrzezenia(dialog), "") << p.sygnal;
+      EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\n") << p.sygnal;
+    } else {
+      EXPECT_EQ(ostrzezenia(dialog), "poscig: nie zapisano 1 wyniku: " + plik +
+                                         ": plik zablokowany przez inny program\n")
+          << p.sygnal;
+      EXPECT_EQ(czytaj(plik), przed) << p.sygnal;
+      close(inny);
+    }
+  }
+}
+
+TEST_F(Historia, AnEndOfSessionWriteThatFailsSaysSo) {
+  // The record waits for another program's lock; meanwhile the history
+  // becomes a directory.
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(inny, 0);
+  ASSERT_EQ(flock(inny, LOCK_EX), 0);
+  Wywolanie w;
+  w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
+  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  Proces gra("/bin/sh", false, w);
+  gra.pisz(mecz(1, 10) + "1\n");
+  for (int pytania = 0; pytania < 11;) {
+    const auto wiersz = gra.czytajWiersz(30s);
+    ASSERT_TRUE(wiersz);
+    pytania += wiersz->starts_with("Podaj numer pola") ? 1 : 0;
+  }
+  ASSERT_EQ(rename(plik.c_str(), (plik + ".stary").c_str()), 0);
+  ASSERT_EQ(mkdir(plik.c_str(), 0700), 0);
+  close(inny);
+  gra.zamknijWejscie();
+  const auto reszta = gra.czytajDoKonca(10s);
+  ASSERT_TRUE(reszta);
+  EXPECT_EQ(ostrzezenia(*reszta),
+            "poscig: nie zapisano 1 wyniku: " + plik + ": to nie jest zwykly plik\n");
+  EXPECT_EQ(gra.czekaj(10s), 0);
+}
+
+TEST_F(Historia, RecordsHeldBackByALockOfAnyKindAreWrittenWhenItFrees) {
+  // Another program's lock, taken with flock, lockf or fcntl.
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  struct Zamek {
+    const char* nazwa;
+    std::function<int(int)> zablokuj;
+  };
+  const Zamek zamki[] = {
+      {"flock", [](int d) { return flock(d, LOCK_EX); }},
+      {"lockf", [](int d) { return lockf(d, F_LOCK, 0); }},
+      {"fcntl",
+       [](int d) {
+         struct flock zamek {};
+         zamek.l_type = F_WRLCK;
+         zamek.l_whence = SEEK_SET;
+         zamek.l_start = 0;
+         zamek.l_len = 1;  // its first byte is enough
+         return fcntl(d, F_SETLK, &zamek);
+       }},
+  };
+  for (const Zamek& z : zamki) {
+    const std::string przed = czytaj(plik);
+    const int inny = open(plik.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(inny, 0);
+    ASSERT_EQ(z.zablokuj(inny), 0) << z.nazwa;
+    Wywolanie w;
+    w.argumenty = {"-r", "1"};
+    w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+    const auto start = std::chrono::steady_clock::now();
+    Proces gra(POSCIG_SCIEZKA, false, w);
+    gra.pisz(mecz(1, 10) + "1\n");
+    // The second match begins once the first record has given up waiting.
+    for (int mecze = 0; mecze < 2;) {
+      const auto wiersz = gra.czytajWiersz(30s);
+      ASSERT_TRUE(wiersz) << z.nazwa;
+      mecze += *wiersz == "Latwy? OK, jedziemy." ? 1 : 0;
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 1500ms) << z.nazwa;
+    close(inny);
+    gra.pisz(mecz(1, 10).substr(2) + "0\n");
+    EXPECT_TRUE(gra.czytajDoKonca(10s)) << z.nazwa;
+    EXPECT_EQ(gra.czekaj(10s), 0) << z.nazwa;
+    EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\nv1 CZAS 1 6 4\n")
+        << z.nazwa;
+  }
 }
 
 TEST_F(Historia, AGameQueuesForALockThatFreesOnlyForAMoment) {
@@ -629,6 +879,99 @@ TEST_F(Historia, ThirtyGamesAtOnceOnABusyMachineKeepEveryRecord) {
     oczekiwana += "v1 CZAS 2 1 3\n";
   }
   EXPECT_EQ(bezCzasu(czytaj(plik)), oczekiwana);
+}
+
+// The system's write as it may behave under signals: every other call is
+// interrupted before it writes anything (EINTR), the others write 7 bytes.
+int wywolaniaPisania = 0;
+ssize_t piszZPrzerwami(int deskryptor, const void* bufor, std::size_t ile) {
+  if (++wywolaniaPisania % 2 == 1) {
+    errno = EINTR;
+    return -1;
+  }
+  return write(deskryptor, bufor, std::min<std::size_t>(ile, 7));
+}
+
+// A disk that fills up after 40 bytes of the append.
+ssize_t piszDoPelna(int deskryptor, const void* bufor, std::size_t ile) {
+  if (wywolaniaPisania > 0) {
+    errno = ENOSPC;
+    return -1;
+  }
+  wywolaniaPisania = 40;
+  return write(deskryptor, bufor, std::min<std::size_t>(ile, 40));
+}
+
+TEST_F(Historia, AnAppendInterruptedBySignalsGoesOnAndOneCutShortLeavesTheFileAsItWas) {
+  const std::vector<Rekord> rekordy{{"2026-01-02T03:04:05Z", Poziom::latwy, 6, 4},
+                                    {"2026-01-02T03:04:06Z", Poziom::mistrz, 19, 2}};
+  const std::string zapisane =
+      naglowek + "v1 2026-01-02T03:04:05Z 1 6 4\nv1 2026-01-02T03:04:06Z 3 19 2\n";
+  wywolaniaPisania = 0;
+  const WynikZapisu przerwany = zapiszRekordy(plik, rekordy, Czekanie{}, piszZPrzerwami);
+  EXPECT_EQ(przerwany.stan, StanZapisu::zapisany) << przerwany.powod;
+  EXPECT_EQ(czytaj(plik), zapisane);
+  EXPECT_GT(wywolaniaPisania, 20) << "written 7 bytes at a time, with interruptions";
+
+  wywolaniaPisania = 0;
+  const WynikZapisu pelny = zapiszRekordy(plik, rekordy, Czekanie{}, piszDoPelna);
+  EXPECT_EQ(pelny.stan, StanZapisu::blad);
+  EXPECT_EQ(pelny.powod, plik + ": No space left on device");
+  EXPECT_EQ(czytaj(plik), zapisane);
+}
+
+// A crowd of games at once: slow, run apart from the quick tests.
+class HistoriaTlum : public Historia {};
+
+TEST_F(HistoriaTlum, TwentyGamesQueuedBehindAMovingQueueKeepEveryRecord) {
+  // The games start while the lock is held for five seconds by a queue
+  // that moves (kolejkaGier): every game waits for its turn past the 2 s
+  // that would give a record up to another program's lock.
+  constexpr int gry = 20;
+  constexpr int meczeNaGre = 5;
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  const std::string przed = czytaj(plik);
+  const pid_t kolejka = kolejkaGier(plik, 12);
+  ASSERT_GT(kolejka, 0);
+  std::string wejscie;
+  for (int i = 0; i < meczeNaGre; ++i) {
+    wejscie += mecz(2, 4);
+  }
+  wejscie += "0\n";
+  Wywolanie w;
+  w.argumenty = {"-c", "exec \"$0\" -r 2 2>&1", POSCIG_SCIEZKA};
+  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  std::vector<std::unique_ptr<Proces>> procesy;
+  for (int i = 0; i < gry; ++i) {
+    procesy.push_back(std::make_unique<Proces>("/bin/sh", false, w));
+    procesy.back()->pisz(wejscie);
+    procesy.back()->zamknijWejscie();
+  }
+  for (auto& p : procesy) {
+    const auto dialog = p->czytajDoKonca(120s);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(ostrzezenia(*dialog), "");
+    EXPECT_EQ(p->czekaj(30s), 0);
+  }
+  int status = -1;
+  waitpid(kolejka, &status, 0);
+  EXPECT_EQ(status, 0);
+  const std::string wyniki = czytaj(plik);
+  EXPECT_TRUE(wyniki.starts_with(przed));
+  std::size_t naszych = 0;
+  std::size_t kolejki = 0;
+  std::istringstream wiersze(wyniki.substr(przed.size()));
+  for (std::string wiersz; std::getline(wiersze, wiersz);) {
+    if (wiersz + "\n" == rekordKolejki) {
+      ++kolejki;
+    } else if (bezCzasu(wiersz) == "v1 CZAS 2 1 3") {
+      ++naszych;
+    } else {
+      ADD_FAILURE() << wiersz;
+    }
+  }
+  EXPECT_EQ(kolejki, 12u);
+  EXPECT_EQ(naszych, std::size_t{gry * meczeNaGre});
 }
 
 }  // namespace

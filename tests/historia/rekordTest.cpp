@@ -35,11 +35,28 @@ TEST(Rekord, DamagedLinesAndOtherVersionsAreNotRecords) {
            "v1 2026-1a-15T09:15:55Z 1 7 5",           // a letter inside
            "v1  2026-12-15T09:15:55Z 1 7 5",          // two blanks
            "v2 2026-12-15T09:15:55Z 1 7 5",           // a later format
+           "v1 2026-13-45T25:61:61Z 1 7 5",           // the shape of a time, but none
+           "v1 2026-00-15T09:15:55Z 1 7 5",           // no month 0
+           "v1 2026-12-00T09:15:55Z 1 7 5",           // no day 0
+           "v1 2026-04-31T09:15:55Z 1 7 5",           // April has 30 days
+           "v1 2026-02-29T09:15:55Z 1 7 5",           // 2026 is no leap year
+           "v1 2100-02-29T09:15:55Z 1 7 5",           // nor is 2100
+           "v1 2026-12-15T24:00:00Z 1 7 5",           // no hour 24
+           "v1 2026-12-15T09:60:55Z 1 7 5",           // no minute 60
+           "v1 2026-12-15T09:15:61Z 1 7 5",           // nor second 61
            "\x01\xff garbage",
        }) {
     EXPECT_FALSE(czytajRekord(wiersz)) << wiersz;
   }
-  EXPECT_TRUE(czytajRekord("v1 2026-12-15T09:15:55Z 1 2147483647 0"));
+  for (const char* wiersz : {
+           "v1 2026-12-15T09:15:55Z 1 2147483647 0",
+           "v1 2024-02-29T00:00:00Z 1 7 5",  // a leap year
+           "v1 2000-02-29T23:59:59Z 1 7 5",  // and one of the 400s
+           "v1 2026-12-31T23:59:60Z 1 7 5",  // a leap second
+           "v1 2026-01-31T00:00:00Z 1 7 5",
+       }) {
+    EXPECT_TRUE(czytajRekord(wiersz)) << wiersz;
+  }
 }
 
 }  // namespace

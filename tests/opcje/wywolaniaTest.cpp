@@ -3,6 +3,8 @@
 // and exit status.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -361,6 +363,22 @@ TEST(StrumienieStandardowe, AFailedWriteOfAnOptionsTextEndsWithStatusOne) {
     EXPECT_EQ(p.bledy, "poscig: standardowe wyjscie: No space left on device\n") << opcja;
     EXPECT_EQ(p.status, 1) << opcja;
   }
+}
+
+TEST(StrumienieStandardowe, AFileSizeLimitOnStandardOutputEndsWithStatusOneNotBySignal) {
+  // A limit of one 512-byte block, which a match's dialogue and the analysis
+  // overflow: the write fails (EFBIG), not the game (SIGXFSZ, status 153).
+  const std::string plik = std::string(std::getenv("HOME")) + "-wyjscie";
+  for (const char* opcje : {"--bez-zapisu -r 1", "--analiza"}) {
+    Uruchomienie u;
+    u.wywolanie.argumenty = {"-c", std::string("ulimit -f 1; exec \"$0\" ") + opcje + " >\"$1\"",
+                             POSCIG_SCIEZKA, plik};
+    u.wejscie = "1\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n0\n";
+    const Przebieg p = uruchomZBledami("/bin/sh", u);
+    EXPECT_EQ(p.bledy, "poscig: standardowe wyjscie: File too large\n") << opcje;
+    EXPECT_EQ(p.status, 1) << opcje;
+  }
+  std::remove(plik.c_str());
 }
 
 TEST(StrumienieStandardowe, AReaderThatLeavesEndsTheGameBySigpipeAsOtherToolsDo) {

@@ -22,8 +22,15 @@ int pozostalo(std::chrono::steady_clock::time_point koniec) {
 // In the child: becomes the game, or ends with 127 if it cannot.
 [[noreturn]] void uruchomGre(const char* sciezka, const Wywolanie& wywolanie) {
   // The tests ignore SIGPIPE for themselves; the game starts as a shell
-  // would start it.
-  std::signal(SIGPIPE, SIG_DFL);
+  // would start it, with the signals that end it at their default action,
+  // however the tests were started.
+  sigset_t zbior;
+  sigemptyset(&zbior);
+  for (const int numer : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    std::signal(numer, SIG_DFL);
+    sigaddset(&zbior, numer);
+  }
+  sigprocmask(SIG_UNBLOCK, &zbior, nullptr);
   for (const std::string& zmiana : wywolanie.srodowisko) {
     const auto rowna = zmiana.find('=');
     if (rowna == std::string::npos) {
@@ -194,6 +201,12 @@ bool Proces::czyCosPrzyszlo(std::chrono::milliseconds limit) {
     return true;
   }
   return doczytaj(std::chrono::steady_clock::now() + limit);
+}
+
+void Proces::wyslij(int numer) {
+  if (pid_ > 0) {
+    kill(pid_, numer);
+  }
 }
 
 std::optional<int> Proces::czekaj(std::chrono::milliseconds limit) {

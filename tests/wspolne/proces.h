@@ -43,6 +43,8 @@ class Proces {
   std::optional<int> czekaj(std::chrono::milliseconds limit);
   // Whether output is waiting to be read within the given time.
   bool czyCosPrzyszlo(std::chrono::milliseconds limit);
+  // Sends the child the signal `numer`.
+  void wyslij(int numer);
 
  private:
   bool doczytaj(std::chrono::steady_clock::time_point koniec);
