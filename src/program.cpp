@@ -18,6 +18,7 @@
 #include "konsola/podpowiedzi.h"
 #include "konsola/raport.h"
 #include "mecz/losowanie.h"
+#include "mecz/losowanieSystemowe.h"
 #include "opcje/opcje.h"
 #include "opcje/teksty.h"
 #include "opcje/zasady.h"
@@ -89,7 +90,12 @@ int program(int argc, char* argv[]) {
   if (opcje.ekran) {
     return grajNaEkranie({opcje.ziarno, opcje.bezZapisu, opcje.podpowiedzi, opcje.poziom});
   }
+  // Levels 1 and 2 seed the C library's generator with the time at every
+  // match (or with the seed). The master without a seed draws from the
+  // system instead, so that its moves cannot be worked out from the clock;
+  // with one, it replays as levels 1 and 2 do.
   LosowanieC los(opcje.ziarno);
+  LosowanieSystemowe systemowe;
   // The exact solutions, worked out when first needed: the hints' and the
   // master's equilibrium, which its computer plays.
   Rozwiazania rozwiazania;
@@ -99,7 +105,8 @@ int program(int argc, char* argv[]) {
   } else {
     wpisy = std::make_unique<WpisyZKonsoli>();
   }
-  const UstawieniaMenu menu{opcje.poziom, opcje.poziom == 3 ? &rozwiazania.mistrza() : nullptr};
+  const UstawieniaMenu menu{opcje.poziom, opcje.poziom == 3 ? &rozwiazania.mistrza() : nullptr,
+                            opcje.ziarno ? nullptr : &systemowe};
 
   // A history that cannot take a record costs one warning and nothing else.
   ZapisWynikow zapis(sciezkaHistorii());

@@ -23,6 +23,7 @@
 #include "historia/wyniki.h"
 #include "historia/zapisWynikow.h"
 #include "mecz/losowanie.h"
+#include "mecz/losowanieSystemowe.h"
 #include "mecz/mecz.h"
 #include "teksty/teksty.h"
 #include "teksty/tlumaczenie.h"
@@ -104,6 +105,7 @@ class Ekran {
 
   UstawieniaEkranu ustawienia_;
   LosowanieC los_;
+  LosowanieSystemowe systemowe_;  // the master's draws without a seed
   Stan stan_ = Stan::poziom;
   Stan przedTekstem_ = Stan::poziom;
   int poziom_ = 1;
@@ -152,8 +154,10 @@ int Ekran::graj(const sigset_t& sygnaly, int deskryptorSygnalow) {
 
 void Ekran::zacznijMecz(int poziom) {
   poziom_ = poziom;
-  // The master's equilibrium is worked out when first played.
-  mecz_ = std::make_unique<Mecz>(poziom, los_, Gracz(), Gracz(1),
+  // The master's equilibrium is worked out when first played; without a
+  // seed it draws from the system, as in the dialogue.
+  Losowanie& los = poziom == 3 && !ustawienia_.ziarno ? static_cast<Losowanie&>(systemowe_) : los_;
+  mecz_ = std::make_unique<Mecz>(poziom, los, Gracz(), Gracz(1),
                                  poziom == 3 ? &rozwiazania_.mistrza() : nullptr);
   stan_ = Stan::gra;
   komunikaty_.clear();

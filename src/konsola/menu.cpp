@@ -36,8 +36,11 @@ int menuGlowne(Losowanie& los, ZrodloWpisow& wpisy, const PoMeczu& poMeczu,
     if (*poziom == 1 || *poziom == 2 || (*poziom == 3 && ustawienia.mistrz != nullptr)) {
       wypiszWiersz(tekstPotwierdzeniaPoziomu(*poziom));
       pokazPlansze(komputer, ty);
+      Losowanie& losowanie = *poziom == 3 && ustawienia.losowanieMistrza != nullptr
+                                 ? *ustawienia.losowanieMistrza
+                                 : los;
       const std::optional<Wynik> wynik =
-          grajPoziom(*poziom, komputer, ty, los, wpisy, ustawienia.mistrz);
+          grajPoziom(*poziom, komputer, ty, losowanie, wpisy, ustawienia.mistrz);
       if (!wynik) {
         return 0;
       }

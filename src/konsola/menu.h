@@ -13,11 +13,13 @@
 using PoMeczu = std::function<void(int poziom, const Wynik& wynik)>;
 
 // What the command line asked of the menu: the level of the first match,
-// played without asking (0: ask), and the master level's computer, whose
-// level 3 the menu then takes too.
+// played without asking (0: ask), the master level's computer, whose
+// level 3 the menu then takes too, and the master's own draws (nullptr:
+// the other levels' generator, as with a seed).
 struct UstawieniaMenu {
   int pierwszyPoziom = 0;
   const StrategiaKomputera* mistrz = nullptr;
+  Losowanie* losowanieMistrza = nullptr;
 };
 
 // One match of level 1 (easy), 2 (hard) or 3 (master, with the computer's
