@@ -59,6 +59,18 @@ struct Zlapanie {
   int ruchy = 0;
 };
 
+// The next byte of input for czytajKlawisz: at once, or after waiting up
+// to `czekanieMs` for the rest of a sequence.
+int nastepnyBajt(int czekanieMs) {
+  if (czekanieMs == 0) {
+    return getch();
+  }
+  timeout(czekanieMs);
+  const int k = getch();
+  nodelay(stdscr, TRUE);
+  return k;
+}
+
 // A piece's letter takes one column, whatever a catalog gives: the first
 // character (of UTF-8, all its bytes).
 std::string pierwszyZnak(const char* tekst) {
@@ -139,14 +151,22 @@ int Ekran::graj(const sigset_t& sygnaly, int deskryptorSygnalow) {
     if (const int numer = czekajacySygnal(sygnaly); numer != 0) {
       return numer;
     }
-    // Everything that has come, then one drawing.
+    // Everything that has come, then one drawing; but round 1's capture
+    // is drawn at once, and the keys typed before it was seen are thrown
+    // away, so that none of them takes it off the screen unseen.
     bool cos = false;
-    for (int k; !koniec_ && (k = czytajKlawisz([] { return getch(); })) != brakKlawisza;) {
+    bool zlapanie = false;
+    for (int k; !koniec_ && !zlapanie && (k = czytajKlawisz(nastepnyBajt)) != brakKlawisza;) {
+      const Stan przed = stan_;
       klawisz(k);
       cos = true;
+      zlapanie = stan_ == Stan::zlapanie && przed != Stan::zlapanie;
     }
     if (cos) {
       rysuj();
+    }
+    if (zlapanie) {
+      flushinp();
     }
   }
   return 0;

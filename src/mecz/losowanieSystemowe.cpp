@@ -1,6 +1,6 @@
 #include "mecz/losowanieSystemowe.h"
 
-#include <unistd.h>
+#include <sys/random.h>
 
 #include <cstdlib>
 #include <random>
