@@ -22,10 +22,6 @@ function ziarnoZAdresu() {
   return Number(tekst);
 }
 
-function losoweZiarno() {
-  return crypto.getRandomValues(new Uint32Array(1))[0];
-}
-
 class Strona {
   constructor(modul, jezyki) {
     this.modul = modul;
@@ -282,7 +278,9 @@ class Strona {
       this.mecz.delete();
     }
     this.poziom = poziom;
-    this.mecz = new this.modul.Mecz(poziom, this.ziarno ?? losoweZiarno(), this.mistrz);
+    // Without a seed (null) the core draws: levels 1 and 2 from a fresh
+    // random seed, the master every move from crypto.getRandomValues.
+    this.mecz = new this.modul.Mecz(poziom, this.ziarno, this.mistrz);
     this.koniec = false;
     this.zajete = false;
     this.wynikMeczu = null;

@@ -1,7 +1,9 @@
 // The game's core for the page: a match driven one entry at a time, the
 // hints, the analysis figures, the words and the history's summary, bound
 // to JavaScript with embind. Draws come from the project's own copy of the
-// C library's generator, so that a seed gives the console's match.
+// C library's generator, so that a seed gives the console's match; the
+// master without a seed draws from crypto.getRandomValues, as the
+// console's does from the system.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -13,6 +15,7 @@
 #include "analiza/rozwiazania.h"
 #include "historia/statystyki.h"
 #include "mecz/generatorGlibc.h"
+#include "mecz/losowanieSystemowe.h"
 #include "mecz/mecz.h"
 #include "teksty/teksty.h"
 #include "teksty/ulamek.h"
@@ -153,12 +156,29 @@ class MistrzStrony {
   std::vector<double> dane_;
 };
 
+// The draws of a match: from `ziarno` (a number) as the console's with
+// --ziarno; without one (null), levels 1 and 2 from a fresh random seed
+// and the master every move from the system's source.
+std::unique_ptr<Losowanie> losowanieMeczu(int poziom, const val& ziarno) {
+  if (!ziarno.isNull() && !ziarno.isUndefined()) {
+    return std::make_unique<LosowanieGlibc>(ziarno.as<unsigned>());
+  }
+  auto systemowe = std::make_unique<LosowanieSystemowe>();
+  if (poziom == 3) {
+    return systemowe;
+  }
+  const int gora = systemowe->losuj(1 << 16);
+  const int dol = systemowe->losuj(1 << 16);
+  return std::make_unique<LosowanieGlibc>(static_cast<unsigned>(gora) << 16 |
+                                          static_cast<unsigned>(dol));
+}
+
 // One match of the page.
 class MeczStrony {
  public:
   // Level 3 plays the master's equilibrium, which the page must have set.
-  MeczStrony(int poziom, unsigned ziarno, const MistrzStrony& mistrz)
-      : los_(std::make_unique<LosowanieGlibc>(ziarno)),
+  MeczStrony(int poziom, const val& ziarno, const MistrzStrony& mistrz)
+      : los_(losowanieMeczu(poziom, ziarno)),
         mecz_(poziom, *los_, Gracz(), Gracz(1), poziom == 3 ? mistrz.rownowaga.get() : nullptr) {}
 
   val sytuacja() const {
@@ -209,7 +229,7 @@ class MeczStrony {
   }
 
  private:
-  std::unique_ptr<LosowanieGlibc> los_;
+  std::unique_ptr<Losowanie> los_;
   Mecz mecz_;
 };
 
@@ -295,7 +315,7 @@ EMSCRIPTEN_BINDINGS(poscig) {
       .function("dopisz", &MistrzStrony::dopisz)
       .function("zakoncz", &MistrzStrony::zakoncz);
   emscripten::class_<MeczStrony>("Mecz")
-      .constructor<int, unsigned, const MistrzStrony&>()
+      .constructor<int, const val&, const MistrzStrony&>()
       .function("sytuacja", &MeczStrony::sytuacja)
       .function("wpisz", &MeczStrony::wpisz)
       .function("podpowiedzMistrza", &MeczStrony::podpowiedzMistrza);
