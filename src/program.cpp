@@ -20,6 +20,7 @@
 #include "konsola/przerwanie.h"
 #include "konsola/raport.h"
 #include "mecz/losowanie.h"
+#include "mecz/losowanieSystemowe.h"
 #include "opcje/opcje.h"
 #include "opcje/teksty.h"
 #include "opcje/zasady.h"
@@ -95,7 +96,12 @@ int program(int argc, char* argv[]) {
   if (opcje.ekran) {
     return grajNaEkranie({opcje.ziarno, opcje.bezZapisu, opcje.podpowiedzi, opcje.poziom});
   }
+  // Levels 1 and 2 seed the C library's generator with the time at every
+  // match (or with the seed). The master without a seed draws from the
+  // system instead, so that its moves cannot be worked out from the clock;
+  // with one, it replays as levels 1 and 2 do.
   LosowanieC los(opcje.ziarno);
+  LosowanieSystemowe systemowe;
   // The exact solutions, worked out when first needed: the hints' and the
   // master's equilibrium, which its computer plays.
   Rozwiazania rozwiazania;
@@ -108,7 +114,8 @@ int program(int argc, char* argv[]) {
   // The menu takes the master's level when the command line asked for it.
   const UstawieniaMenu menu{
       opcje.poziom,
-      opcje.poziom ? przeciwnikPoziomu(*opcje.poziom, rozwiazania).strategia() : nullptr};
+      opcje.poziom ? przeciwnikPoziomu(*opcje.poziom, rozwiazania).strategia() : nullptr,
+      opcje.ziarno ? nullptr : &systemowe};
 
   // A history that cannot take a record costs one warning and nothing else.
   // An ending signal ends the dialogue, not at once but after the records

@@ -22,10 +22,6 @@ function ziarnoZAdresu() {
   return Number(tekst);
 }
 
-function losoweZiarno() {
-  return crypto.getRandomValues(new Uint32Array(1))[0];
-}
-
 class Strona {
   constructor(modul, jezyki) {
     this.modul = modul;
@@ -287,7 +283,9 @@ class Strona {
         return;
       }
     }
-    if (!this.sesja.zacznij(poziom, this.ziarno ?? losoweZiarno(), this.mistrz)) {
+    // Without a seed (null) the core draws: levels 1 and 2 from a fresh
+    // random seed, the master every move from crypto.getRandomValues.
+    if (!this.sesja.zacznij(poziom, this.ziarno, this.mistrz)) {
       return;
     }
     this.mecz = true;

@@ -1,7 +1,9 @@
 // The game's session for the page: a match driven one action at a time,
 // the hints, the analysis figures, the words and the history's summary,
 // bound to JavaScript with embind. Draws come from the project's own copy
-// of the C library's generator, so that a seed gives the console's match.
+// of the C library's generator, so that a seed gives the console's match;
+// the master without a seed draws from crypto.getRandomValues, as the
+// console's does from the system.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -14,6 +16,7 @@
 #include "analiza/rozwiazania.h"
 #include "historia/statystyki.h"
 #include "mecz/generatorGlibc.h"
+#include "mecz/losowanieSystemowe.h"
 #include "mecz/mecz.h"
 #include "sesja/podpowiedz.h"
 #include "sesja/sesja.h"
@@ -208,14 +211,32 @@ class MistrzStrony {
   std::vector<double> dane_;
 };
 
-// The page's session: a match at a time, each with a generator of its own
-// seed, driven by what the player did.
+// The draws of a match: from `ziarno` (a number) as the console's with
+// --ziarno; without one (null), a computer that plays by chance or rules
+// from a fresh random seed, the master every move from the system's source.
+std::unique_ptr<Losowanie> losowanieMeczu(Poziom poziom, const val& ziarno) {
+  if (!ziarno.isNull() && !ziarno.isUndefined()) {
+    return std::make_unique<LosowanieGlibc>(ziarno.as<unsigned>());
+  }
+  auto systemowe = std::make_unique<LosowanieSystemowe>();
+  if (opis(poziom).komputer == RuchKomputera::rownowaga) {
+    return systemowe;
+  }
+  const int gora = systemowe->losuj(1 << 16);
+  const int dol = systemowe->losuj(1 << 16);
+  return std::make_unique<LosowanieGlibc>(static_cast<unsigned>(gora) << 16 |
+                                          static_cast<unsigned>(dol));
+}
+
+// The page's session: a match at a time, each with draws of its own,
+// driven by what the player did.
 class SesjaStrony {
  public:
-  // A match of the level numbered `numerPoziomu`; the master plays the
-  // equilibrium that the page must have set. False if there is no such
-  // level, or no equilibrium for the master.
-  bool zacznij(int numerPoziomu, unsigned ziarno, const MistrzStrony& mistrz) {
+  // A match of the level numbered `numerPoziomu`, from seed `ziarno` or
+  // (null) from the system's draws; the master plays the equilibrium that
+  // the page must have set. False if there is no such level, or no
+  // equilibrium for the master.
+  bool zacznij(int numerPoziomu, const val& ziarno, const MistrzStrony& mistrz) {
     const std::optional<Poziom> poziom = poziomONumerze(numerPoziomu);
     if (!poziom) {
       return false;
@@ -236,7 +257,7 @@ class SesjaStrony {
         break;
     }
     sesja_.reset();
-    los_ = std::make_unique<LosowanieGlibc>(ziarno);
+    los_ = losowanieMeczu(*poziom, ziarno);
     sesja_ = std::make_unique<Sesja>(*los_);
     sesja_->zacznij(*przeciwnik);
     return true;
@@ -292,7 +313,7 @@ class SesjaStrony {
   }
 
  private:
-  std::unique_ptr<LosowanieGlibc> los_;
+  std::unique_ptr<Losowanie> los_;
   std::unique_ptr<Sesja> sesja_;
 };
 

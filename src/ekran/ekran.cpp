@@ -23,6 +23,7 @@
 #include "historia/wyniki.h"
 #include "historia/zapisWynikow.h"
 #include "mecz/losowanie.h"
+#include "mecz/losowanieSystemowe.h"
 #include "sesja/podpowiedz.h"
 #include "sesja/przeciwnik.h"
 #include "sesja/sesja.h"
@@ -59,6 +60,18 @@ struct Zlapanie {
   int runda = 0;
   int ruchy = 0;
 };
+
+// The next byte of input for czytajKlawisz: at once, or after waiting up
+// to `czekanieMs` for the rest of a sequence.
+int nastepnyBajt(int czekanieMs) {
+  if (czekanieMs == 0) {
+    return getch();
+  }
+  timeout(czekanieMs);
+  const int k = getch();
+  nodelay(stdscr, TRUE);
+  return k;
+}
 
 // A piece's letter takes one column, whatever a catalog gives: the first
 // character (of UTF-8, all its bytes).
@@ -108,7 +121,8 @@ class Ekran {
 
   UstawieniaEkranu ustawienia_;
   LosowanieC los_;
-  Sesja sesja_{los_};
+  LosowanieSystemowe systemowe_;  // the master's draws without a seed
+  Sesja sesja_{los_, ustawienia_.ziarno ? nullptr : &systemowe_};
   Stan stan_ = Stan::poziom;
   Stan przedTekstem_ = Stan::poziom;
   Zlapanie zlapanie_;
@@ -146,21 +160,30 @@ int Ekran::graj(const sigset_t& sygnaly, int deskryptorSygnalow) {
     if (const int numer = czekajacySygnal(sygnaly); numer != 0) {
       return numer;
     }
-    // Everything that has come, then one drawing.
+    // Everything that has come, then one drawing; but round 1's capture
+    // is drawn at once, and the keys typed before it was seen are thrown
+    // away, so that none of them takes it off the screen unseen.
     bool cos = false;
-    for (int k; !koniec_ && (k = czytajKlawisz([] { return getch(); })) != brakKlawisza;) {
+    bool zlapanie = false;
+    for (int k; !koniec_ && !zlapanie && (k = czytajKlawisz(nastepnyBajt)) != brakKlawisza;) {
+      const Stan przed = stan_;
       klawisz(k);
       cos = true;
+      zlapanie = stan_ == Stan::zlapanie && przed != Stan::zlapanie;
     }
     if (cos) {
       rysuj();
+    }
+    if (zlapanie) {
+      flushinp();
     }
   }
   return 0;
 }
 
 void Ekran::zacznijMecz(Poziom poziom) {
-  // The master's equilibrium is worked out when first played.
+  // The master's equilibrium is worked out when first played; without a
+  // seed it draws from the system, as in the dialogue.
   sesja_.zacznij(przeciwnikPoziomu(poziom, rozwiazania_));
   stan_ = Stan::gra;
   komunikaty_.clear();

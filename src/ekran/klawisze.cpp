@@ -42,6 +42,7 @@ std::optional<Kierunek> kierunek(int klawisz) {
     case 'n':
       return Kierunek{1, 1};
     case KEY_B2:
+    case KEY_BEG:
     case '.':
     case ' ':
       return Kierunek{0, 0};
@@ -52,28 +53,48 @@ std::optional<Kierunek> kierunek(int klawisz) {
 
 }  // namespace
 
-int czytajKlawisz(const std::function<int()>& nastepny) {
-  const int pierwszy = nastepny();
+int czytajKlawisz(const std::function<int(int)>& nastepny) {
+  const int pierwszy = nastepny(0);
   if (pierwszy != 27) {
     return pierwszy;
   }
-  const int drugi = nastepny();
+  const int drugi = nastepny(0);
   if (drugi == ERR) {
     return klawiszEsc;
   }
+  const auto dalej = [&nastepny] { return nastepny(czekanieNaReszteMs); };
   if (drugi == 'O') {
-    nastepny();  // SS3: one byte more
-  } else if (drugi == '[') {
-    // CSI: parameter and intermediate bytes up to a final byte, 0x40-0x7e.
-    // A sequence cut short, or absurdly long, ends with what has come.
-    for (int dlugosc = 0; dlugosc < 64; ++dlugosc) {
-      const int c = nastepny();
-      if (c == ERR || (c >= 0x40 && c <= 0x7e) || c < 0x20 || c > 0x7e) {
-        break;
+    // SS3: one byte more.
+    return dalej() == 'E' ? KEY_B2 : klawiszPominiety;
+  }
+  if (drugi != '[') {
+    return klawiszPominiety;  // Alt with that key
+  }
+  // CSI: parameter and intermediate bytes up to a final byte, 0x40-0x7e.
+  // A sequence cut short (by more than the wait), broken by a control byte
+  // or absurdly long ends with what has come.
+  for (int dlugosc = 0; dlugosc < 64; ++dlugosc) {
+    const int c = dalej();
+    if (c == ERR || c < 0x20 || c > 0x7e) {
+      break;
+    }
+    if (c < 0x40) {
+      continue;
+    }
+    if (dlugosc == 0 && c == 'E') {
+      return KEY_B2;
+    }
+    if (dlugosc == 0 && c == 'M') {
+      // An old-style (X10) mouse report: the button and the two
+      // coordinates, one byte each, whatever their values.
+      for (int i = 0; i < 3; ++i) {
+        if (dalej() == ERR) {
+          break;
+        }
       }
     }
+    break;
   }
-  // Anything else after ESC is Alt with that key.
   return klawiszPominiety;
 }
 

@@ -11,12 +11,21 @@ inline constexpr int brakKlawisza = -1;      // nothing waits (ncurses' ERR)
 inline constexpr int klawiszEsc = -2;        // Esc alone
 inline constexpr int klawiszPominiety = -3;  // a sequence that means nothing here
 
-// Reads one key through `nastepny` (ncurses' getch without waiting, ERR when
-// nothing more has come). A sequence that ncurses did not know is taken
-// whole and ignored: CSI (ESC [ ... final byte), SS3 (ESC O and one byte),
-// Alt with a key (ESC and the key), a mouse report in an encoding that the
-// game did not ask for; so no byte inside one reaches the game as a key.
-int czytajKlawisz(const std::function<int()>& nastepny);
+// How long the rest of an escape sequence is waited for once it has begun:
+// a terminal or a connection may cut one anywhere, and a pause this long
+// must not make its digits moves.
+inline constexpr int czekanieNaReszteMs = 200;
+
+// Reads one key through `nastepny` (ncurses' getch, waiting up to the
+// given milliseconds, ERR when nothing has come by then). A sequence that
+// ncurses did not know is taken whole: the keypad's centre (NumLock off:
+// ESC O E, ESC [ E) is KEY_B2, anything else is ignored: CSI (ESC [ ...
+// final byte), SS3 (ESC O and one byte), an old-style mouse report (ESC [
+// M and exactly three bytes), Alt with a key (ESC and the key), so no byte
+// inside one reaches the game as a key. The byte after ESC is not waited
+// for (ncurses has waited its ESCDELAY for it); the ones after that are,
+// up to czekanieNaReszteMs each.
+int czytajKlawisz(const std::function<int(int czekanieMs)>& nastepny);
 
 // What `klawisz` does from the player's cell `ty`: a digit 1-9 is that
 // cell, a direction (arrows, the keypad, h j k l y u b n) the step that way

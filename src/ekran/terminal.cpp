@@ -9,12 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ekran/klawisze.h"
 #include "teksty/tlumaczenie.h"
 
 namespace {
-
-// Esc alone is told from the start of a sequence after this long.
-constexpr int czekanieNaSekwencjeMs = 25;
 
 // The terminfo string `nazwa`, or "" when the terminal has none.
 const char* napis(const char* nazwa) {
@@ -67,7 +65,10 @@ int czekajacySygnal(const sigset_t& zbior) {
 }
 
 bool przygotujTerminal() {
-  set_escdelay(czekanieNaSekwencjeMs);
+  // Esc alone is told from the start of a sequence only after as long as
+  // the rest of a sequence is waited for, so that a key cut by a pause is
+  // still read as that key.
+  set_escdelay(czekanieNaReszteMs);
   termios tryb{};
   if (tcgetattr(STDIN_FILENO, &tryb) == 0) {
     tryb.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);

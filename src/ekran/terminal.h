@@ -18,11 +18,11 @@ sigset_t sygnalyKonca();
 // The first of `zbior` that is waiting to be delivered, or 0.
 int czekajacySygnal(const sigset_t& zbior);
 
-// Sets up the terminal that ncurses has just opened: Esc alone acts at
-// once, Ctrl-S and Ctrl-Q are keys (no flow control that would freeze the
-// screen), and the numeric keypad's keys are known on every terminal, in
-// the application mode where the terminal's own description leaves them
-// out. True if that mode had to be turned on by hand (and so off at the end).
+// Sets up the terminal that ncurses has just opened: Esc alone acts after
+// the wait for the rest of a sequence (czekanieNaReszteMs), Ctrl-S and Ctrl-Q are keys (no flow
+// control that would freeze the screen), and the numeric keypad's keys are known on every terminal,
+// in the application mode where the terminal's own description leaves them out. True if that mode
+// had to be turned on by hand (and so off at the end).
 bool przygotujTerminal();
 
 // Leaves the terminal as it was: the keypad's mode off if it was turned on

@@ -36,7 +36,7 @@ int menuGlowne(Losowanie& los, ZrodloWpisow& wpisy, const PoMeczu& poMeczu,
   // Made once; every match gets copies, so each starts from cells 1 and 9.
   const Gracz komputer;
   const Gracz ty(1);
-  Sesja sesja(los);
+  Sesja sesja(los, ustawienia.losowanieMistrza);
   for (bool pierwszy = true;; pierwszy = false) {
     wypiszWiersz();
     wypiszWiersz();

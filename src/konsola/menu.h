@@ -12,11 +12,13 @@
 using PoMeczu = std::function<void(Poziom poziom, const Wynik& wynik)>;
 
 // What the command line asked of the menu: the level of the first match,
-// played without asking (none: ask), and the master level's computer,
-// whose level 3 the menu then takes too.
+// played without asking (none: ask), the master level's computer, whose
+// level 3 the menu then takes too, and the master's own draws (nullptr:
+// the other levels' generator, as with a seed).
 struct UstawieniaMenu {
   std::optional<Poziom> pierwszyPoziom;
   const StrategiaKomputera* mistrz = nullptr;
+  Losowanie* losowanieMistrza = nullptr;
 };
 
 // The main loop: greeting, level menu, one match of the chosen level, and

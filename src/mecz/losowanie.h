@@ -1,6 +1,8 @@
 // The one way in which the matches and the computer's policies use a random
-// generator. The game plays on the C library's; the tests script the results,
-// and the analysis feeds every remainder in turn to the same policies.
+// generator. The game plays on the C library's (the master without a seed
+// on the system's source, losowanieSystemowe); the tests script the
+// results, and the analysis feeds every remainder in turn to the same
+// policies.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,9 @@
 
 void Sesja::zacznij(Przeciwnik przeciwnik, Gracz komputer, Gracz ty) {
   mecz_.reset();
-  mecz_.emplace(przeciwnik, los_, komputer, ty);
+  const bool rownowaga = opis(przeciwnik.poziom()).komputer == RuchKomputera::rownowaga;
+  Losowanie& los = rownowaga && losowanieMistrza_ != nullptr ? *losowanieMistrza_ : los_;
+  mecz_.emplace(przeciwnik, los, komputer, ty);
 }
 
 bool Sesja::czekanieMozliwe() const {

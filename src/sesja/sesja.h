@@ -48,7 +48,11 @@ class Wydarzenia {
 
 class Sesja {
  public:
-  explicit Sesja(Losowanie& los) : los_(los) {}
+  // `los`: the draws of every match; `losowanieMistrza`, if given, those
+  // of a computer that plays its equilibrium (the system's source, so that
+  // no clock tells its moves), which otherwise draws from `los` too.
+  explicit Sesja(Losowanie& los, Losowanie* losowanieMistrza = nullptr)
+      : los_(los), losowanieMistrza_(losowanieMistrza) {}
 
   // A new match against `przeciwnik`, round 1 from the pieces' cells; one
   // in progress is given up.
@@ -72,6 +76,7 @@ class Sesja {
 
  private:
   Losowanie& los_;
+  Losowanie* losowanieMistrza_;
   std::optional<Mecz> mecz_;
   int rozegrane_ = 0;
 };

@@ -3,8 +3,10 @@
 # screens after known keys, at 80x24 and 40x24, in Polish and English; both
 # levels to the result by digits, keys and clicks, with the counts that the
 # dialogue gives for the same seed and entries; the keypad on every common
-# terminal; escape sequences that mean nothing; the hints followed at the
-# hard level; the capture; scrolling; a terminal too small; every way out
+# terminal, its centre with NumLock off too; escape sequences that mean
+# nothing, an old-style mouse report, a sequence cut by a pause; the hints
+# followed at the hard level; the capture, which keys typed ahead do not
+# take away; scrolling; a terminal too small; every way out
 # leaving the terminal as it was; no terminal, one clear line.
 #   bash tests/ekran/ekran.sh BUILD_DIR
 set -euo pipefail
@@ -75,6 +77,9 @@ klik() {
   tmux -L "$gniazdo" send-keys -t gra -l "$(printf '\033[M#')$xy"
   sleep 0.05
 }
+
+# Bytes as a terminal sends them, in hex.
+bajty() { tmux -L "$gniazdo" send-keys -t gra -H "$@"; }
 
 # The whole screen against the one expected (on standard input).
 calyEkran() {
@@ -376,7 +381,9 @@ fi
 uruchom "$gra -e -r 2"
 czekaj "latwy" || blad "no level choice"
 klawisze 1
-for _ in $(seq 18); do klawisze 5; done
+for _ in $(seq 5); do klawisze 5; done
+czekaj "Dowolny klawisz: runda 2" || blad "easy by digits: no capture after round 1"
+for _ in $(seq 13); do klawisze 5; done
 sprawdzWynik "easy by digits" 2 "1\n$(piec 17)"
 grep -qE '^v1 [0-9TZ:-]+ 1 5 12$' "$XDG_STATE_HOME/poscig/wyniki" || blad "the match is not recorded"
 
@@ -406,7 +413,9 @@ klik 38 5
 sleep 0.2
 ekran | grep -qxF "                           Ruchy: 0" || blad "a click off the cells made an entry"
 ekran | grep -qF "Ten ruch nie jest dozwolony." && blad "a click off the cells was refused as an entry"
-for _ in 1 2 3 4 5; do klik 38 7; done
+klik 38 7
+czekaj "Dowolny klawisz: runda 2" || blad "hard by clicks: no capture after round 1"
+for _ in 1 2 3 4; do klik 38 7; done
 sprawdzWynik "hard by clicks" 2 "2\n$(piec 4)"
 
 # A result that cannot be recorded says so on the screen.
@@ -414,7 +423,9 @@ zapisz="$tmp/plik"
 : >"$zapisz"
 uruchom "XDG_STATE_HOME=$zapisz $gra -e -r 2"
 czekaj "trudny" || blad "no level choice"
-klawisze 2 5 x 5 5 5
+klawisze 2 5
+czekaj "Dowolny klawisz: runda 2" || blad "no capture after round 1"
+klawisze x 5 5 5
 czekaj "n: jeszcze raz" || blad "no result"
 czekaj "nie zapisano wyniku: $zapisz/poscig:" || blad "the unrecorded result is not shown"
 czekaj "Not a directory" || blad "the unrecorded result's reason is not shown"
@@ -464,6 +475,26 @@ for term in xterm xterm-256color tmux-256color screen screen-256color linux; do
     blad "TERM=$term: the pieces are not where the dialogue puts them"
 done
 
+# The keypad's centre with NumLock off stays in place on every common
+# terminal, whichever of its two sequences comes (ESC O E, ESC [ E) and
+# whatever the description calls it (kb2, kbeg, nothing): two moves,
+# the player still on 9 (seed 3, level 1: the computer on 5).
+for term in xterm xterm-256color tmux-256color screen screen-256color linux; do
+  if ! infocmp "$term" >/dev/null 2>&1; then
+    continue
+  fi
+  uruchom "TERM=$term $gra -e -r 3 --bez-zapisu"
+  czekaj "latwy" || blad "TERM=$term: no level choice"
+  klawisze 1
+  czekaj "Ruchy: 0" || blad "TERM=$term: no match"
+  bajty 1b 4f 45
+  czekaj "Ruchy: 1" || blad "TERM=$term: ESC O E did not stay in place"
+  bajty 1b 5b 45
+  czekaj "Ruchy: 2" || blad "TERM=$term: ESC [ E did not stay in place"
+  [[ "$(ekran | sed -n 8p)" == *"|       |   K   |       |"* && "$(ekran | sed -n 11p)" == *"|   T   |" ]] ||
+    blad "TERM=$term: the keypad's centre moved the player"
+done
+
 # Escape sequences that mean nothing here are ignored whole: an unknown
 # CSI key, a mouse report in an encoding not asked for, Alt with a digit.
 uruchom "$gra -e -r 5 --bez-zapisu"
@@ -475,6 +506,44 @@ klawisze M-5 M-q
 sleep 0.3
 ekran | grep -qxF "                           Ruchy: 0" || blad "a sequence made an entry"
 ekran | grep -qE "Ten ruch|Przerwac|POSCIG - klawisze" && blad "a sequence acted as keys"
+
+# An old-style (X10) mouse report under an xterm type, whose description
+# names another encoding: ESC [ M and three bytes, none of them a key
+# (the space would stay, the 4 go to cell 4).
+uruchom "TERM=xterm $gra -e -r 5 --bez-zapisu"
+czekaj "trudny" || blad "TERM=xterm: no level choice"
+klawisze 2
+czekaj "Ruchy: 0" || blad "TERM=xterm: no match"
+bajty 1b 5b 4d 20 34 25
+sleep 0.5
+ekran | grep -qxF "                           Ruchy: 0" || blad "an X10 mouse report made an entry"
+ekran | grep -qF "Ten ruch" && blad "an X10 mouse report was refused as an entry"
+
+# A sequence cut by a pause shorter than the wait for its rest: none of
+# its digits is an entry (1 would be refused, 5 a move).
+uruchom "$gra -e -r 5 --bez-zapisu"
+czekaj "trudny" || blad "no level choice"
+klawisze 2
+czekaj "Ruchy: 0" || blad "no match"
+bajty 1b 5b
+sleep 0.08
+bajty 31 35 3b 35 7e
+sleep 0.5
+ekran | grep -qxF "                           Ruchy: 0" || blad "a sequence cut by a pause made an entry"
+ekran | grep -qF "Ten ruch" && blad "a sequence cut by a pause was refused as an entry"
+
+# Keys typed before round 1's capture is drawn do not take it away: the
+# second 5 comes with the first, which the computer catches (seed 2).
+uruchom "$gra -e -r 2 --bez-zapisu"
+czekaj "trudny" || blad "no level choice"
+klawisze 2
+czekaj "Ruchy: 0" || blad "no match"
+tmux -L "$gniazdo" send-keys -t gra -l 55
+czekaj "Dowolny klawisz: runda 2" || blad "no capture"
+sleep 0.5
+ekran | grep -qF "Dowolny klawisz: runda 2" || blad "a key typed ahead took the capture away unseen"
+klawisze x
+czekaj "Ruchy: 0 (runda 1: 1)" || blad "a key after the capture does not go on to round 2"
 
 # 5. The hints followed at the hard level reach what the dialogue's best
 #    play reaches from the same seed: the wait (0) where they say so.
@@ -586,12 +655,12 @@ czekaj "SMIECI" || blad "no garbage to clear"
 klawisze C-l
 sleep 0.3
 ekran | grep -qF "SMIECI" && blad "Ctrl-L does not draw the screen anew"
-# Esc acts at once: it leaves the help within 150 ms.
+# Esc alone leaves the help, once the wait for the rest of a sequence is
+# over.
 klawisze '?'
 czekaj "POSCIG - klawisze" || blad "? shows no help"
 tmux -L "$gniazdo" send-keys -t gra Escape
-sleep 0.15
-ekran | grep -qF "Ruchy: 0 (runda 1: 1)" || blad "Esc does not leave the help at once"
+czekaj "Ruchy: 0 (runda 1: 1)" || blad "Esc does not leave the help"
 
 # Idle, the game sleeps until a key: no wake-up in a second.
 pid="$(pgrep -x -P "$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_pid}')" poscig)"

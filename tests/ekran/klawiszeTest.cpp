@@ -42,6 +42,7 @@ TEST(Klawisze, MakeTheMoveOfTheirDirectionFromThePlayersCell) {
            Przypadek{'.', 4, pole(4)},
            Przypadek{' ', 9, pole(9)},
            Przypadek{KEY_B2, 1, pole(1)},
+           Przypadek{KEY_BEG, 6, pole(6)},  // the keypad's centre where terminfo calls it kbeg
            // Off the board: a step that the session refuses as such.
            Przypadek{KEY_RIGHT, 3, poza},
            Przypadek{'l', 9, poza},
@@ -66,20 +67,56 @@ TEST(Klawisze, ZeroIsTheWaitFromAnyCell) {
   }
 }
 
+// A pause of `ms` in the input, between two keys or inside a sequence.
+constexpr int pauza(int ms) {
+  return -1000 - ms;
+}
+
 // Feeds czytajKlawisz the keys as ncurses would give them, ERR once they
-// run out, and tells what each read made of them.
-std::vector<int> odczytane(const std::vector<int>& klawisze) {
+// run out, and tells what each read made of them. A read that waits gets
+// past a pause no longer than its wait; one that does not, or a longer
+// pause, gives ERR (the pause goes on, shorter by the wait). Between keys
+// the game sleeps through any pause.
+std::vector<int> odczytane(std::vector<int> klawisze) {
   std::size_t i = 0;
-  const auto nastepny = [&] { return i < klawisze.size() ? klawisze[i++] : ERR; };
+  const auto nastepny = [&](int czekanieMs) {
+    if (i < klawisze.size() && klawisze[i] <= pauza(0)) {
+      const int dlugosc = pauza(0) - klawisze[i];
+      if (czekanieMs < dlugosc) {
+        klawisze[i] = pauza(dlugosc - czekanieMs);
+        return ERR;
+      }
+      ++i;
+    }
+    return i < klawisze.size() ? klawisze[i++] : ERR;
+  };
   std::vector<int> wynik;
-  for (int k; (k = czytajKlawisz(nastepny)) != brakKlawisza;) {
-    wynik.push_back(k);
+  while (i < klawisze.size()) {
+    if (klawisze[i] <= pauza(0)) {
+      ++i;
+      continue;
+    }
+    for (int k; (k = czytajKlawisz(nastepny)) != brakKlawisza;) {
+      wynik.push_back(k);
+    }
   }
   return wynik;
 }
 
 std::vector<int> bajty(const std::string& tekst) {
-  return {tekst.begin(), tekst.end()};
+  std::vector<int> wynik;
+  for (const char c : tekst) {
+    wynik.push_back(static_cast<unsigned char>(c));
+  }
+  return wynik;
+}
+
+std::vector<int> razem(std::initializer_list<std::vector<int>> czesci) {
+  std::vector<int> wynik;
+  for (const std::vector<int>& c : czesci) {
+    wynik.insert(wynik.end(), c.begin(), c.end());
+  }
+  return wynik;
 }
 
 TEST(Klawisze, AnEscapeSequenceIsReadWholeAndNoByteOfItActs) {
@@ -99,6 +136,35 @@ TEST(Klawisze, AnEscapeSequenceIsReadWholeAndNoByteOfItActs) {
            Przypadek{"Esc alone", {27}, {klawiszEsc}},
            Przypadek{"a CSI cut short", bajty("\033[12;"), {pominiety}},
            Przypadek{"a CSI broken by a control byte", bajty("\033[1\n"), {pominiety}},
+           // The keypad's centre with NumLock off, where the terminal's
+           // description does not name it: it stays in place.
+           Przypadek{"the keypad's centre as SS3", bajty("\033OE"), {KEY_B2}},
+           Przypadek{"the keypad's centre as CSI", bajty("\033[E5"), {KEY_B2, '5'}},
+           Przypadek{"the centre with a modifier", bajty("\033[1;5E"), {pominiety}},
+           // An old-style mouse report: ESC [ M and three bytes of any value.
+           Przypadek{"an X10 mouse report", bajty("\033[M 4%5"), {pominiety, '5'}},
+           Przypadek{"an X10 report past column 94", bajty("\033[M#\xc8!7"), {pominiety, '7'}},
+           Przypadek{"an X10 report of digits", bajty("\033[M1239"), {pominiety, '9'}},
+           // Cut by a pause within the wait: still one sequence.
+           Przypadek{"a CSI cut after ESC [",
+                     razem({bajty("\033["), {pauza(150)}, bajty("15;5~7")}),
+                     {pominiety, '7'}},
+           Przypadek{"a CSI cut between its digits",
+                     razem({bajty("\033[1"), {pauza(200)}, bajty("5;5~")}),
+                     {pominiety}},
+           Przypadek{"an X10 report cut",
+                     razem({bajty("\033[M "), {pauza(120)}, bajty("4%")}),
+                     {pominiety}},
+           Przypadek{"the keypad's centre cut",
+                     razem({bajty("\033O"), {pauza(100)}, bajty("E")}),
+                     {KEY_B2}},
+           // Past the wait the sequence ends with what came: what follows
+           // is keys.
+           Przypadek{"a CSI cut for longer than the wait",
+                     razem({bajty("\033["), {pauza(450)}, bajty("5")}),
+                     {pominiety, '5'}},
+           // After Esc itself ncurses has waited already: Esc alone.
+           Przypadek{"Esc, a pause, a digit", {27, pauza(50), '5'}, {klawiszEsc, '5'}},
        }) {
     EXPECT_EQ(odczytane(p.wejscie), p.wynik) << p.nazwa;
   }

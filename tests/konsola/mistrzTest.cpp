@@ -1,12 +1,16 @@
 // The master level (3) through the built game: asked for on the command
 // line, since the level menu's texts stay as they are; its first match at
 // once, the menu taking 3 after it; a refused entry only asked again; a
-// seed that replays the match; its records and its row in the summary.
+// seed that replays the match; without a seed, matches that no clock
+// tells; its records and its row in the summary.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "wspolne/proces.h"
 #include "wspolne/teksty.h"
@@ -76,6 +80,49 @@ TEST_F(Mistrz, TheFirstMatchComesAtOnceARefusalIsAskedAgainAndTheMenuThenTakesTh
   EXPECT_EQ(graj({"-r", "1"}, "3\n0\n").wyjscie, powitanie + "Takiego poziomu chyba nie ma.\n\n" +
                                                      powitanie +
                                                      "Takiego poziomu chyba nie ma.\n\n");
+}
+
+// Without a seed the master draws from the system, not from the time: two
+// sessions started in the same second, fed the same entries, play
+// different matches. The entries 5 and 3 in turn are moves in a match and,
+// between matches, no level and then the master again. Two independent
+// sessions fed these write the same transcript with a chance of 6.9e-45
+// (the sum over transcripts of their chances squared, worked out from the
+// equilibrium's weights), so that every one of three pairs differing is no
+// luck; seeded with the time, every pair would be the same.
+TEST_F(Mistrz, UnseededSessionsStartedInTheSameSecondPlayDifferentMatches) {
+  std::string wejscie;
+  for (int i = 0; i < 60; ++i) {
+    wejscie += "5\n3\n";
+  }
+  Wywolanie wywolanie{{"--poziom", "3", "--bez-zapisu"}, {"XDG_STATE_HOME=" + katalog}};
+  int pary = 0;
+  for (int proba = 0; pary < 3 && proba < 10; ++proba) {
+    // Both start just after a second begins.
+    const std::time_t przed = std::time(nullptr);
+    for (int i = 0; i < 2000 && std::time(nullptr) == przed; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::time_t sekunda = std::time(nullptr);
+    Proces pierwsza(POSCIG_SCIEZKA, false, wywolanie);
+    Proces druga(POSCIG_SCIEZKA, false, wywolanie);
+    const bool wJednejSekundzie = std::time(nullptr) == sekunda;
+    pierwsza.pisz(wejscie);
+    druga.pisz(wejscie);
+    pierwsza.zamknijWejscie();
+    druga.zamknijWejscie();
+    const std::optional<std::string> a = pierwsza.czytajDoKonca(std::chrono::seconds(20));
+    const std::optional<std::string> b = druga.czytajDoKonca(std::chrono::seconds(20));
+    ASSERT_TRUE(a && b) << "a session did not end";
+    EXPECT_EQ(pierwsza.czekaj(std::chrono::seconds(5)), 0);
+    EXPECT_EQ(druga.czekaj(std::chrono::seconds(5)), 0);
+    ASSERT_NE(a->find("Mistrz? OK, jedziemy.\n"), std::string::npos) << *a;
+    if (wJednejSekundzie) {
+      ++pary;
+      EXPECT_NE(*a, *b) << "a pair played the same matches:\n" << *a;
+    }
+  }
+  EXPECT_EQ(pary, 3) << "too few pairs started in one second";
 }
 
 TEST_F(Mistrz, ItsMatchesAreRecordedAndSummedUpOnARowOfTheirOwn) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "mecz/losowanieSystemowe.h"
 #include "mecz/skryptowanyMecz.h"
 
 namespace {
@@ -123,6 +124,35 @@ TEST_F(MeczKrokami, AtTheMasterLevelARefusedEntryIsOnlyAskedAgainAndEveryTurnDra
             (std::vector<R>{R::plansza, R::koniecRundy, R::zmianaRol, R::plansza}));
   EXPECT_EQ(trzeci[1].ruchy, 3);
   EXPECT_EQ(zuzyteLosowania(), 4u) << "round 2's first choice is made at once";
+}
+
+// The master's unseeded draws: in range, every remainder of a small modulus
+// taken, and two sources, like two sessions, not in step.
+TEST(LosowanieSystemowe, DrawsEveryRemainderAndTwoSourcesDiffer) {
+  LosowanieSystemowe a;
+  LosowanieSystemowe b;
+  a.zasiej();
+  b.zasiej();
+  std::array<int, 9> ile{};
+  for (int i = 0; i < 900; ++i) {
+    const int los = a.losuj(9);
+    ASSERT_GE(los, 0);
+    ASSERT_LT(los, 9);
+    ++ile[static_cast<std::size_t>(los)];
+  }
+  for (int reszta = 0; reszta < 9; ++reszta) {
+    EXPECT_GT(ile[static_cast<std::size_t>(reszta)], 0) << reszta;
+  }
+  // Two runs of 1000 draws out of 2^30 agree by chance with 2^-30000.
+  std::vector<int> pierwsze;
+  std::vector<int> drugie;
+  for (int i = 0; i < 1000; ++i) {
+    pierwsze.push_back(a.losuj(wagaCala));
+    drugie.push_back(b.losuj(wagaCala));
+    ASSERT_GE(pierwsze.back(), 0);
+    ASSERT_LT(pierwsze.back(), wagaCala);
+  }
+  EXPECT_NE(pierwsze, drugie);
 }
 
 }  // namespace

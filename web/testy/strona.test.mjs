@@ -693,3 +693,34 @@ test("a new version served replaces the kept files; the old ones go", { timeout:
   assert.deepEqual(bledy, []);
   await kontekst.close();
 });
+
+// Without a seed the master draws its moves from the browser's random
+// source, not from one seed a match: the page asks crypto.getRandomValues
+// for at least 4 bytes a move (a seed drawn once would be 4 in all), and
+// the match plays to its report.
+test("without a seed the master's moves come from crypto.getRandomValues", { timeout: 60000 }, async () => {
+  const kontekst = await przegladarka.newContext({ viewport: { width: 1280, height: 800 }, locale: "pl-PL" });
+  await kontekst.addInitScript(() => {
+    const wlasciwe = crypto.getRandomValues.bind(crypto);
+    window.bajtyLosowe = 0;
+    crypto.getRandomValues = (tablica) => {
+      window.bajtyLosowe += tablica.byteLength;
+      return wlasciwe(tablica);
+    };
+  });
+  const karta = await kontekst.newPage();
+  const bledy = [];
+  karta.on("console", (w) => { if (w.type() === "error") bledy.push(w.text()); });
+  karta.on("pageerror", (b) => bledy.push(String(b)));
+  await karta.goto(adres);
+  await karta.waitForSelector("body[data-gotowe='1']");
+  const przed = await karta.evaluate(() => window.bajtyLosowe);
+  await karta.getByRole("button", { name: /mistrz/ }).click();
+  await karta.waitForSelector("#gra:not([hidden])");
+  const wpisy = await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+  const bajty = (await karta.evaluate(() => window.bajtyLosowe)) - przed;
+  assert.ok(bajty >= 4 * wpisy.length, `${bajty} random bytes for ${wpisy.length} moves`);
+  assert.equal((await wynikStrony(karta)).length, 3);
+  assert.deepEqual(bledy, []);
+  await kontekst.close();
+});
