@@ -16,10 +16,10 @@ const korzen = path.resolve(katalog, "../..");
 const strona = process.env.POSCIG_STRONA ?? path.join(korzen, "build/strona");
 const konsola = process.env.POSCIG_GRA ?? path.join(korzen, "build/release/poscig");
 const zrzuty = path.join(korzen, "build/strona-testy");
-// Each test's time budget: it only catches a hang, so it is some ten times
-// what the test takes here beside two busy processes, and fits a machine
-// three times slower that is busy too. The whole run has a limit of its own
-// (scripts/testuj).
+// Each test's time budget: it only catches a hang, so it is seven times
+// what the longest test takes on two cores beside two busy processes (17 s),
+// and fits a machine three times slower that is busy too. The whole run has
+// a limit of its own (scripts/testuj).
 const LIMIT = 120000;
 
 const TYPY = {
