@@ -50,9 +50,10 @@ uruchom() {
   tmux -L "$gniazdo" set-option -t gra status off >/dev/null
 }
 
-# Waits up to 5 s for a text on the screen.
+# Waits for a text on the screen, up to 15 s: only a game that never shows
+# it takes that long, even on a slow and busy machine.
 czekaj() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if ekran | grep -qF -- "$1"; then
       return 0
     fi
@@ -81,12 +82,16 @@ klik() {
 # Bytes as a terminal sends them, in hex.
 bajty() { tmux -L "$gniazdo" send-keys -t gra -H "$@"; }
 
-# The whole screen against the one expected (on standard input).
+# The whole screen against the one expected (on standard input), once it
+# has been drawn whole (up to 3 s).
 calyEkran() {
   local opis="$1" oczekiwany jest
   oczekiwany="$(cat)"
-  sleep 0.1
-  jest="$(ekran)"
+  for _ in $(seq 60); do
+    jest="$(ekran)"
+    [[ "$jest" != "$oczekiwany" ]] || break
+    sleep 0.05
+  done
   if [[ "$jest" != "$oczekiwany" ]]; then
     blad "$opis: the screen differs"
     diff <(echo "$oczekiwany") <(echo "$jest") >&2 || true
@@ -104,6 +109,16 @@ poEkranowemu() {
 wynik() {
   local ziarno="$1" wejscie="$2"
   printf '%b' "$wejscie" | "$gra" --ziarno "$ziarno" --bez-zapisu | poEkranowemu
+}
+
+# Waits until the screen is no longer the given one (after a key), up to
+# the given number of tenths of a second (15 s unless set).
+poZmianie() {
+  for _ in $(seq "${2:-150}"); do
+    [[ "$(ekran)" == "$1" ]] || return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 sprawdzWynik() {
@@ -450,7 +465,7 @@ for _ in $(seq 60); do
     klawisze 5
     ruchy=$((ruchy + 1))
   fi
-  sleep 0.1
+  poZmianie "$tekst" || blad "the master's match: a key changed nothing"
 done
 oczekiwany="$(printf '%b' "$(piec "$ruchy")0\n" | "$gra" --poziom 3 -r 1 --bez-zapisu | poEkranowemu)"
 [[ -n "$oczekiwany" ]] || blad "the master's match did not end in the dialogue"
@@ -559,8 +574,13 @@ for ziarno in 3 7 11 42; do
       klawisze x
     elif ruch="$(grep -oE 'Podpowiedz: wcisnij [0-9]' <<<"$tekst")"; then
       klawisze "${ruch: -1}"
+    else
+      sleep 0.1
+      continue
     fi
-    sleep 0.1
+    # The wait may leave the screen as it was (the computer back on its
+    # cell): half a second at most, where drawing takes milliseconds.
+    poZmianie "$tekst" 5 || true
   done
   oczekiwany="$("$gra" -g 2 -r "$ziarno" | poEkranowemu)"
   while IFS= read -r wiersz; do
@@ -584,7 +604,10 @@ ekran | grep -qxF "Poziom 1 (latwy)" && blad "the history's top and bottom both 
 klawisze Home
 czekaj "Poziom 1 (latwy)" || blad "Home does not show the top"
 klawisze Down
-sleep 0.2
+for _ in $(seq 300); do
+  [[ "$(ekran | head -1)" != "  mecze: 6" ]] || break
+  sleep 0.05
+done
 [[ "$(ekran | head -1)" == "  mecze: 6" ]] || blad "Down does not scroll by a line"
 klawisze PageDown PageDown
 czekaj "2026-01-21T12:00:00Z" || blad "PageDown does not reach the end"
@@ -653,7 +676,10 @@ czekaj "Ruchy: 0 (runda 1: 1)" || blad "a key does not go on to round 2"
 printf 'SMIECI SMIECI' >"$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_tty}')"
 czekaj "SMIECI" || blad "no garbage to clear"
 klawisze C-l
-sleep 0.3
+for _ in $(seq 300); do
+  ekran | grep -qF "SMIECI" || break
+  sleep 0.05
+done
 ekran | grep -qF "SMIECI" && blad "Ctrl-L does not draw the screen anew"
 # Esc alone leaves the help, once the wait for the rest of a sequence is
 # over.

@@ -36,7 +36,9 @@ class Stan {
     u.wywolanie.argumenty = std::move(argumenty);
     u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog_};
     u.wejscie = wejscie;
-    u.limit = std::chrono::seconds(60);
+    // 100,000 master's matches take some 13 s under the sanitizers on a
+    // busy machine.
+    u.limit = std::chrono::seconds(180);
     return uruchomZBledami(POSCIG_SCIEZKA, u);
   }
 

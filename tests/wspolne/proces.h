@@ -67,9 +67,11 @@ struct Przebieg {
   std::string bledy;          // standard error, where uruchomZBledami keeps it apart
 };
 
-// Runs the program on the whole given input, closed at its end.
+// Runs the program on the whole given input, closed at its end. The limit
+// only catches a hang: the slowest run, --analiza under the sanitizers on a
+// busy machine, takes some 6 s here, and a machine may be three times slower.
 Przebieg uruchom(const char* sciezka, std::string_view wejscie,
-                 std::chrono::milliseconds limit = std::chrono::seconds(5));
+                 std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 // The same with arguments and environment, standard error kept apart.
 // Standard input or output may come from a file instead (`< plik`, `> plik`).
@@ -78,6 +80,6 @@ struct Uruchomienie {
   std::string wejscie;
   const char* wejscieZPliku = nullptr;
   const char* wyjscieDoPliku = nullptr;
-  std::chrono::milliseconds limit = std::chrono::seconds(10);
+  std::chrono::milliseconds limit = std::chrono::seconds(60);
 };
 Przebieg uruchomZBledami(const char* sciezka, const Uruchomienie& u);

@@ -16,6 +16,11 @@ const korzen = path.resolve(katalog, "../..");
 const strona = process.env.POSCIG_STRONA ?? path.join(korzen, "build/strona");
 const konsola = process.env.POSCIG_GRA ?? path.join(korzen, "build/release/poscig");
 const zrzuty = path.join(korzen, "build/strona-testy");
+// Each test's time budget: it only catches a hang, so it is seven times
+// what the longest test takes on two cores beside two busy processes (17 s),
+// and fits a machine three times slower that is busy too. The whole run has
+// a limit of its own (scripts/testuj).
+const LIMIT = 120000;
 
 const TYPY = {
   ".html": "text/html", ".css": "text/css", ".js": "text/javascript",
@@ -160,7 +165,7 @@ const PRZYPADKI = [
 
 for (const p of PRZYPADKI) {
   test(`level ${p.poziom}, seed ${p.ziarno}: clicks give the console's counts and result`,
-    { timeout: 60000 }, async () => {
+    { timeout: LIMIT }, async () => {
       const { kontekst, karta, bledy } = await otworz(`?ziarno=${p.ziarno}`);
       await karta.getByRole("button", { name: [/latwy/, /trudny/, /mistrz/][p.poziom - 1] }).click();
       await karta.waitForSelector("#gra:not([hidden])");
@@ -171,7 +176,7 @@ for (const p of PRZYPADKI) {
     });
 }
 
-test("the same match by keyboard: digits and arrows", { timeout: 60000 }, async () => {
+test("the same match by keyboard: digits and arrows", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=3");
   await karta.keyboard.press("1");
   // Arrows first, each the cell next to the player's on the board shown.
@@ -193,7 +198,7 @@ test("the same match by keyboard: digits and arrows", { timeout: 60000 }, async 
 });
 
 test("a refused entry gives the dialogue's message; at the hard level the board stays",
-  { timeout: 30000 }, async () => {
+  { timeout: LIMIT }, async () => {
     for (const poziom of [1, 2]) {
       const { kontekst, karta, bledy } = await otworz("?ziarno=5");
       await karta.keyboard.press(String(poziom));
@@ -212,7 +217,7 @@ test("a refused entry gives the dialogue's message; at the hard level the board 
   });
 
 test("the hint marks the best cell and gives the chance, and goes when switched off",
-  { timeout: 30000 }, async () => {
+  { timeout: LIMIT }, async () => {
     const { kontekst, karta, bledy } = await otworz("?ziarno=10");
     await karta.keyboard.press("1");
     await karta.getByLabel("Podpowiedzi").check();
@@ -249,7 +254,7 @@ const PODSUMOWANIE_DWOCH = "Poziom 1 (latwy)\n" +
   "Poziom 2 (trudny): brak meczow\n";
 
 test("the history sums up two matches as --wyniki does, after a reload too; works offline",
-  { timeout: 60000 }, async () => {
+  { timeout: LIMIT }, async () => {
     const { kontekst, karta, bledy } = await otworz("?ziarno=2");
     assert.equal(await karta.locator("#wyniki").textContent(), "Brak zapisanych wynikow.\n");
     for (let mecz = 0; mecz < 2; ++mecz) {
@@ -286,7 +291,7 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     await kontekst.close();
   });
 
-test("a storage that refuses costs one notice, never the game", { timeout: 30000 }, async () => {
+test("a storage that refuses costs one notice, never the game", { timeout: LIMIT }, async () => {
   const kontekst = await przegladarka.newContext({ locale: "pl-PL" });
   await kontekst.addInitScript(() => {
     Storage.prototype.setItem = () => { throw new DOMException("pelna", "QuotaExceededError"); };
@@ -306,7 +311,7 @@ test("a storage that refuses costs one notice, never the game", { timeout: 30000
 
 for (const [nazwa, widok] of [["telefon", { width: 360, height: 640 }], ["komputer", { width: 1280, height: 800 }]]) {
   test(`no element overflows the viewport on a ${widok.width}x${widok.height} screen`,
-    { timeout: 30000 }, async () => {
+    { timeout: LIMIT }, async () => {
       const { kontekst, karta, bledy } = await otworz("?ziarno=2", widok);
       await karta.keyboard.press("1");
       await karta.getByLabel("Podpowiedzi").check();
@@ -332,7 +337,7 @@ for (const [nazwa, widok] of [["telefon", { width: 360, height: 640 }], ["komput
 // light or dark (the screenshots are kept in build/strona-testy/).
 for (const widok of [{ width: 360, height: 640 }, { width: 640, height: 360 }, { width: 1280, height: 800 }]) {
   for (const schemat of ["light", "dark"]) {
-    test(`a match is in sight at ${widok.width}x${widok.height}, ${schemat}`, { timeout: 30000 }, async () => {
+    test(`a match is in sight at ${widok.width}x${widok.height}, ${schemat}`, { timeout: LIMIT }, async () => {
       const kontekst = await przegladarka.newContext({ viewport: widok, colorScheme: schemat, locale: "pl-PL" });
       const karta = await kontekst.newPage();
       await karta.goto(`${adres}?ziarno=2`);
@@ -360,7 +365,7 @@ for (const widok of [{ width: 360, height: 640 }, { width: 640, height: 360 }, {
 // does: the wait is a button of its own, which the hint names.
 for (const ziarno of [3, 7, 42, 4294967295]) {
   test(`level 2, seed ${ziarno}: the hints followed win, the wait by its button`,
-    { timeout: 60000 }, async () => {
+    { timeout: LIMIT }, async () => {
       const { kontekst, karta, bledy } = await otworz(`?ziarno=${ziarno}`);
       await karta.locator("#podpowiedzi").check();
       await karta.getByRole("button", { name: /trudny/ }).click();
@@ -382,7 +387,7 @@ for (const ziarno of [3, 7, 42, 4294967295]) {
     });
 }
 
-test("the rules open in the page, in its language, and the match goes on", { timeout: 30000 }, async () => {
+test("the rules open in the page, in its language, and the match goes on", { timeout: LIMIT }, async () => {
   for (const [jezyk, poczatek] of [["pl-PL", "POSCIG - zasady gry"], ["en-US", "POSCIG - the rules"]]) {
     const { kontekst, karta, bledy } = await otworz("?ziarno=2", undefined, jezyk);
     await karta.locator("#poziom1").click();
@@ -411,22 +416,26 @@ test("the rules open in the page, in its language, and the match goes on", { tim
   await kontekst.close();
 });
 
-test("a level clicked before the game's core is ready starts once it is", { timeout: 30000 }, async () => {
+test("a level clicked before the game's core is ready starts once it is", { timeout: LIMIT }, async () => {
   const kontekst = await przegladarka.newContext({ locale: "pl-PL" });
   const karta = await kontekst.newPage();
+  // The core is held back until the level has been clicked.
+  let pusc;
+  const wstrzymany = new Promise((gotowe) => { pusc = gotowe; });
   await karta.route("**/poscig.wasm", async (trasa) => {
-    await new Promise((gotowe) => setTimeout(gotowe, 1500));
+    await wstrzymany;
     await trasa.continue();
   });
   await karta.goto(`${adres}?ziarno=2`, { waitUntil: "domcontentloaded" });
   await karta.locator("#poziom1").click();
   assert.equal(await karta.locator("body").getAttribute("data-gotowe"), null, "the core was ready too soon");
+  pusc();
   await karta.waitForSelector("#gra:not([hidden])");
   assert.ok((await karta.locator("#stan").textContent()).includes("Poziom 1 (latwy)"));
   await kontekst.close();
 });
 
-test("a language that cannot be had is said so, and the page keeps its own", { timeout: 30000 }, async () => {
+test("a language that cannot be had is said so, and the page keeps its own", { timeout: LIMIT }, async () => {
   // No service worker, whose own fetches the route would not see.
   const kontekst = await przegladarka.newContext({ locale: "pl-PL", serviceWorkers: "block" });
   const karta = await kontekst.newPage();
@@ -468,7 +477,7 @@ test("the manifest's icons are there, of their sizes, with a maskable one", asyn
 // The back button closes the rules, then goes to the level choice, which
 // offers the match back as it stood; forward goes back to it too. The page
 // is never left.
-test("the back button and the rules never lose a match in progress", { timeout: 30000 }, async () => {
+test("the back button and the rules never lose a match in progress", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=10");
   await karta.keyboard.press("1");
   await pole(karta, 6).click();
@@ -518,17 +527,19 @@ test("the back button and the rules never lose a match in progress", { timeout: 
 });
 
 // Text at 200 % (the browser's text size): the cell's number and the pieces'
-// letters never overlap, and stay inside their cell, in a capture too.
-test("text at 200 % never overlaps the cell numbers and letters", { timeout: 30000 }, async () => {
+// letters never overlap, and stay inside their cell, in a capture too. Each
+// board is measured as a move draws it, the capture that ends round 1 (kept
+// a moment) and the one that ends the match among them; one picture of the
+// board at the end, or of the one that failed.
+test("text at 200 % never overlaps the cell numbers and letters", { timeout: LIMIT }, async () => {
   for (const widok of [{ width: 360, height: 640 }, { width: 1280, height: 800 }]) {
     const { kontekst, karta, bledy } = await otworz("?ziarno=1", widok);
     await karta.addStyleTag({ content: "html { font-size: 200%; }" });
     await karta.keyboard.press("1");
-    // Round 1 ends with both pieces on one cell, kept a moment.
-    let nakladki = [];
-    for (let i = 0; i < 40 && nakladki.length === 0 && await karta.locator("#stan").textContent()
-      .then((t) => t.includes("runda 1")); ++i) {
-      await gotowa(karta);
+    await gotowa(karta);
+    const nakladki = [];
+    let zlapania = 0;
+    for (let krok = 0; krok < 100; ++krok) {
       const pola = await karta.evaluate(() => [...document.querySelectorAll("#plansza button")].map((b) => {
         const r = (e) => { const p = e.getBoundingClientRect(); return [p.left, p.top, p.right, p.bottom]; };
         return { pole: r(b), numer: r(b.querySelector(".numer")), litery: [...b.querySelectorAll(".K, .T")].map(r) };
@@ -541,16 +552,20 @@ test("text at 200 % never overlaps the cell numbers and letters", { timeout: 300
         }
         if (!wewnatrz(p.numer, p.pole)) nakladki.push(`cell ${i + 1} number`);
       });
-      await karta.locator("#plansza").screenshot({ path: path.join(zrzuty, `tekst-200-${widok.width}x${widok.height}.png`) });
+      zlapania += pola.some((p) => p.litery.length === 2) ? 1 : 0;
+      if (nakladki.length > 0 || await koniecMeczu(karta)) break;
       await karta.keyboard.press("5");
     }
+    await karta.locator("#plansza").screenshot({ path: path.join(zrzuty, `tekst-200-${widok.width}x${widok.height}.png`) });
     assert.deepEqual(nakladki, [], `${widok.width}x${widok.height}`);
+    assert.ok(await koniecMeczu(karta), "the match did not end");
+    assert.equal(zlapania, 2, "both captures measured");
     assert.deepEqual(bledy, []);
     await kontekst.close();
   }
 });
 
-test("a double tap makes one move, and the computer's move is seen", { timeout: 30000 }, async () => {
+test("a double tap makes one move, and the computer's move is seen", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=2");
   await karta.getByRole("button", { name: /latwy/ }).click();
   await pole(karta, 5).dblclick();
@@ -566,7 +581,7 @@ test("a double tap makes one move, and the computer's move is seen", { timeout: 
   await kontekst.close();
 });
 
-test("a bad seed gets the console's words, and the matches are random", { timeout: 30000 }, async () => {
+test("a bad seed gets the console's words, and the matches are random", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=12a");
   assert.equal(await karta.locator("#uwaga").textContent(),
     "niepoprawne ziarno '12a': oczekiwano liczby od 0 do 4294967295");
@@ -577,7 +592,7 @@ test("a bad seed gets the console's words, and the matches are random", { timeou
 });
 
 test("the master level is worked out off the page's thread, and its hint is its strategy",
-  { timeout: 60000 }, async () => {
+  { timeout: LIMIT }, async () => {
     const { kontekst, karta, bledy } = await otworz("?ziarno=1");
     await karta.locator("#podpowiedzi").check();
     await karta.getByRole("button", { name: /mistrz/ }).click();
@@ -594,7 +609,7 @@ test("the master level is worked out off the page's thread, and its hint is its 
   });
 
 test("in an English browser the page speaks English from the same catalog, and switches",
-  { timeout: 60000 }, async () => {
+  { timeout: LIMIT }, async () => {
     const { kontekst, karta, bledy } = await otworz("?ziarno=2", undefined, "en-US");
     assert.equal(await karta.locator("html").getAttribute("lang"), "en");
     await karta.getByRole("button", { name: /easy/ }).click();
@@ -627,7 +642,7 @@ test("in an English browser the page speaks English from the same catalog, and s
 for (const [jezyk, schemat, widok] of [["pl-PL", "light", { width: 1280, height: 800 }],
   ["en-US", "dark", { width: 360, height: 640 }]]) {
   test(`axe-core finds no violation in any state (${jezyk}, ${schemat}, ${widok.width}x${widok.height})`,
-    { timeout: 120000 }, async () => {
+    { timeout: LIMIT }, async () => {
       const kontekst = await przegladarka.newContext({ viewport: widok, locale: jezyk, colorScheme: schemat });
       const karta = await kontekst.newPage();
       await karta.goto(`${adres}?ziarno=2`);
@@ -657,7 +672,7 @@ for (const [jezyk, schemat, widok] of [["pl-PL", "light", { width: 1280, height:
     });
 }
 
-test("a new version served replaces the kept files; the old ones go", { timeout: 60000 }, async () => {
+test("a new version served replaces the kept files; the old ones go", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await otworz();
   await karta.waitForFunction(() => navigator.serviceWorker.controller !== null);
   assert.equal((await karta.evaluate(() => caches.keys())).length, 1);
@@ -674,10 +689,10 @@ test("a new version served replaces the kept files; the old ones go", { timeout:
     });
     // The new worker keeps the files anew and drops the old version's.
     // The old version's files go once the new worker is active.
-    const pamieci = () => karta.evaluate(() => caches.keys());
-    for (let proba = 0; proba < 50 && (await pamieci()).length > 1; ++proba) {
-      await karta.waitForTimeout(100);
-    }
+    // (Until the test's budget runs out.)
+    await karta.evaluate(async () => {
+      while ((await caches.keys()).length > 1) await new Promise((dalej) => setTimeout(dalej, 100));
+    });
     assert.deepEqual(await karta.evaluate(() => caches.keys()), ["poscig-nowa-wersja-testu"]);
     // The new version's files, not the old ones from the HTTP cache.
     assert.match(await karta.evaluate(async () => (await caches.match("gra.js")).text()),
