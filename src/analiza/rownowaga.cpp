@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analiza/dokladnosc.h"
 #include "analiza/graMacierzowa.h"
 #include "plansza/pole.h"
 
@@ -12,8 +13,6 @@ namespace {
 // go deeper than the cap.
 constexpr double zbieznosc = 1e-15;
 constexpr int najglebiej = 4000;
-
-using Wartosci = std::array<std::array<double, 10>, 10>;
 
 // Solves the game of one state: the player on t chooses among its reach
 // (rows), the computer on k among its (columns); `wyplata(t', c')` is what
@@ -156,8 +155,8 @@ Zasieg zasieg(int pole) {
   return z;
 }
 
-double wartoscZlapania(int zapas) {
-  return zapas >= 2 ? 1.0 : (zapas == 1 ? 0.5 : 0.0);
+double wartoscZlapania(int zapasPrzed) {
+  return zapasPrzed >= 2 ? 1.0 : (zapasPrzed == 1 ? 0.5 : 0.0);
 }
 
 Rownowaga::Rownowaga() {
@@ -180,15 +179,17 @@ Rownowaga::Rownowaga() {
 
   // Round 1: from the depth on, a catch is worth round 2's converged value
   // whenever it comes, and so is every state.
-  const double poKoncu = runda2(glebokoscRund, 9, 1).wartosc;
+  const double poKoncu = runda2(glebokoscRund, startRundy2.komputer, startRundy2.ty).wartosc;
   runda1_.resize(static_cast<std::size_t>(glebokoscRund) + 1);
   for (int n = glebokoscRund - 1; n >= 0; --n) {
     const WarstwaRownowagi& nastepna = runda1_[static_cast<std::size_t>(n) + 1];
     const bool ostatnia = n == glebokoscRund - 1;
-    runda1_[static_cast<std::size_t>(n)] = warstwa(runda2(n + 1, 9, 1).wartosc, [&](int k, int t) {
-      return ostatnia ? poKoncu
-                      : nastepna[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)].wartosc;
-    });
+    runda1_[static_cast<std::size_t>(n)] =
+        warstwa(runda2(n + 1, startRundy2.komputer, startRundy2.ty).wartosc, [&](int k, int t) {
+          return ostatnia
+                     ? poKoncu
+                     : nastepna[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)].wartosc;
+        });
   }
   runda1_.back() = zWartoscia(runda1_[runda1_.size() - 2], poKoncu);
 }
@@ -252,8 +253,8 @@ const StanRownowagi& Rownowaga::runda1(int ruchy, int k, int t) const {
                 [static_cast<std::size_t>(t)];
 }
 
-const StanRownowagi& Rownowaga::runda2(int zapas, int k, int t) const {
-  const int d = std::clamp(zapas, 0, glebokosc());
+const StanRownowagi& Rownowaga::runda2(int zapasPrzed, int k, int t) const {
+  const int d = std::clamp(zapasPrzed, 0, glebokosc());
   return runda2_[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)]
                 [static_cast<std::size_t>(t)];
 }
@@ -334,7 +335,7 @@ WynikRownowagi wynikRownowagi(const Rownowaga& r) {
       }
     }
     ruchy2[0] = nowe;
-    if (zmiana < 1e-13) {
+    if (zmiana < zmianaZnikoma) {
       break;
     }
   }
@@ -357,13 +358,13 @@ WynikRownowagi wynikRownowagi(const Rownowaga& r) {
     }
   }
   const auto start = [&](const std::vector<Liczby>& v, int zapas) {
-    return v[i(std::min(zapas, glebokosc))][9][1];
+    return v[i(std::min(zapas, glebokosc))][i(startRundy2.komputer)][i(startRundy2.ty)];
   };
   // Round 1 forward from its start: where the play stands after n moves,
   // and the chance that it ends with the n-th.
   WynikRownowagi w;
   Liczby masa{};
-  masa[1][9] = 1.0;
+  masa[i(startRundy1.komputer)][i(startRundy1.ty)] = 1.0;
   for (int n = 0; n < glebokosc; ++n) {
     Liczby dalej{};
     double konczy = 0.0;

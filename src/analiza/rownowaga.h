@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "mecz/strategia.h"
+#include "plansza/pole.h"
 
 // One state's solution.
 struct StanRownowagi {
@@ -41,7 +42,11 @@ class Rownowaga final : public StrategiaKomputera {
   [[nodiscard]] std::vector<double> dane() const;
 
   // The value of the match, v*: the player's expected score from the start.
-  [[nodiscard]] double wartosc() const { return runda1_[0][1][9].wartosc; }
+  [[nodiscard]] double wartosc() const {
+    return runda1_[0][static_cast<std::size_t>(startRundy1.komputer)]
+                  [static_cast<std::size_t>(startRundy1.ty)]
+                      .wartosc;
+  }
   // The depth beyond which the layers no longer change.
   [[nodiscard]] int glebokosc() const { return static_cast<int>(runda2_.size()) - 1; }
 
@@ -50,7 +55,7 @@ class Rownowaga final : public StrategiaKomputera {
   // slack of 0 or less (the match already lost), the last layer's play
   // with the value 0.
   [[nodiscard]] const StanRownowagi& runda1(int ruchy, int k, int t) const;
-  [[nodiscard]] const StanRownowagi& runda2(int zapas, int k, int t) const;
+  [[nodiscard]] const StanRownowagi& runda2(int zapasPrzed, int k, int t) const;
   // The state of a turn as a match knows it.
   [[nodiscard]] const StanRownowagi& stan(int runda, int k, int t, int ruchy,
                                           int ruchyUcieczki) const {
@@ -84,8 +89,11 @@ WynikRownowagi wynikRownowagi(const Rownowaga& r);
 // left given to the likeliest cell.
 std::array<std::int32_t, 10> wagiRozkladu(const std::array<double, 10>& rozklad);
 
-// What a catch is worth in round 2 with slack `zapas` left before it.
-double wartoscZlapania(int zapas);
+// What a catch is worth in round 2 with `zapasPrzed` left before the
+// catching move (round 1's count minus round 2's so far): 1 from 2 on, 1/2
+// at 1 (the catch makes the counts equal), 0 below. After the move the
+// slack is one less: see the hard level's `koniec`.
+double wartoscZlapania(int zapasPrzed);
 
 // The image of a cell under one of the board's eight symmetries (0: none;
 // then the rotations and the reflections), acting on its row and column.

@@ -1,5 +1,7 @@
 #include "analiza/rozwiazanie.h"
 
+#include "analiza/dokladnosc.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -35,12 +37,14 @@ void dodaj(Para& suma, double waga, const Para& v) {
   suma.remis += waga * v.remis;
 }
 
-// What catching the computer in round 2 is worth with the slack left.
-Para koniec(int zapas) {
-  if (zapas > 0) {
+// What catching the computer in round 2 is worth with `zapasPo` left after
+// the catching move (round 1's count minus round 2's, the catch counted):
+// a win above 0, a draw at 0.
+Para koniec(int zapasPo) {
+  if (zapasPo > 0) {
     return {1.0, 0.0};
   }
-  return zapas == 0 ? Para{0.0, 1.0} : Para{0.0, 0.0};
+  return zapasPo == 0 ? Para{0.0, 1.0} : Para{0.0, 0.0};
 }
 
 // Where the computer goes this turn, for the player's guess of its cell.
@@ -112,7 +116,9 @@ std::array<int, 10> kolejnosc(int preferowany) {
 
 // Best play's chances in round 2, from its start, after round 1's count.
 Para wartoscPogoni(const Rozwiazanie& r, int ruchyUcieczki) {
-  return r.mecz2[nr(std::min(ruchyUcieczki, r.zapasy))][9][1][0].wartosc;
+  return r
+      .mecz2[nr(std::min(ruchyUcieczki, r.zapasy))][nr(startRundy2.komputer)][nr(startRundy2.ty)][0]
+      .wartosc;
 }
 
 // The best legal move in round 1 with c moves made, for the computer's move q.
@@ -226,7 +232,7 @@ void oczekiwanaUcieczki(Rozwiazanie& r) {
         r.ruch1[nr(k)][nr(t)] = ruch;
       }
     }
-    if (zmiana < 1e-13) {
+    if (zmiana < zmianaZnikoma) {
       return;
     }
   }
@@ -279,7 +285,7 @@ void oczekiwanaPogoni(Rozwiazanie& r) {
         r.oczekiwana2[nr(k)][nr(t)] = v[0];
       }
     }
-    if (zmiana < 1e-13) {
+    if (zmiana < zmianaZnikoma) {
       return;
     }
   }
@@ -300,11 +306,11 @@ void meczPogoni(Rozwiazanie& r) {
       }
     }
     if (d >= 2) {
-      const Para a = r.mecz2[nr(d)][9][1][0].wartosc;
-      const Para b = r.mecz2[nr(d - 1)][9][1][0].wartosc;
+      const Para a = r.mecz2[nr(d)][nr(startRundy2.komputer)][nr(startRundy2.ty)][0].wartosc;
+      const Para b = r.mecz2[nr(d - 1)][nr(startRundy2.komputer)][nr(startRundy2.ty)][0].wartosc;
       // Rounding moves a settled value by about 1e-15 a layer.
-      const bool staly =
-          std::abs(a.wygrana - b.wygrana) < 1e-13 && std::abs(a.remis - b.remis) < 1e-13;
+      const bool staly = std::abs(a.wygrana - b.wygrana) < zmianaZnikoma &&
+                         std::abs(a.remis - b.remis) < zmianaZnikoma;
       stale = staly ? stale + 1 : 0;
       if (stale == 3) {
         r.zapasy = d;
@@ -452,7 +458,7 @@ Rozwiazanie rozwiaz(const Model& model) {
 }
 
 Para szanseMeczu(const Rozwiazanie& r) {
-  return r.mecz1[0][1][9].wartosc;
+  return r.mecz1[0][nr(startRundy1.komputer)][nr(startRundy1.ty)].wartosc;
 }
 
 Decyzja najlepszyRuch(const Rozwiazanie& r, const Sytuacja& s) {

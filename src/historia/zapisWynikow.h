@@ -41,9 +41,6 @@ class ZapisWynikow {
   // warning that says how many records were not kept.
   std::string zakonczPoSygnale();
 
-  // How many records wait for the lock to free.
-  std::size_t czekajace() const { return czekajace_.size(); }
-
  private:
   std::string zapiszCzekajace(const Czekanie& czekanie, bool koniec);
 

@@ -103,15 +103,15 @@ void Mecz::koniecRundy(Zdarzenia& zdarzenia) {
     return;
   }
   // Round 2 from fixed cells: the computer on 9, the player on 1.
-  komputer_.setPole(9);
-  ty_.setPole(1);
+  komputer_.setPole(startRundy2.komputer);
+  ty_.setPole(startRundy2.ty);
   widok_.runda = 2;
   widok_.ruchyUcieczki = widok_.ruchy;
   widok_.ruchy = 0;
-  widok_.komputer = 9;
-  widok_.ty = 1;
+  widok_.komputer = startRundy2.komputer;
+  widok_.ty = startRundy2.ty;
   widok_.odmowyOdPlanszy = 0;
   zdarzenia.dodaj(zdarzenie(RodzajZdarzenia::zmianaRol));
-  zdarzenia.dodaj(plansza(9, 1));
+  zdarzenia.dodaj(plansza(startRundy2.komputer, startRundy2.ty));
   nowaTura();
 }
