@@ -272,7 +272,7 @@ class Strona {
   }
 
   async zacznij(poziom) {
-    if (poziom === 3) {
+    if (this.modul.graRownowage(poziom)) {
       this.komunikaty.pokaz([() => tlumacz("Mistrz obmysla swoja strategie...")]);
       $("komunikaty").hidden = false;
       try {

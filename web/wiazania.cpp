@@ -339,6 +339,13 @@ std::string nazwa(int numerPoziomu) {
   return poziom ? nazwaPoziomu(*poziom) : "";
 }
 
+// Whether the level numbered `numerPoziomu` plays the master's equilibrium,
+// which the page must then have worked out first.
+bool graRownowage(int numerPoziomu) {
+  const std::optional<Poziom> poziom = poziomONumerze(numerPoziomu);
+  return poziom && opis(*poziom).komputer == RuchKomputera::rownowaga;
+}
+
 // The line that confirms the level numbered `numerPoziomu`.
 std::string potwierdzenie(int numerPoziomu) {
   const std::optional<Poziom> poziom = poziomONumerze(numerPoziomu);
@@ -418,6 +425,7 @@ EMSCRIPTEN_BINDINGS(poscig) {
   emscripten::function("nazwaPoziomu", &nazwa);
   emscripten::function("zlapanie", &zlapanie);
   emscripten::function("potwierdzenie", &potwierdzenie);
+  emscripten::function("graRownowage", &graRownowage);
   emscripten::function("wynik", &wynik);
   emscripten::function("podsumowanieHistorii", &podsumowanieHistorii);
   emscripten::function("wierszHistorii", &wierszHistorii);
