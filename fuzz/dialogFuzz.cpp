@@ -230,8 +230,9 @@ std::string bezPodpowiedzi(const std::string& wyjscie) {
   for (std::size_t i = 0; i < wiersze.size(); ++i) {
     if (i + 1 < wiersze.size() && wiersze[i + 1] == pytanie) {
       // Followed by a line, so it ends with its newline.
-      if (!podpowiedz(wiersze[i].substr(0, wiersze[i].size() - 1))) {
-        blad("a move prompt without a hint before it", wiersze[i]);
+      const std::string_view wiersz = wiersze[i].substr(0, wiersze[i].size() - 1);
+      if (!podpowiedz(wiersz)) {
+        blad("a move prompt without a hint before it; there", wiersz);
       }
       continue;
     }
