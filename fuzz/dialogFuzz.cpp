@@ -257,9 +257,9 @@ std::string bezPodpowiedzi(const std::string& wyjscie) {
   blad("the dialogue with hints, less its hint lines, differs; there", wiersz(zPodpowiedziami));
 }
 
-// The exact solutions, the master's equilibrium among them (seconds to work
-// out): made once, before the first input, and holding nothing that a
-// dialogue changes.
+// The exact solutions, the master's equilibrium among them (too slow to work
+// out for every input): made once, before the first input, and holding
+// nothing that a dialogue changes.
 Rozwiazania& rozwiazania() {
   static Rozwiazania r;
   return r;
@@ -280,6 +280,7 @@ std::string dialog(const std::string& wejscie, ZrodloWpisow& wpisy) {
 
 }  // namespace
 
+// The equilibrium is worked out here, before libFuzzer times any input.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   rozwiazania().mistrza();
   return 0;
