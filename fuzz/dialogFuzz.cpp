@@ -1,9 +1,11 @@
-// Runs the whole dialogue (menu and both levels) on arbitrary bytes as the
-// standard input, and checks what must hold for every input: the dialogue
-// returns with status 0, every line written is one of the game's own, and
-// every board is three rows of three cells and an empty line, with at most
-// one "K" and one "T". The same input is then played with hints, which may
-// add only hint lines.
+// Runs the whole dialogue (menu and all three levels) on arbitrary bytes as
+// the standard input, and checks what must hold for every input: the
+// dialogue returns with status 0, every line written is one of the game's
+// own, and every board is three rows of three cells and an empty line, with
+// at most one "K" and one "T". The same input is then played with hints from
+// the same seed: every move prompt must follow one hint line, and without
+// those lines the dialogue must be, byte for byte, the one without hints.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "konsola/menu.h"
 #include "konsola/podpowiedzi.h"
@@ -48,6 +51,7 @@ bool tekstGry(std::string_view w) {
       "Podaj odpowiednia liczbe: 1, jesli chcesz latwy poziom trudnosci; 2, jesli trudny.",
       "Latwy? OK, jedziemy.",
       "Trudny? OK, jedziemy.",
+      "Mistrz? OK, jedziemy.",
       "Takiego poziomu chyba nie ma.",
       "Podaj numer pola, w ktore chcesz sie przesunac.",
       "Ten ruch nie jest dozwolony.",
@@ -90,17 +94,100 @@ bool wierszPlanszy(std::string_view w, int r, int& k, int& t) {
   return true;
 }
 
-// A hint: "Podpowiedz: pole C; ..." or a refused entry, then the chance.
-bool podpowiedz(std::string_view w) {
-  constexpr std::string_view koniec = "; wygrana przy najlepszej grze: ";
-  const bool ruch =
-      (w.size() > 19 && w.starts_with("Podpowiedz: pole ") && w[17] >= '1' && w[17] <= '9' &&
-       w.substr(18).starts_with(koniec)) ||
-      w.starts_with(std::string("Podpowiedz: wpis odrzucony (np. 0)") + std::string(koniec));
-  return ruch && w.ends_with("%.");
+// Whether `w` is a percentage as the hints write it: digits, a separator
+// and two more, then "%.".
+bool procent(std::string_view w) {
+  if (w.size() < 6 || !w.ends_with("%.")) {
+    return false;
+  }
+  w.remove_suffix(2);
+  const std::size_t przecinek = w.size() - 3;
+  if (w[przecinek] != '.' && w[przecinek] != ',') {
+    return false;
+  }
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (i != przecinek && (w[i] < '0' || w[i] > '9')) {
+      return false;
+    }
+  }
+  return true;
 }
 
-void sprawdzWyjscie(const std::string& wyjscie, bool zPodpowiedziami) {
+// Whether `w` starts with a cell (1 to 9); it is then taken off.
+bool pole(std::string_view& w) {
+  if (w.empty() || w[0] < '1' || w[0] > '9') {
+    return false;
+  }
+  w.remove_prefix(1);
+  return true;
+}
+
+// Whether `w` starts with `poczatek`; it is then taken off.
+bool zdejmij(std::string_view& w, std::string_view poczatek) {
+  if (!w.starts_with(poczatek)) {
+    return false;
+  }
+  w.remove_prefix(poczatek.size());
+  return true;
+}
+
+// The master's advice before its figure: one cell; cells of equal chances
+// ("pole 2, 4 albo 6, kazde z szansa 1/3"); or cells with their chances
+// ("losuj pole: 2 (25,0%), 4 (75,0%)").
+bool radaMistrza(std::string_view w) {
+  if (zdejmij(w, "losuj pole: ")) {
+    for (bool pierwsze = true; !w.empty(); pierwsze = false) {
+      if ((!pierwsze && !zdejmij(w, ", ")) || !pole(w) || !zdejmij(w, " (")) {
+        return false;
+      }
+      const std::size_t koniec = w.find("%)");
+      if (koniec == std::string_view::npos || koniec == 0) {
+        return false;
+      }
+      w.remove_prefix(koniec + 2);
+    }
+    return true;
+  }
+  if (!zdejmij(w, "pole ") || !pole(w)) {
+    return false;
+  }
+  if (w.empty()) {
+    return true;
+  }
+  int ile = 1;
+  while (zdejmij(w, ", ")) {
+    if (!pole(w)) {
+      return false;
+    }
+    ++ile;
+  }
+  if (!zdejmij(w, " albo ") || !pole(w)) {
+    return false;
+  }
+  return w == ", kazde z szansa 1/" + std::to_string(ile + 1);
+}
+
+// A hint line: at levels 1 and 2 "Podpowiedz: pole C" or a refused entry,
+// then the chance of a win; at the master's, its advice and the expected
+// score.
+bool podpowiedz(std::string_view w) {
+  constexpr std::string_view szansa = "; wygrana przy najlepszej grze: ";
+  constexpr std::string_view wynik = "; oczekiwany wynik przy najlepszej grze obu stron: ";
+  if (!zdejmij(w, "Podpowiedz: ")) {
+    return false;
+  }
+  if (const std::size_t i = w.find(szansa); i != std::string_view::npos) {
+    std::string_view rada = w.substr(0, i);
+    return procent(w.substr(i + szansa.size())) &&
+           (rada == "wpis odrzucony (np. 0)" ||
+            (zdejmij(rada, "pole ") && pole(rada) && rada.empty()));
+  }
+  const std::size_t i = w.find(wynik);
+  return i != std::string_view::npos && procent(w.substr(i + wynik.size())) &&
+         radaMistrza(w.substr(0, i));
+}
+
+void sprawdzWyjscie(const std::string& wyjscie) {
   if (!wyjscie.empty() && wyjscie.back() != '\n') {
     blad("output ends inside a line", wyjscie.substr(wyjscie.rfind('\n') + 1));
   }
@@ -121,33 +208,94 @@ void sprawdzWyjscie(const std::string& wyjscie, bool zPodpowiedziami) {
       if (k != 1 || t > 1) {
         blad("a board has not one K and at most one T", w);
       }
-    } else if (!tekstGry(w) && !(zPodpowiedziami && podpowiedz(w))) {
+    } else if (!tekstGry(w)) {
       blad("a line that is none of the game's", w);
     }
   }
 }
 
-}  // namespace
+// The dialogue with hints less its hint lines: the line before every move
+// prompt, which must be a hint. Whatever else the hints added stays, for the
+// comparison with the dialogue without them to find.
+std::string bezPodpowiedzi(const std::string& wyjscie) {
+  constexpr std::string_view pytanie = "Podaj numer pola, w ktore chcesz sie przesunac.\n";
+  std::vector<std::string_view> wiersze;  // each with its newline, if it has one
+  for (std::size_t poczatek = 0; poczatek < wyjscie.size();) {
+    const std::size_t koniec = std::min(wyjscie.find('\n', poczatek), wyjscie.size() - 1) + 1;
+    wiersze.emplace_back(wyjscie.data() + poczatek, koniec - poczatek);
+    poczatek = koniec;
+  }
+  std::string reszta;
+  reszta.reserve(wyjscie.size());
+  for (std::size_t i = 0; i < wiersze.size(); ++i) {
+    if (i + 1 < wiersze.size() && wiersze[i + 1] == pytanie) {
+      // Followed by a line, so it ends with its newline.
+      const std::string_view wiersz = wiersze[i].substr(0, wiersze[i].size() - 1);
+      if (!podpowiedz(wiersz)) {
+        blad("a move prompt without a hint before it; there", wiersz);
+      }
+      continue;
+    }
+    reszta += wiersze[i];
+  }
+  return reszta;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
-  KonsolaTestowa konsola(std::string(reinterpret_cast<const char*>(dane), rozmiar));
-  // A fixed seed at every match, so that a finding replays exactly.
+// Where the two dialogues part: the first line that differs, from each.
+[[noreturn]] void rozne(const std::string& bez, const std::string& zPodpowiedziami) {
+  std::size_t i = 0;
+  while (i < bez.size() && i < zPodpowiedziami.size() && bez[i] == zPodpowiedziami[i]) {
+    ++i;
+  }
+  const std::size_t poczatek = i == 0 ? 0 : bez.rfind('\n', i - 1) + 1;
+  const auto wiersz = [poczatek](const std::string& s) {
+    return std::string_view(s).substr(std::min(poczatek, s.size()),
+                                      s.find('\n', poczatek) - std::min(poczatek, s.size()));
+  };
+  std::fprintf(stderr, "without hints, at byte %zu: \"%.*s\"\n", i,
+               static_cast<int>(wiersz(bez).size()), wiersz(bez).data());
+  blad("the dialogue with hints, less its hint lines, differs; there", wiersz(zPodpowiedziami));
+}
+
+// The exact solutions, the master's equilibrium among them (too slow to work
+// out for every input): made once, before the first input, and holding
+// nothing that a dialogue changes.
+Rozwiazania& rozwiazania() {
+  static Rozwiazania r;
+  return r;
+}
+
+// The whole dialogue on `wejscie`, with a fixed seed at every match (the
+// master's draws too), so that a finding replays exactly and both runs of
+// an input meet the same draws. Returns what it wrote.
+std::string dialog(const std::string& wejscie, ZrodloWpisow& wpisy) {
+  KonsolaTestowa konsola(wejscie);
   LosowanieC los(20261215u);
-  WpisyZKonsoli wpisy;
-  if (menuGlowne(los, wpisy) != 0) {
+  const UstawieniaMenu ustawienia{std::nullopt, &rozwiazania().mistrza(), nullptr};
+  if (menuGlowne(los, wpisy, {}, ustawienia) != 0) {
     blad("the dialogue ended with a status other than 0", "");
   }
-  sprawdzWyjscie(konsola.wyjscie(), false);
+  return konsola.wyjscie();
+}
 
-  // The same input with a hint before every move prompt: the solution is
-  // made once, and it holds nothing that a dialogue changes.
-  static Rozwiazania rozwiazania;
-  static WpisyZPodpowiedziami podpowiedzi(rozwiazania);
-  LosowanieC los2(20261215u);
-  KonsolaTestowa konsola2(std::string(reinterpret_cast<const char*>(dane), rozmiar));
-  if (menuGlowne(los2, podpowiedzi) != 0) {
-    blad("the dialogue with hints ended with a status other than 0", "");
+}  // namespace
+
+// The equilibrium is worked out here, before libFuzzer times any input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  rozwiazania().mistrza();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
+  const std::string wejscie(reinterpret_cast<const char*>(dane), rozmiar);
+  WpisyZKonsoli wpisy;
+  const std::string bez = dialog(wejscie, wpisy);
+  sprawdzWyjscie(bez);
+
+  WpisyZPodpowiedziami podpowiedzi(rozwiazania());
+  const std::string zPodpowiedziami = bezPodpowiedzi(dialog(wejscie, podpowiedzi));
+  if (zPodpowiedziami != bez) {
+    rozne(bez, zPodpowiedziami);
   }
-  sprawdzWyjscie(konsola2.wyjscie(), true);
   return 0;
 }
