@@ -42,8 +42,9 @@ constexpr int szerokoscPlanszy = 3 * szerokoscPola + 1;
 constexpr int wierszLegendy = 1;
 constexpr int wierszPlanszy = 2;
 constexpr int wierszStanu = wierszPlanszy + 3 * wysokoscPola + 1;
-// From this width on, the text under the board lines up with the board.
-constexpr int kolumnyWyrownania = 60;
+// From this width on, the text stands beside the board (at least 80
+// columns of it); below, it runs under the board across the whole width.
+constexpr int kolumnyObok = szerokoscPlanszy + 3 + 80;
 // The help's column of keys.
 constexpr int szerokoscKlawisza = 12;
 
@@ -106,7 +107,12 @@ class Ekran {
   void wykonaj(Czynnosc czynnosc);
 
   [[nodiscard]] bool zaMaly() const { return LINES < minWierszy || COLS < minKolumn; }
-  [[nodiscard]] int lewy() const;
+  // Where the board and the text go: beside each other when the terminal
+  // is wide, the text below the board otherwise.
+  [[nodiscard]] bool obok() const { return COLS >= kolumnyObok; }
+  [[nodiscard]] int x0Planszy() const { return obok() ? 1 : (COLS - szerokoscPlanszy) / 2; }
+  [[nodiscard]] int xTekstu() const { return obok() ? szerokoscPlanszy + 3 : 0; }
+  [[nodiscard]] int yTekstu() const { return obok() ? wierszPlanszy : wierszStanu; }
   [[nodiscard]] std::vector<std::string> wierszeTekstu() const;
   // The rows of the help or the history above its key line.
   [[nodiscard]] int widoczneWierszeTekstu() const {
@@ -328,7 +334,7 @@ void Ekran::mysz() {
   if ((mysz_.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) == 0) {
     return;
   }
-  const int x = mysz_.x - (COLS - szerokoscPlanszy) / 2;
+  const int x = mysz_.x - x0Planszy();
   const int y = mysz_.y - wierszPlanszy;
   // Inside a cell's frame, not on it, and on the board.
   if (x <= 0 || y <= 0 || x >= szerokoscPlanszy - 1 || y >= 3 * wysokoscPola ||
@@ -385,17 +391,13 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
   }
 }
 
-int Ekran::lewy() const {
-  return COLS >= kolumnyWyrownania ? (COLS - szerokoscPlanszy) / 2 : 0;
-}
-
 void Ekran::rysuj() {
   erase();
   if (zaMaly()) {
     // The request fits the width there is.
     int y = 0;
     for (const std::string& w :
-         zawin(prosbaOWiekszyTerminal(minKolumn, minWierszy), std::max(COLS, 1))) {
+         zawin(prosbaOWiekszyTerminal(COLS, LINES, minKolumn, minWierszy), std::max(COLS, 1))) {
       mvaddnstr(y++, 0, w.c_str(), COLS);
     }
   } else if (stan_ == Stan::pomoc || stan_ == Stan::wyniki) {
@@ -436,12 +438,12 @@ std::vector<std::string> Ekran::wierszeTekstu() const {
       wiersze.push_back(w);
       continue;
     }
+    // A row of the list keeps its columns' spacing; its rest goes on
+    // further in.
     const std::size_t wciecie = w.find_first_not_of(' ');
-    const std::string przed(wciecie == std::string::npos ? 0 : wciecie, ' ');
-    bool pierwszy = true;
-    for (const std::string& czesc : zawin(w, COLS - static_cast<int>(przed.size()) - 2)) {
-      wiersze.push_back(przed + (pierwszy ? "" : "  ") + czesc);
-      pierwszy = false;
+    for (std::string& czesc :
+         zawinWiersz(w, COLS, static_cast<int>(wciecie == std::string::npos ? 0 : wciecie) + 2)) {
+      wiersze.push_back(std::move(czesc));
     }
   }
   return wiersze;
@@ -464,8 +466,8 @@ void Ekran::rysujTekst() {
 }
 
 void Ekran::rysujPlansze() {
-  mvaddstr(0, (COLS - 6) / 2, "POSCIG");
-  const int x0 = (COLS - szerokoscPlanszy) / 2;
+  const int x0 = x0Planszy();
+  mvaddstr(0, obok() ? x0 + (szerokoscPlanszy - 6) / 2 : (COLS - 6) / 2, "POSCIG");
   for (int r = 0; r <= 3; ++r) {
     for (int x = 0; x < szerokoscPlanszy; ++x) {
       mvaddch(wierszPlanszy + r * wysokoscPola, x0 + x,
@@ -531,7 +533,7 @@ void Ekran::rysujPole(int pole, int x0, int komputer, int ty, int najlepsze) {
 }
 
 void Ekran::rysujStan() {
-  const int x = lewy();
+  const int x = xTekstu();
   const int szerokosc = COLS - x;
   std::vector<std::string> wiersze;
   const auto dodaj = [&](const std::string& tekst) {
@@ -545,14 +547,19 @@ void Ekran::rysujStan() {
   } else {
     // The legend above the board, where it fits.
     if (const std::string l = legenda(podpowiedz_ && stan_ == Stan::gra);
-        static_cast<int>(l.size()) <= szerokosc) {
-      mvaddstr(wierszLegendy, x, l.c_str());
+        static_cast<int>(l.size()) <= COLS - x0Planszy()) {
+      mvaddstr(wierszLegendy, x0Planszy(), l.c_str());
     }
     const Sytuacja& s = sesja_.mecz().sytuacja();
     const bool koniecRundy = stan_ == Stan::zlapanie || stan_ == Stan::poMeczu;
     dodaj(wierszStanuMeczu(s.poziom, koniecRundy ? zlapanie_.runda : s.runda));
     if (!koniecRundy) {  // at a round's end the capture's line gives the count
       dodaj(wierszRuchow(s.runda, s.ruchy, s.ruchyUcieczki));
+      if (s.odmowyOdPlanszy > 0) {
+        // Turns that went by without a board: the computer stands where
+        // it was last seen, so each one is counted.
+        dodaj(wierszCzekania(s.odmowyOdPlanszy));
+      }
     }
     for (const std::string& k : komunikaty_) {
       dodaj(k);
@@ -572,9 +579,10 @@ void Ekran::rysujStan() {
       klawisze = klawiszePoMeczu();
     }
   }
-  const std::vector<std::string> linieKlawiszy = zawinKlawisze(klawisze, szerokosc);
+  // The keys across the whole width, at the bottom.
+  const std::vector<std::string> linieKlawiszy = zawinKlawisze(klawisze, COLS);
   const int dol = LINES - static_cast<int>(linieKlawiszy.size());
-  int y = wierszStanu;
+  int y = yTekstu();
   for (const std::string& w : wiersze) {
     if (y >= dol) {
       break;
@@ -584,7 +592,7 @@ void Ekran::rysujStan() {
   y = dol;
   attron(A_REVERSE);
   for (const std::string& w : linieKlawiszy) {
-    mvaddnstr(y++, x, w.c_str(), szerokosc);
+    mvaddnstr(y++, 0, w.c_str(), COLS);
   }
   attroff(A_REVERSE);
 }

@@ -60,6 +60,13 @@ std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki) {
                     : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), ruchy, ruchyUcieczki);
 }
 
+std::string wierszCzekania(int ile) {
+  return sformatuj(tlumaczN("Czekanie %d z rzedu; %s stoi tam, gdzie widziales go ostatnio.",
+                            "Czekanie %d z rzedu; %s stoi tam, gdzie widziales go ostatnio.",
+                            static_cast<unsigned long>(ile)),
+                   ile, literaKomputera());
+}
+
 std::vector<WierszPomocy> wierszePomocy() {
   return {
       {"1-9", tlumacz("pole, na ktore chcesz sie ruszyc")},
@@ -71,6 +78,11 @@ std::vector<WierszPomocy> wierszePomocy() {
       {tlumacz(". spacja"), tlumacz("zostajesz na miejscu")},
       {"0", tlumacz("poziom trudny: czekasz, komputer sie rusza, twoj licznik stoi")},
       {tlumacz("mysz"), tlumacz("klikniecie pola")},
+      {"1 2 3",
+       tlumacz("przy wyborze poziomu: latwy (komputer losuje po twoim ruchu), trudny (rusza "
+               "sie pierwszy, niewidocznie, wedlug swoich regul) albo mistrz (rusza sie "
+               "pierwszy, niewidocznie, i gra strategia rownowagi: zadna gra nie da ci wiecej "
+               "niz wartosc meczu)")},
       {"p", tlumacz("podpowiedz: klawisz najlepszego ruchu i szansa wygranej")},
       {"s", tlumacz("historia wynikow")},
       {"?", tlumacz("ta pomoc")},
@@ -89,6 +101,9 @@ const char* zasadyWSkrocie() {
       "niedozwolony kosztuje cie ture.");
 }
 
-std::string prosbaOWiekszyTerminal(int kolumny, int wiersze) {
-  return sformatuj(tlumacz("Powieksz terminal do %dx%d."), kolumny, wiersze);
+std::string prosbaOWiekszyTerminal(int kolumny, int wiersze, int potrzebneKolumny,
+                                   int potrzebneWiersze) {
+  return sformatuj(tlumacz("Terminal ma %dx%d; gra potrzebuje co najmniej %dx%d. Powieksz go "
+                           "albo wyjdz klawiszami Ctrl-C."),
+                   kolumny, wiersze, potrzebneKolumny, potrzebneWiersze);
 }

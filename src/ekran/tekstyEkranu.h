@@ -28,6 +28,9 @@ std::string legenda(bool podpowiedzi);
 // The level and the round, and the count of the moves.
 std::string wierszStanuMeczu(Poziom poziom, int runda);
 std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki);
+// `ile` turns in a row gone by without a board (the wait, or a refused
+// move at the hard level): the computer is drawn where it was last seen.
+std::string wierszCzekania(int ile);
 
 // The help: the keys with what they do, and the rules in short.
 struct WierszPomocy {
@@ -37,5 +40,7 @@ struct WierszPomocy {
 std::vector<WierszPomocy> wierszePomocy();
 const char* zasadyWSkrocie();
 
-// A terminal too small: the size that the game needs.
-std::string prosbaOWiekszyTerminal(int kolumny, int wiersze);
+// A terminal too small: its size now, the size that the game needs, and
+// the way out.
+std::string prosbaOWiekszyTerminal(int kolumny, int wiersze, int potrzebneKolumny,
+                                   int potrzebneWiersze);

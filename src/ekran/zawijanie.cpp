@@ -1,5 +1,6 @@
 #include "ekran/zawijanie.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -8,9 +9,33 @@ std::size_t szer(int szerokosc) {
   return static_cast<std::size_t>(szerokosc < 1 ? 1 : szerokosc);
 }
 
+std::vector<std::string> zawinSlowa(const std::string& tekst, int szerokosc);
+
 }  // namespace
 
 std::vector<std::string> zawin(const std::string& tekst, int szerokosc) {
+  const std::vector<std::string> wiersze = zawinSlowa(tekst, szerokosc);
+  std::vector<std::string> wynik;
+  for (const std::string& w : wiersze) {
+    // A non-breaking space held its neighbours together; on the screen it
+    // is a blank.
+    std::string wiersz;
+    for (std::size_t i = 0; i < w.size();) {
+      if (w.compare(i, twardaSpacja.size(), twardaSpacja) == 0) {
+        wiersz += ' ';
+        i += twardaSpacja.size();
+      } else {
+        wiersz += w[i++];
+      }
+    }
+    wynik.push_back(std::move(wiersz));
+  }
+  return wynik;
+}
+
+namespace {
+
+std::vector<std::string> zawinSlowa(const std::string& tekst, int szerokosc) {
   const std::size_t s = szer(szerokosc);
   std::vector<std::string> wiersze;
   std::istringstream slowa(tekst);
@@ -31,6 +56,8 @@ std::vector<std::string> zawin(const std::string& tekst, int szerokosc) {
   }
   return wiersze;
 }
+
+}  // namespace
 
 std::vector<std::string> zawinKlawisze(const std::string& tekst, int szerokosc) {
   const std::size_t s = szer(szerokosc);
@@ -64,5 +91,31 @@ std::vector<std::string> zawinKlawisze(const std::string& tekst, int szerokosc) 
   if (!wiersz.empty()) {
     wiersze.push_back(wiersz);
   }
+  return wiersze;
+}
+
+std::vector<std::string> zawinWiersz(const std::string& wiersz, int szerokosc, int wciecie) {
+  const std::size_t s = szer(szerokosc);
+  const std::size_t ile = wciecie < 0 ? 0 : static_cast<std::size_t>(wciecie);
+  const std::string przed(std::min(ile, s / 2), ' ');
+  std::vector<std::string> wiersze;
+  std::string reszta = wiersz;
+  while (reszta.size() > s) {
+    // The last blank that leaves some text before it on this line.
+    std::size_t podzial = reszta.rfind(' ', s);
+    const std::size_t tekst = reszta.find_first_not_of(' ');
+    if (podzial == std::string::npos || tekst == std::string::npos || podzial <= tekst) {
+      podzial = s;  // one word wider than the line is cut
+    }
+    std::string czesc = reszta.substr(0, podzial);
+    czesc.erase(czesc.find_last_not_of(' ') + 1);
+    wiersze.push_back(std::move(czesc));
+    const std::size_t dalej = reszta.find_first_not_of(' ', podzial);
+    if (dalej == std::string::npos) {
+      return wiersze;
+    }
+    reszta = przed + reszta.substr(dalej);
+  }
+  wiersze.push_back(reszta);
   return wiersze;
 }

@@ -2,11 +2,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+// The non-breaking space (UTF-8) that holds an item together, such as a
+// cell and its chance in a hint: no line breaks there.
+inline constexpr std::string_view twardaSpacja = "\xC2\xA0";
+
 // Splits a text into lines of at most `szerokosc` columns at blanks; a word
-// longer than the width is cut.
+// longer than the width is cut. A non-breaking space is no blank to break
+// at, and shows as one.
 std::vector<std::string> zawin(const std::string& tekst, int szerokosc);
+
+// A row of a table fitted to the width: broken at a blank where it must
+// be, the blanks between its columns kept as they are; every further part
+// starts `wciecie` columns in.
+std::vector<std::string> zawinWiersz(const std::string& wiersz, int szerokosc, int wciecie);
 
 // A key line, "a: this  b: that", split between its items (two blanks
 // apart) so that no item is torn; an item wider than the line wraps as text.

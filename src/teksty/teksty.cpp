@@ -175,7 +175,9 @@ std::string podpowiedzSzansy(const Podpowiedz& p, Medium medium) {
 // The master's hint: the player's equilibrium strategy in words (the cell,
 // or the cells and their chances) and the match's expected score with both
 // sides playing best from there.
-std::string podpowiedzWyniku(const Podpowiedz& p) {
+std::string podpowiedzWyniku(const Podpowiedz& p, Medium medium) {
+  // On the full screen a cell and its chance never part at a line's end.
+  const char* przedSzansa = medium == Medium::ekran ? "\xC2\xA0(" : " (";
   const std::string wynik = ulamek(100.0 * p.wartosc, 2);
   std::vector<int> pola;
   for (int c = 1; c <= 9; ++c) {
@@ -196,7 +198,7 @@ std::string podpowiedzWyniku(const Podpowiedz& p) {
     }
     lista += std::to_string(pola[i]);
     if (!rowne) {
-      lista += " (" + ulamek(100.0 * p.pola[static_cast<std::size_t>(pola[i])], 1) + "%)";
+      lista += przedSzansa + ulamek(100.0 * p.pola[static_cast<std::size_t>(pola[i])], 1) + "%)";
     }
   }
   if (rowne) {
@@ -216,7 +218,7 @@ std::string tekstPodpowiedzi(const Podpowiedz& p, Medium medium) {
     case RodzajPodpowiedzi::szansaWygranej:
       return podpowiedzSzansy(p, medium);
     case RodzajPodpowiedzi::oczekiwanyWynik:
-      return podpowiedzWyniku(p);
+      return podpowiedzWyniku(p, medium);
   }
   return "";
 }

@@ -1,0 +1,33 @@
+// The full screen's text at its width: no item torn, a table's columns kept.
+#include "ekran/zawijanie.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Wiersze = std::vector<std::string>;
+
+TEST(Zawijanie, ANonBreakingSpaceHoldsAnItemTogetherAndShowsAsABlank) {
+  // A master's hint at a narrow column: "5 (8,9%)" stays whole.
+  const std::string hint = "losuj pole: 5\xC2\xA0(8,9%), 6\xC2\xA0(91,1%)";
+  EXPECT_EQ(zawin(hint, 16), (Wiersze{"losuj pole:", "5 (8,9%),", "6 (91,1%)"}));
+  EXPECT_EQ(zawin(hint, 80), (Wiersze{"losuj pole: 5 (8,9%), 6 (91,1%)"}));
+  EXPECT_EQ(zawin("a b", 1), (Wiersze{"a", "b"}));
+}
+
+TEST(Zawijanie, ATableRowKeepsItsColumnsSpacingWhenItWraps) {
+  const std::string wiersz = "  2026-12-03T02:50:00Z  mistrz         2     10  przegrana";
+  EXPECT_EQ(zawinWiersz(wiersz, 40, 4),
+            (Wiersze{"  2026-12-03T02:50:00Z  mistrz         2", "    10  przegrana"}));
+  EXPECT_EQ(zawinWiersz(wiersz, 80, 4), (Wiersze{wiersz}));
+  // A word wider than the line is cut, and every part fits.
+  for (const std::string& w : zawinWiersz("  abcdefghijklmnopqrstuvwxyz 1", 10, 4)) {
+    EXPECT_LE(w.size(), 10u) << w;
+  }
+  EXPECT_EQ(zawinWiersz("  abcdefghij", 5, 2), (Wiersze{"  abc", "  def", "  ghi", "  j"}));
+}
+
+}  // namespace
