@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The full-screen tests' terminal: a tmux server of the case's own on a
 # socket in the case's own temporary directory, keys, clicks and bytes sent
 # to it, its screen read and waited for, failures counted and named. Sourced
