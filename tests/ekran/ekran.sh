@@ -1,101 +1,33 @@
 #!/usr/bin/env bash
-# The full-screen mode played in a real terminal emulator (tmux): whole
-# screens after known keys, at 80x24 and 40x24, in Polish and English; both
-# levels to the result by digits, keys and clicks, with the counts that the
-# dialogue gives for the same seed and entries; the keypad on every common
-# terminal, its centre with NumLock off too; escape sequences that mean
-# nothing, an old-style mouse report, a sequence cut by a pause; the hints
-# followed at the hard level; the capture, which keys typed ahead do not
-# take away; scrolling; a terminal too small; every way out
-# leaving the terminal as it was; no terminal, one clear line.
-#   bash tests/ekran/ekran.sh BUILD_DIR
+# The full-screen mode played in a real terminal emulator (tmux), one case
+# at a time: whole screens after known keys, at 80x24 and 40x24, in Polish
+# and English; both levels to the result by digits, keys and clicks, with
+# the counts that the dialogue gives for the same seed and entries; the
+# keypad on every common terminal, its centre with NumLock off too; escape
+# sequences that mean nothing, an old-style mouse report, a sequence cut by
+# a pause; the hints followed at the hard level; the capture, which keys
+# typed ahead do not take away; scrolling; a terminal too small; every way
+# out leaving the terminal as it was; no terminal, one clear line.
+#   bash tests/ekran/ekran.sh --lista           the cases' names
+#   bash tests/ekran/ekran.sh BUILD_DIR CASE    one case: status 0 passed,
+#                                               1 failed, 77 skipped
+#   bash tests/ekran/ekran.sh BUILD_DIR         every case, one after another
+# Each case has its own tmux server, HOME and XDG_* directories, so that
+# CTest runs them at once (tests/CMakeLists.txt: Ekran.CASE).
 set -euo pipefail
-gra="$(cd "$1" && pwd)/poscig"
-if ! command -v tmux >/dev/null; then
-  echo "tmux is missing: skipped" >&2
-  exit 77
-fi
-tmp="$(mktemp -d)"
-gniazdo=""
-numer=0
-trap 'tmux -L "$gniazdo" kill-server 2>/dev/null || true; rm -rf "$tmp"' EXIT
-export HOME="$tmp/dom" XDG_STATE_HOME="$tmp/stan" NO_COLOR=1 LC_ALL=C
-unset LANGUAGE
+katalog="$(cd "$(dirname "$0")" && pwd)"
+source "$katalog/wspolne.sh"
 # Under LeakSanitizer: what ncurses keeps to the end is its own.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
-bledy=0
-angielski=0
-if locale -a 2>/dev/null | grep -qix en_US.utf8; then
-  angielski=1
-fi
+export LSAN_OPTIONS="suppressions=$katalog/lsan.supp"
 en="LC_ALL=en_US.UTF-8 LANGUAGE=en"
+terminale=(xterm xterm-256color tmux-256color screen screen-256color linux)
 
-blad() {
-  echo "FAIL: $*" >&2
-  echo "--- screen:" >&2
-  ekran >&2 || true
-  bledy=$((bledy + 1))
+potrzebnyAngielski() {
+  locale -a 2>/dev/null | grep -qix en_US.utf8 || pomin "no en_US.UTF-8 locale"
 }
 
-ekran() { tmux -L "$gniazdo" capture-pane -t gra -p; }
-
-# Starts the game in a fresh terminal of SZER x WYS (80x24 unless set); the
-# shell around it reports its status and the terminal's modes once it ends.
-uruchom() {
-  [[ -z "$gniazdo" ]] || tmux -L "$gniazdo" kill-server 2>/dev/null || true
-  numer=$((numer + 1))
-  gniazdo="poscig-ekran-$$-$numer"
-  tmux -L "$gniazdo" -f /dev/null new-session -d -s gra -x "${SZER:-80}" -y "${WYS:-24}" \
-    "bash -c 'trap : INT QUIT; $*; echo \"status \$?\"; stty -a | grep -o -- \"-\\?icanon\\|-\\?echo \\|-\\?ixon\" | tr \"\\n\" \" \"; echo; sleep 60'"
-  tmux -L "$gniazdo" set-option -t gra status off >/dev/null
-}
-
-# Waits for a text on the screen, up to 15 s: only a game that never shows
-# it takes that long, even on a slow and busy machine.
-czekaj() {
-  for _ in $(seq 300); do
-    if ekran | grep -qF -- "$1"; then
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
-}
-
-klawisze() {
-  for k in "$@"; do
-    tmux -L "$gniazdo" send-keys -t gra "$k"
-    sleep 0.03
-  done
-}
-
-# A click of the left button at column x, row y (from 0), as an xterm sends it.
-klik() {
-  local x=$(($1 + 33)) y=$(($2 + 33))
-  local xy
-  xy="$(printf '%b%b' "\\$(printf '%03o' $x)" "\\$(printf '%03o' $y)")"
-  tmux -L "$gniazdo" send-keys -t gra -l "$(printf '\033[M ')$xy"
-  tmux -L "$gniazdo" send-keys -t gra -l "$(printf '\033[M#')$xy"
-  sleep 0.05
-}
-
-# Bytes as a terminal sends them, in hex.
-bajty() { tmux -L "$gniazdo" send-keys -t gra -H "$@"; }
-
-# The whole screen against the one expected (on standard input), once it
-# has been drawn whole (up to 3 s).
-calyEkran() {
-  local opis="$1" oczekiwany jest
-  oczekiwany="$(cat)"
-  for _ in $(seq 60); do
-    jest="$(ekran)"
-    [[ "$jest" != "$oczekiwany" ]] || break
-    sleep 0.05
-  done
-  if [[ "$jest" != "$oczekiwany" ]]; then
-    blad "$opis: the screen differs"
-    diff <(echo "$oczekiwany") <(echo "$jest") >&2 || true
-  fi
+potrzebnyTerminal() {
+  infocmp "$1" >/dev/null 2>&1 || pomin "no terminal description $1"
 }
 
 # The dialogue's report (on standard input) as the full screen words it.
@@ -111,16 +43,6 @@ wynik() {
   printf '%b' "$wejscie" | "$gra" --ziarno "$ziarno" --bez-zapisu | poEkranowemu
 }
 
-# Waits until the screen is no longer the given one (after a key), up to
-# the given number of tenths of a second (15 s unless set).
-poZmianie() {
-  for _ in $(seq "${2:-150}"); do
-    [[ "$(ekran)" == "$1" ]] || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 sprawdzWynik() {
   local opis="$1" ziarno="$2" wejscie="$3"
   czekaj "n: jeszcze raz" || blad "$opis: no result"
@@ -133,10 +55,14 @@ sprawdzWynik() {
 
 piec() { printf '5\\n%.0s' $(seq "$1"); }
 
+# The number of moves on its own line at 80x24, exactly.
+ruchy80() { ekran | grep -qxF "                           Ruchy: $1"; }
+
 # 1. Whole screens after known keys. The level choice at 80x24.
-uruchom "$gra -e -r 5 --bez-zapisu"
-czekaj "q: koniec" || blad "no level choice"
-calyEkran "the level choice at 80x24" <<'EOF'
+LevelChoiceAt80x24() {
+  uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "q: koniec" || blad "no level choice"
+  calyEkran "the level choice at 80x24" <<'EOF'
                                      POSCIG
 
                            +-------+-------+-------+
@@ -162,11 +88,16 @@ calyEkran "the level choice at 80x24" <<'EOF'
                            1: latwy  2: trudny  3: mistrz  s: wyniki  ?: pomoc
                            q: koniec
 EOF
+}
+
 # A refused entry at the hard level: the computer moved unseen, and the
 # board stays as it was last shown.
-klawisze 2 1
-czekaj "Ten ruch nie jest dozwolony." || blad "no refusal at the hard level"
-calyEkran "a refused entry at 80x24" <<'EOF'
+RefusedEntryAt80x24() {
+  uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "q: koniec" || blad "no level choice"
+  klawisze 2 1
+  czekaj "Ten ruch nie jest dozwolony." || blad "no refusal at the hard level"
+  calyEkran "a refused entry at 80x24" <<'EOF'
                                      POSCIG
                            K: komputer  T: ty
                            +-------+-------+-------+
@@ -192,17 +123,19 @@ calyEkran "a refused entry at 80x24" <<'EOF'
                            1-9, strzalki, hjklyubn: ruch  .: stoj  0: czekaj
                            p: podpowiedz  s: wyniki  ?: pomoc  q: koniec
 EOF
+}
 
 # The hard level with the hint at 40x24, in colour: K red, T green, the
 # hint's mark yellow, the key line reversed, nothing else marked.
-SZER=40 uruchom "env -u NO_COLOR $gra -e -r 2 -p --bez-zapisu"
-czekaj "q: koniec" || blad "no level choice"
-klawisze 2
-czekaj "Podpowiedz" || blad "no hint with -p"
-e=$'\e'
-# The board and the status exactly; the key line reversed (tmux may break
-# its attributes across its rows either way).
-oczekiwany="                 POSCIG
+HintInColourAt40x24() {
+  SZER=40 uruchom "env -u NO_COLOR $gra -e -r 2 -p --bez-zapisu"
+  czekaj "q: koniec" || blad "no level choice"
+  klawisze 2
+  czekaj "Podpowiedz" || blad "no hint with -p"
+  local e=$'\e'
+  # The board and the status exactly; the key line reversed (tmux may break
+  # its attributes across its rows either way).
+  local oczekiwany="                 POSCIG
 K: komputer  T: ty  *: podpowiedz
        +-------+-------+-------+
        |1      |2      |3      |
@@ -224,31 +157,36 @@ Podpowiedz: wcisnij 6; szansa wygranej
 
 
 $e[7m1-9, strzalki, hjklyubn: ruch  .: stoj"
-sleep 0.1
-kolory="$(tmux -L "$gniazdo" capture-pane -e -p -t gra | head -22)"
-if [[ "$kolory" != "$oczekiwany" ]]; then
-  blad "the hint at 40x24 in colour differs"
-  diff <(echo "$oczekiwany" | cat -v) <(echo "$kolory" | cat -v) >&2 || true
-fi
+  sleep 0.1
+  local kolory
+  kolory="$(tmux -L "$gniazdo" capture-pane -e -p -t gra | head -22)"
+  if [[ "$kolory" != "$oczekiwany" ]]; then
+    blad "the hint at 40x24 in colour differs"
+    diff <(echo "$oczekiwany" | cat -v) <(echo "$kolory" | cat -v) >&2 || true
+  fi
+}
 
 # NO_COLOR set (to anything but empty): the same screen without a colour.
-SZER=40 uruchom "env NO_COLOR=1 $gra -e -r 2 -p --bez-zapisu"
-czekaj "q: koniec" || blad "no level choice"
-klawisze 2
-czekaj "Podpowiedz" || blad "no hint with -p"
-sleep 0.1
-if tmux -L "$gniazdo" capture-pane -e -p -t gra | grep -q $'\e\\[3[0-7]m'; then
-  blad "colours with NO_COLOR set"
-fi
+NoColour() {
+  SZER=40 uruchom "env NO_COLOR=1 $gra -e -r 2 -p --bez-zapisu"
+  czekaj "q: koniec" || blad "no level choice"
+  klawisze 2
+  czekaj "Podpowiedz" || blad "no hint with -p"
+  sleep 0.1
+  ! tmux -L "$gniazdo" capture-pane -e -p -t gra | grep -q $'\e\\[3[0-7]m' ||
+    blad "colours with NO_COLOR set"
+}
 
-# The result at 40x24: the capture of round 2 shows both pieces.
-SZER=40 uruchom "$gra -e -r 2 --bez-zapisu"
-czekaj "q: koniec" || blad "no level choice"
-klawisze 2 5
-czekaj "Dowolny klawisz: runda 2" || blad "the capture does not wait for a key"
-klawisze x 5 5 5
-czekaj "n: jeszcze raz" || blad "no result"
-calyEkran "the result at 40x24" <<'EOF'
+# The result at 40x24: the capture of round 2 shows both pieces; n plays
+# again.
+ResultAt40x24() {
+  SZER=40 uruchom "$gra -e -r 2 --bez-zapisu"
+  czekaj "q: koniec" || blad "no level choice"
+  klawisze 2 5
+  czekaj "Dowolny klawisz: runda 2" || blad "the capture does not wait for a key"
+  klawisze x 5 5 5
+  czekaj "n: jeszcze raz" || blad "no result"
+  calyEkran "the result at 40x24" <<'EOF'
                  POSCIG
 K: komputer  T: ty
        +-------+-------+-------+
@@ -274,11 +212,14 @@ Przegrales.
 n: jeszcze raz  z: zmiana poziomu
 s: wyniki  q: koniec
 EOF
-klawisze n
-czekaj "Ruchy: 0" || blad "n does not play again"
+  klawisze n
+  czekaj "Ruchy: 0" || blad "n does not play again"
+}
 
-if ((angielski)); then
-  # Round 1's capture in English: both pieces stay in sight until a key.
+# Round 1's capture in English: both pieces stay in sight until a key;
+# round 2 starts from its cells.
+CaptureInEnglish() {
+  potrzebnyAngielski
   uruchom "$en $gra -e -r 2 --bez-zapisu"
   czekaj "q: quit" || blad "no level choice in English"
   klawisze 2 5
@@ -313,9 +254,12 @@ EOF
   czekaj "round 2: you chase" || blad "a key does not go on to round 2"
   [[ "$(ekran | sed -n 5p)" == *"|   Y   |"*"|       |"* && "$(ekran | sed -n 11p)" == *"|   C   |" ]] ||
     blad "round 2 does not start from its cells"
+}
 
-  # The help in English at 40x24: every line within the width, wrapped at
-  # words, and blank lines blank.
+# The help in English at 40x24: every line within the width, wrapped at
+# words, and blank lines blank; the rest of it by scrolling.
+HelpInEnglishAt40x24() {
+  potrzebnyAngielski
   SZER=40 uruchom "$en $gra -e --bez-zapisu"
   czekaj "q: quit" || blad "no level choice in English"
   klawisze '?'
@@ -346,7 +290,6 @@ POSCIG - keys
 arrows, PgUp, PgDn, Home, End: scroll
 any other key: back
 EOF
-  # The rest of it by scrolling.
   klawisze End
   czekaj "you can't make costs you the turn." || blad "End does not show the help's end"
   ekran | grep -qxF "  q           quit (asks first during a" || blad "the help lacks q"
@@ -354,7 +297,7 @@ EOF
   czekaj "POSCIG - keys" || blad "Home does not go back to the top"
   klawisze x
   czekaj "Choose a level" || blad "a key does not leave the help"
-fi
+}
 
 # 2. Every message fits 40x24 in a language 40 % longer (the pseudo-
 #    translation xy wraps each message in {{ }}): no closing }} is cut off.
@@ -366,7 +309,8 @@ sprawdzKlamry() {
   zamkniete="$(grep -o '}}' <<<"$tekst" | wc -l)"
   ((otwarte > 0 && otwarte == zamkniete)) || blad "$opis: a line is cut ($otwarte {{, $zamkniete }})"
 }
-if ((angielski)); then
+LongerLanguageFits40x24() {
+  potrzebnyAngielski
   SZER=40 uruchom "LC_ALL=en_US.UTF-8 LANGUAGE=xy $gra -e -r 2 -p --bez-zapisu"
   czekaj "ko~ni~ec" || blad "no level choice in xy"
   sprawdzKlamry "the level choice in xy"
@@ -389,97 +333,118 @@ if ((angielski)); then
   done
   czekaj "je~sz~cz~e" || blad "no result in xy"
   sprawdzKlamry "the result in xy"
-fi
+}
 
-# 3. The easy level by digits, seed 2: a loss, 5 against 12, recorded as
-#    the dialogue records it (one key more for the capture).
-uruchom "$gra -e -r 2"
-czekaj "latwy" || blad "no level choice"
-klawisze 1
-for _ in $(seq 5); do klawisze 5; done
-czekaj "Dowolny klawisz: runda 2" || blad "easy by digits: no capture after round 1"
-for _ in $(seq 13); do klawisze 5; done
-sprawdzWynik "easy by digits" 2 "1\n$(piec 17)"
-grep -qE '^v1 [0-9TZ:-]+ 1 5 12$' "$XDG_STATE_HOME/poscig/wyniki" || blad "the match is not recorded"
+# 3. The easy level by digits, seed 2: a loss, 5 against 12 (one key more
+#    for the capture).
+grajLatwyCyframi() {
+  klawisze 1
+  for _ in $(seq 5); do klawisze 5; done
+  czekaj "Dowolny klawisz: runda 2" || blad "easy by digits: no capture after round 1"
+  for _ in $(seq 13); do klawisze 5; done
+}
 
-# The same match by direction keys: round 1 up-left (Home) and then
-# staying; round 2 down-right (PgDn) and then staying. An arrow off the
-# board first is refused, and at the easy level costs nothing.
-klawisze z
-czekaj "Wybierz poziom" || blad "no level choice after z"
-klawisze 1 Right
-czekaj "Ten ruch nie jest dozwolony." || blad "an arrow off the board is not refused"
-klawisze Home . . . Space
-czekaj "Dowolny klawisz: runda 2" || blad "no capture after round 1"
-klawisze x NPage
-for _ in $(seq 11); do klawisze .; done
-sprawdzWynik "easy by keys" 2 "1\n$(piec 17)"
+# The match by digits is recorded as the dialogue records it.
+EasyByDigits() {
+  uruchom "$gra -e -r 2"
+  czekaj "latwy" || blad "no level choice"
+  grajLatwyCyframi
+  sprawdzWynik "easy by digits" 2 "1\n$(piec 17)"
+  grep -qE '^v1 [0-9TZ:-]+ 1 5 12$' "$XDG_STATE_HOME/poscig/wyniki" || blad "the match is not recorded"
+}
+
+# After the match by digits, z and the same match by direction keys: round
+# 1 up-left (Home) and then staying; round 2 down-right (PgDn) and then
+# staying. An arrow off the board first is refused, and at the easy level
+# costs nothing.
+EasyByKeysAfterZ() {
+  uruchom "$gra -e -r 2"
+  czekaj "latwy" || blad "no level choice"
+  grajLatwyCyframi
+  czekaj "n: jeszcze raz" || blad "easy by digits: no result"
+  klawisze z
+  czekaj "Wybierz poziom" || blad "no level choice after z"
+  klawisze 1 Right
+  czekaj "Ten ruch nie jest dozwolony." || blad "an arrow off the board is not refused"
+  klawisze Home . . . Space
+  czekaj "Dowolny klawisz: runda 2" || blad "no capture after round 1"
+  klawisze x NPage
+  for _ in $(seq 11); do klawisze .; done
+  sprawdzWynik "easy by keys" 2 "1\n$(piec 17)"
+}
 
 # The hard level by mouse clicks, seed 2: the level's cell, then cell 5
 # (columns 36-42, rows 6-7), also to go on after the capture. A click
 # under the board or on a frame is no entry.
-uruchom "$gra -e -r 2 --bez-zapisu"
-czekaj "trudny" || blad "no level choice"
-klik 38 3
-czekaj "Poziom 2 (trudny)" || blad "a click does not choose the level"
-klik 38 13
-klik 35 7
-klik 38 5
-sleep 0.2
-ekran | grep -qxF "                           Ruchy: 0" || blad "a click off the cells made an entry"
-ekran | grep -qF "Ten ruch nie jest dozwolony." && blad "a click off the cells was refused as an entry"
-klik 38 7
-czekaj "Dowolny klawisz: runda 2" || blad "hard by clicks: no capture after round 1"
-for _ in 1 2 3 4; do klik 38 7; done
-sprawdzWynik "hard by clicks" 2 "2\n$(piec 4)"
+HardByClicks() {
+  uruchom "$gra -e -r 2 --bez-zapisu"
+  czekaj "trudny" || blad "no level choice"
+  klik 38 3
+  czekaj "Poziom 2 (trudny)" || blad "a click does not choose the level"
+  klik 38 13
+  klik 35 7
+  klik 38 5
+  sleep 0.2
+  ruchy80 0 || blad "a click off the cells made an entry"
+  ! ekran | grep -qF "Ten ruch nie jest dozwolony." || blad "a click off the cells was refused as an entry"
+  klik 38 7
+  czekaj "Dowolny klawisz: runda 2" || blad "hard by clicks: no capture after round 1"
+  for _ in 1 2 3 4; do klik 38 7; done
+  sprawdzWynik "hard by clicks" 2 "2\n$(piec 4)"
+}
 
 # A result that cannot be recorded says so on the screen.
-zapisz="$tmp/plik"
-: >"$zapisz"
-uruchom "XDG_STATE_HOME=$zapisz $gra -e -r 2"
-czekaj "trudny" || blad "no level choice"
-klawisze 2 5
-czekaj "Dowolny klawisz: runda 2" || blad "no capture after round 1"
-klawisze x 5 5 5
-czekaj "n: jeszcze raz" || blad "no result"
-czekaj "nie zapisano wyniku: $zapisz/poscig:" || blad "the unrecorded result is not shown"
-czekaj "Not a directory" || blad "the unrecorded result's reason is not shown"
+UnrecordedResultShown() {
+  local zapisz="$tmp/plik"
+  : >"$zapisz"
+  uruchom "XDG_STATE_HOME=$zapisz $gra -e -r 2"
+  czekaj "trudny" || blad "no level choice"
+  klawisze 2 5
+  czekaj "Dowolny klawisz: runda 2" || blad "no capture after round 1"
+  klawisze x 5 5 5
+  czekaj "n: jeszcze raz" || blad "no result"
+  # Wherever the temporary directory's name makes the rows wrap.
+  czekajZawiniete "nie zapisano wyniku: $zapisz/poscig:" || blad "the unrecorded result is not shown"
+  czekajZawiniete "nie zapisano wyniku: $zapisz/poscig: Not a directory" ||
+    blad "the unrecorded result's reason is not shown"
+}
 
 # The master level by its key: the same result as the dialogue's for the
 # same seed and entries, its hint the player's equilibrium strategy.
-uruchom "$gra -e -r 1 --bez-zapisu -p"
-czekaj "3: mistrz" || blad "no master level on the level choice"
-klawisze 3
-czekaj "Poziom 3 (mistrz), runda 1" || blad "3 does not start the master level"
-czekaj "Podpowiedz: pole 6; oczekiwany wynik przy najlepszej" || blad "no master's hint"
-czekaj "grze obu stron: 50,29%." || blad "the master's hint lacks the value of the match"
-[[ "$(ekran | sed -n 8p)" == *"|      *|" ]] || blad "the hint's cell is not marked"
-ruchy=0
-for _ in $(seq 60); do
-  tekst="$(ekran)"
-  if grep -qF "n: jeszcze raz" <<<"$tekst"; then
-    break
-  elif grep -qF "Dowolny klawisz: runda 2" <<<"$tekst"; then
-    klawisze x
-  else
-    klawisze 5
-    ruchy=$((ruchy + 1))
-  fi
-  poZmianie "$tekst" || blad "the master's match: a key changed nothing"
-done
-oczekiwany="$(printf '%b' "$(piec "$ruchy")0\n" | "$gra" --poziom 3 -r 1 --bez-zapisu | poEkranowemu)"
-[[ -n "$oczekiwany" ]] || blad "the master's match did not end in the dialogue"
-while IFS= read -r wiersz; do
-  ekran | grep -qF -- "$wiersz" || blad "the master's match: the screen lacks '$wiersz'"
-done <<<"$oczekiwany"
+MasterLevel() {
+  uruchom "$gra -e -r 1 --bez-zapisu -p"
+  czekaj "3: mistrz" || blad "no master level on the level choice"
+  klawisze 3
+  czekaj "Poziom 3 (mistrz), runda 1" || blad "3 does not start the master level"
+  czekaj "Podpowiedz: pole 6; oczekiwany wynik przy najlepszej" || blad "no master's hint"
+  czekaj "grze obu stron: 50,29%." || blad "the master's hint lacks the value of the match"
+  [[ "$(ekran | sed -n 8p)" == *"|      *|" ]] || blad "the hint's cell is not marked"
+  local ruchy=0 tekst oczekiwany
+  for _ in $(seq 60); do
+    tekst="$(ekran)"
+    if grep -qF "n: jeszcze raz" <<<"$tekst"; then
+      break
+    elif grep -qF "Dowolny klawisz: runda 2" <<<"$tekst"; then
+      klawisze x
+    else
+      klawisze 5
+      ruchy=$((ruchy + 1))
+    fi
+    poZmianie "$tekst" || blad "the master's match: a key changed nothing"
+  done
+  oczekiwany="$(printf '%b' "$(piec "$ruchy")0\n" | "$gra" --poziom 3 -r 1 --bez-zapisu | poEkranowemu)"
+  [[ -n "$oczekiwany" ]] || blad "the master's match did not end in the dialogue"
+  while IFS= read -r wiersz; do
+    ekran | grep -qF -- "$wiersz" || blad "the master's match: the screen lacks '$wiersz'"
+  done <<<"$oczekiwany"
+}
 
-# 4. The keypad (NumLock off) on every common terminal: 7 8 2 4 6 1 9 3 5
-#    from cell 9 are the entries 5 2 5 4 5 7 5 9 9, none of them a quit, a
+# 4. The keypad (NumLock off) on a common terminal: 7 8 2 4 6 1 9 3 5 from
+#    cell 9 are the entries 5 2 5 4 5 7 5 9 9, none of them a quit, a
 #    history or a stray letter; seed 3 leaves the computer on 5.
-for term in xterm xterm-256color tmux-256color screen screen-256color linux; do
-  if ! infocmp "$term" >/dev/null 2>&1; then
-    continue
-  fi
+Keypad() {
+  local term="$1"
+  potrzebnyTerminal "$term"
   uruchom "TERM=$term $gra -e -r 3 --bez-zapisu"
   czekaj "latwy" || blad "TERM=$term: no level choice"
   klawisze 1
@@ -488,16 +453,15 @@ for term in xterm xterm-256color tmux-256color screen screen-256color linux; do
   czekaj "Ruchy: 9" || blad "TERM=$term: the keypad did not make nine moves"
   [[ "$(ekran | sed -n 8p)" == *"|       |   K   |       |"* && "$(ekran | sed -n 11p)" == *"|   T   |" ]] ||
     blad "TERM=$term: the pieces are not where the dialogue puts them"
-done
+}
 
-# The keypad's centre with NumLock off stays in place on every common
-# terminal, whichever of its two sequences comes (ESC O E, ESC [ E) and
-# whatever the description calls it (kb2, kbeg, nothing): two moves,
-# the player still on 9 (seed 3, level 1: the computer on 5).
-for term in xterm xterm-256color tmux-256color screen screen-256color linux; do
-  if ! infocmp "$term" >/dev/null 2>&1; then
-    continue
-  fi
+# The keypad's centre with NumLock off stays in place on a common terminal,
+# whichever of its two sequences comes (ESC O E, ESC [ E) and whatever the
+# description calls it (kb2, kbeg, nothing): two moves, the player still on
+# 9 (seed 3, level 1: the computer on 5).
+KeypadCentre() {
+  local term="$1"
+  potrzebnyTerminal "$term"
   uruchom "TERM=$term $gra -e -r 3 --bez-zapisu"
   czekaj "latwy" || blad "TERM=$term: no level choice"
   klawisze 1
@@ -508,61 +472,70 @@ for term in xterm xterm-256color tmux-256color screen screen-256color linux; do
   czekaj "Ruchy: 2" || blad "TERM=$term: ESC [ E did not stay in place"
   [[ "$(ekran | sed -n 8p)" == *"|       |   K   |       |"* && "$(ekran | sed -n 11p)" == *"|   T   |" ]] ||
     blad "TERM=$term: the keypad's centre moved the player"
-done
+}
 
 # Escape sequences that mean nothing here are ignored whole: an unknown
 # CSI key, a mouse report in an encoding not asked for, Alt with a digit.
-uruchom "$gra -e -r 5 --bez-zapisu"
-czekaj "trudny" || blad "no level choice"
-klawisze 2
-czekaj "Ruchy: 0" || blad "no match"
-tmux -L "$gniazdo" send-keys -t gra -l "$(printf '\033[99~\033[<0;39;8M\033[<0;39;8m')"
-klawisze M-5 M-q
-sleep 0.3
-ekran | grep -qxF "                           Ruchy: 0" || blad "a sequence made an entry"
-ekran | grep -qE "Ten ruch|Przerwac|POSCIG - klawisze" && blad "a sequence acted as keys"
+MeaninglessSequences() {
+  uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "trudny" || blad "no level choice"
+  klawisze 2
+  czekaj "Ruchy: 0" || blad "no match"
+  napisz "$(printf '\033[99~\033[<0;39;8M\033[<0;39;8m')"
+  klawisze M-5 M-q
+  sleep 0.3
+  ruchy80 0 || blad "a sequence made an entry"
+  ! ekran | grep -qE "Ten ruch|Przerwac|POSCIG - klawisze" || blad "a sequence acted as keys"
+}
 
 # An old-style (X10) mouse report under an xterm type, whose description
 # names another encoding: ESC [ M and three bytes, none of them a key
 # (the space would stay, the 4 go to cell 4).
-uruchom "TERM=xterm $gra -e -r 5 --bez-zapisu"
-czekaj "trudny" || blad "TERM=xterm: no level choice"
-klawisze 2
-czekaj "Ruchy: 0" || blad "TERM=xterm: no match"
-bajty 1b 5b 4d 20 34 25
-sleep 0.5
-ekran | grep -qxF "                           Ruchy: 0" || blad "an X10 mouse report made an entry"
-ekran | grep -qF "Ten ruch" && blad "an X10 mouse report was refused as an entry"
+X10MouseReport() {
+  uruchom "TERM=xterm $gra -e -r 5 --bez-zapisu"
+  czekaj "trudny" || blad "TERM=xterm: no level choice"
+  klawisze 2
+  czekaj "Ruchy: 0" || blad "TERM=xterm: no match"
+  bajty 1b 5b 4d 20 34 25
+  sleep 0.5
+  ruchy80 0 || blad "an X10 mouse report made an entry"
+  ! ekran | grep -qF "Ten ruch" || blad "an X10 mouse report was refused as an entry"
+}
 
 # A sequence cut by a pause shorter than the wait for its rest: none of
 # its digits is an entry (1 would be refused, 5 a move).
-uruchom "$gra -e -r 5 --bez-zapisu"
-czekaj "trudny" || blad "no level choice"
-klawisze 2
-czekaj "Ruchy: 0" || blad "no match"
-bajty 1b 5b
-sleep 0.08
-bajty 31 35 3b 35 7e
-sleep 0.5
-ekran | grep -qxF "                           Ruchy: 0" || blad "a sequence cut by a pause made an entry"
-ekran | grep -qF "Ten ruch" && blad "a sequence cut by a pause was refused as an entry"
+SequenceCutByPause() {
+  uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "trudny" || blad "no level choice"
+  klawisze 2
+  czekaj "Ruchy: 0" || blad "no match"
+  bajty 1b 5b
+  sleep 0.08
+  bajty 31 35 3b 35 7e
+  sleep 0.5
+  ruchy80 0 || blad "a sequence cut by a pause made an entry"
+  ! ekran | grep -qF "Ten ruch" || blad "a sequence cut by a pause was refused as an entry"
+}
 
 # Keys typed before round 1's capture is drawn do not take it away: the
 # second 5 comes with the first, which the computer catches (seed 2).
-uruchom "$gra -e -r 2 --bez-zapisu"
-czekaj "trudny" || blad "no level choice"
-klawisze 2
-czekaj "Ruchy: 0" || blad "no match"
-tmux -L "$gniazdo" send-keys -t gra -l 55
-czekaj "Dowolny klawisz: runda 2" || blad "no capture"
-sleep 0.5
-ekran | grep -qF "Dowolny klawisz: runda 2" || blad "a key typed ahead took the capture away unseen"
-klawisze x
-czekaj "Ruchy: 0 (runda 1: 1)" || blad "a key after the capture does not go on to round 2"
+KeysTypedAheadOfCapture() {
+  uruchom "$gra -e -r 2 --bez-zapisu"
+  czekaj "trudny" || blad "no level choice"
+  klawisze 2
+  czekaj "Ruchy: 0" || blad "no match"
+  napisz 55
+  czekaj "Dowolny klawisz: runda 2" || blad "no capture"
+  sleep 0.5
+  ekran | grep -qF "Dowolny klawisz: runda 2" || blad "a key typed ahead took the capture away unseen"
+  klawisze x
+  czekaj "Ruchy: 0 (runda 1: 1)" || blad "a key after the capture does not go on to round 2"
+}
 
 # 5. The hints followed at the hard level reach what the dialogue's best
 #    play reaches from the same seed: the wait (0) where they say so.
-for ziarno in 3 7 11 42; do
+HintsFollowed() {
+  local ziarno="$1" tekst ruch oczekiwany
   uruchom "$gra -e -r $ziarno --bez-zapisu -p"
   czekaj "trudny" || blad "seed $ziarno: no level choice"
   klawisze 2
@@ -586,47 +559,51 @@ for ziarno in 3 7 11 42; do
   while IFS= read -r wiersz; do
     ekran | grep -qF -- "$wiersz" || blad "seed $ziarno: following the hints, the screen lacks '$wiersz'"
   done <<<"$oczekiwany"
-done
+}
 
 # 6. The history scrolls: it opens at the newest matches with the way back
 #    in sight, and Home shows its top.
-mkdir -p "$XDG_STATE_HOME/poscig"
-{
-  echo "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)"
-  for d in $(seq 10 21); do echo "v1 2026-01-${d}T12:00:00Z $((d % 2 + 1)) $d 5"; done
-} >"$XDG_STATE_HOME/poscig/wyniki"
-uruchom "$gra -e --bez-zapisu"
-czekaj "latwy" || blad "no level choice"
-klawisze s
-czekaj "inny klawisz: powrot" || blad "the history does not say how to leave it"
-czekaj "  2026-01-21T12:00:00Z  trudny        21      5  wygrana" || blad "the history does not open at the newest"
-ekran | grep -qxF "Poziom 1 (latwy)" && blad "the history's top and bottom both fit: no test of scrolling"
-klawisze Home
-czekaj "Poziom 1 (latwy)" || blad "Home does not show the top"
-klawisze Down
-for _ in $(seq 300); do
-  [[ "$(ekran | head -1)" != "  mecze: 6" ]] || break
-  sleep 0.05
-done
-[[ "$(ekran | head -1)" == "  mecze: 6" ]] || blad "Down does not scroll by a line"
-klawisze PageDown PageDown
-czekaj "2026-01-21T12:00:00Z" || blad "PageDown does not reach the end"
-klawisze q
-czekaj "Wybierz poziom" || blad "a key does not leave the history"
+HistoryScrolls() {
+  mkdir -p "$XDG_STATE_HOME/poscig"
+  {
+    echo "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)"
+    for d in $(seq 10 21); do echo "v1 2026-01-${d}T12:00:00Z $((d % 2 + 1)) $d 5"; done
+  } >"$XDG_STATE_HOME/poscig/wyniki"
+  uruchom "$gra -e --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  klawisze s
+  czekaj "inny klawisz: powrot" || blad "the history does not say how to leave it"
+  czekaj "  2026-01-21T12:00:00Z  trudny        21      5  wygrana" || blad "the history does not open at the newest"
+  ! ekran | grep -qxF "Poziom 1 (latwy)" || blad "the history's top and bottom both fit: no test of scrolling"
+  klawisze Home
+  czekaj "Poziom 1 (latwy)" || blad "Home does not show the top"
+  klawisze Down
+  for _ in $(seq 300); do
+    [[ "$(ekran | head -1)" != "  mecze: 6" ]] || break
+    sleep 0.05
+  done
+  [[ "$(ekran | head -1)" == "  mecze: 6" ]] || blad "Down does not scroll by a line"
+  klawisze PageDown PageDown
+  czekaj "2026-01-21T12:00:00Z" || blad "PageDown does not reach the end"
+  klawisze q
+  czekaj "Wybierz poziom" || blad "a key does not leave the history"
+}
 
-# 6b. At 40x24 a history row that is too wide wraps within the width, the
-#     rest two columns further in; one that fits to the last column stays
-#     whole. The history opens at the newest.
-{
-  echo "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)"
-  echo "v1 2026-01-20T12:00:00Z 1 20 5"
-  echo "v1 2026-01-21T12:00:00Z 2 1234 123"
-} >"$XDG_STATE_HOME/poscig/wyniki"
-SZER=40 uruchom "$gra -e --bez-zapisu"
-czekaj "latwy" || blad "no level choice at 40x24"
-klawisze s
-czekaj "inny klawisz: powrot" || blad "no history at 40x24"
-calyEkran "the history at 40x24" <<'EOT'
+# At 40x24 a history row that is too wide wraps within the width, the rest
+# two columns further in; one that fits to the last column stays whole. The
+# history opens at the newest.
+HistoryAt40x24() {
+  mkdir -p "$XDG_STATE_HOME/poscig"
+  {
+    echo "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)"
+    echo "v1 2026-01-20T12:00:00Z 1 20 5"
+    echo "v1 2026-01-21T12:00:00Z 2 1234 123"
+  } >"$XDG_STATE_HOME/poscig/wyniki"
+  SZER=40 uruchom "$gra -e --bez-zapisu"
+  czekaj "latwy" || blad "no level choice at 40x24"
+  klawisze s
+  czekaj "inny klawisz: powrot" || blad "no history at 40x24"
+  calyEkran "the history at 40x24" <<'EOT'
   remisy: 0 (0,0%)
   przegrane: 0 (0,0%)
   najdluzsza ucieczka (ruchy): 20
@@ -652,111 +629,227 @@ strzalki, PgUp, PgDn, Home, End:
 przewijanie
 inny klawisz: powrot
 EOT
-klawisze q
+}
 
 # 7. Too small a terminal asks for a bigger one within its width, and no
 #    key moves a piece meanwhile; growing it back restores the game.
-uruchom "$gra -e -r 5 --bez-zapisu"
-czekaj "latwy" || blad "no level choice"
-klawisze 2
-czekaj "Ruchy: 0" || blad "no match"
-tmux -L "$gniazdo" resize-window -t gra -x 20 -y 10
-czekaj "Powieksz terminal" || blad "no request for a bigger terminal"
-[[ "$(ekran | head -2 | tr '\n' ' ')" == "Powieksz terminal do 40x24. "* ]] ||
-  blad "the request does not wrap within the width"
-klawisze 5 5
-tmux -L "$gniazdo" resize-window -t gra -x 80 -y 24
-czekaj "Ruchy: 0" || blad "a key moved a piece while the board was hidden"
+TooSmallTerminal() {
+  uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 2
+  czekaj "Ruchy: 0" || blad "no match"
+  tmux -L "$gniazdo" resize-window -t gra -x 20 -y 10
+  czekaj "Powieksz terminal" || blad "no request for a bigger terminal"
+  [[ "$(ekran | head -2 | tr '\n' ' ')" == "Powieksz terminal do 40x24. "* ]] ||
+    blad "the request does not wrap within the width"
+  klawisze 5 5
+  tmux -L "$gniazdo" resize-window -t gra -x 80 -y 24
+  czekaj "Ruchy: 0" || blad "the board does not come back"
+  ruchy80 0 || blad "a key moved a piece while the board was hidden"
+}
 
-# Ctrl-S does not freeze the screen; Ctrl-L draws it anew over garbage.
-klawisze C-s 5
-czekaj "Komputer zlapal cie po 1 ruchu." || blad "Ctrl-S froze the screen"
-klawisze x
-czekaj "Ruchy: 0 (runda 1: 1)" || blad "a key does not go on to round 2"
-printf 'SMIECI SMIECI' >"$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_tty}')"
-czekaj "SMIECI" || blad "no garbage to clear"
-klawisze C-l
-for _ in $(seq 300); do
-  ekran | grep -qF "SMIECI" || break
-  sleep 0.05
-done
-ekran | grep -qF "SMIECI" && blad "Ctrl-L does not draw the screen anew"
+# Ctrl-S does not freeze the screen: the 5 after it is a move, which the
+# computer catches (seed 5).
+CtrlSDoesNotFreeze() {
+  uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 2
+  czekaj "Ruchy: 0" || blad "no match"
+  klawisze C-s 5
+  czekaj "Komputer zlapal cie po 1 ruchu." || blad "Ctrl-S froze the screen"
+  klawisze x
+  czekaj "Ruchy: 0 (runda 1: 1)" || blad "a key does not go on to round 2"
+}
+
+# Ctrl-L draws the screen anew over garbage.
+CtrlLRedraws() {
+  uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 2
+  czekaj "Ruchy: 0" || blad "no match"
+  printf 'SMIECI SMIECI' >"$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_tty}')"
+  czekaj "SMIECI" || blad "no garbage to clear"
+  klawisze C-l
+  for _ in $(seq 300); do
+    ekran | grep -qF "SMIECI" || break
+    sleep 0.05
+  done
+  ! ekran | grep -qF "SMIECI" || blad "Ctrl-L does not draw the screen anew"
+  ruchy80 0 || blad "Ctrl-L does not draw the match"
+}
+
 # Esc alone leaves the help, once the wait for the rest of a sequence is
 # over.
-klawisze '?'
-czekaj "POSCIG - klawisze" || blad "? shows no help"
-tmux -L "$gniazdo" send-keys -t gra Escape
-czekaj "Ruchy: 0 (runda 1: 1)" || blad "Esc does not leave the help"
+EscLeavesHelp() {
+  uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 2
+  czekaj "Ruchy: 0" || blad "no match"
+  klawisze '?'
+  czekaj "POSCIG - klawisze" || blad "? shows no help"
+  klawisze Escape
+  czekaj "Ruchy: 0" || blad "Esc does not leave the help"
+}
 
 # Idle, the game sleeps until a key: no wake-up in a second.
-pid="$(pgrep -x -P "$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_pid}')" poscig)"
-przed="$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status")"
-sleep 1
-po="$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status")"
-((po - przed <= 1)) || blad "the idle game woke $((po - przed)) times in a second"
+IdleSleeps() {
+  uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 2
+  czekaj "Ruchy: 0" || blad "no match"
+  local pid przed po
+  pid="$(pidGry)"
+  przed="$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status")"
+  sleep 1
+  po="$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$pid/status")"
+  ((po - przed <= 1)) || blad "the idle game woke $((po - przed)) times in a second"
+}
 
 # 8. Ctrl-C and Ctrl-\ end the program by their signals, the terminal
 #    restored, flow control too.
-klawisze C-c
-czekaj "status 130" || blad "Ctrl-C did not end the program by SIGINT"
-czekaj "ixon icanon echo" || blad "the terminal is not restored after Ctrl-C"
-uruchom "$gra -e -r 5 --bez-zapisu"
-czekaj "latwy" || blad "no level choice"
-klawisze 2 'C-\'
-czekaj "status 131" || blad "Ctrl-\\ did not end the program by SIGQUIT"
-czekaj "ixon icanon echo" || blad "the terminal is not restored after Ctrl-\\"
+CtrlC() {
+  uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 2
+  czekaj "Ruchy: 0" || blad "no match"
+  klawisze C-c
+  czekaj "status 130" || blad "Ctrl-C did not end the program by SIGINT"
+  czekaj "ixon icanon echo" || blad "the terminal is not restored after Ctrl-C"
+}
+
+CtrlBackslash() {
+  uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 2 'C-\'
+  czekaj "status 131" || blad "Ctrl-\\ did not end the program by SIGQUIT"
+  czekaj "ixon icanon echo" || blad "the terminal is not restored after Ctrl-\\"
+}
 
 # SIGTERM and SIGHUP (the terminal closed) the same; Ctrl-D, the end of
 # input, quits.
-uruchom "$gra -e -r 77 --bez-zapisu"
-czekaj "latwy" || blad "no level choice"
-pkill -TERM -x -P "$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_pid}')" poscig || true
-czekaj "status 143" || blad "SIGTERM did not end the program"
-czekaj "icanon echo" || blad "the terminal is not restored after SIGTERM"
-uruchom "$gra -e -r 78 --bez-zapisu"
-czekaj "latwy" || blad "no level choice"
-pkill -HUP -x -P "$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_pid}')" poscig || true
-czekaj "status 129" || blad "SIGHUP did not end the program"
-czekaj "icanon echo" || blad "the terminal is not restored after SIGHUP"
-uruchom "$gra -e -r 79 --bez-zapisu"
-czekaj "latwy" || blad "no level choice"
-klawisze 1 C-d
-czekaj "status 0" || blad "Ctrl-D does not quit"
-czekaj "icanon echo" || blad "the terminal is not restored after Ctrl-D"
+Sigterm() {
+  uruchom "$gra -e -r 77 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  pkill -TERM -x -P "$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_pid}')" poscig || true
+  czekaj "status 143" || blad "SIGTERM did not end the program"
+  czekaj "icanon echo" || blad "the terminal is not restored after SIGTERM"
+}
+
+Sighup() {
+  uruchom "$gra -e -r 78 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  pkill -HUP -x -P "$(tmux -L "$gniazdo" display-message -p -t gra '#{pane_pid}')" poscig || true
+  czekaj "status 129" || blad "SIGHUP did not end the program"
+  czekaj "icanon echo" || blad "the terminal is not restored after SIGHUP"
+}
+
+CtrlD() {
+  uruchom "$gra -e -r 79 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 1 C-d
+  czekaj "status 0" || blad "Ctrl-D does not quit"
+  czekaj "icanon echo" || blad "the terminal is not restored after Ctrl-D"
+}
 
 # On a terminal with no alternate screen the game's screen is cleared.
-uruchom "TERM=vt100 $gra -e --bez-zapisu"
-czekaj "latwy" || blad "TERM=vt100: no level choice"
-klawisze q
-czekaj "status 0" || blad "TERM=vt100: q does not quit"
-ekran | grep -qF "POSCIG" && blad "TERM=vt100: the game's screen is left behind"
+Vt100ClearsScreen() {
+  uruchom "TERM=vt100 $gra -e --bez-zapisu"
+  czekaj "latwy" || blad "TERM=vt100: no level choice"
+  klawisze q
+  czekaj "status 0" || blad "TERM=vt100: q does not quit"
+  ! ekran | grep -qF "POSCIG" || blad "TERM=vt100: the game's screen is left behind"
+}
 
 # q during a match asks first; the unfinished match is not recorded.
-rm -f "$XDG_STATE_HOME/poscig/wyniki"
-uruchom "$gra -e -r 2"
-czekaj "latwy" || blad "no level choice"
-klawisze 1 5 q
-czekaj "Przerwac mecz?" || blad "q does not ask"
-klawisze t
-czekaj "status 0" || blad "q and t do not quit"
-czekaj "icanon echo" || blad "the terminal is not restored after q"
-[[ ! -e "$XDG_STATE_HOME/poscig/wyniki" ]] || blad "an unfinished match was recorded"
+QuitAsksFirst() {
+  uruchom "$gra -e -r 2"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 1 5 q
+  czekaj "Przerwac mecz?" || blad "q does not ask"
+  klawisze t
+  czekaj "status 0" || blad "q and t do not quit"
+  czekaj "icanon echo" || blad "the terminal is not restored after q"
+  [[ ! -e "$XDG_STATE_HOME/poscig/wyniki" ]] || blad "an unfinished match was recorded"
+}
 
 # 9. No terminal, or one that cannot address the screen: one line, status 1.
-for term in dumb nieznany-terminal; do
+TerminalWithoutFullScreen() {
+  local term="$1"
   uruchom "TERM=$term $gra -e"
   czekaj "poscig: terminal '$term' nie obsluguje trybu pelnoekranowego" || blad "TERM=$term"
   czekaj "status 1" || blad "TERM=$term: status"
-done
-uruchom "env -u TERM $gra -e"
-czekaj "poscig: tryb pelnoekranowy wymaga terminala: zmienna TERM nie jest ustawiona" || blad "no TERM"
-wynik=0
-komunikat="$("$gra" -e </dev/null 2>&1 >/dev/null)" || wynik=$?
-[[ "$komunikat" == "poscig: tryb pelnoekranowy wymaga terminala na standardowym wejsciu i wyjsciu" && $wynik == 1 ]] ||
-  blad "no terminal: '$komunikat', status $wynik"
+}
 
-if ((bledy > 0)); then
-  echo "$bledy failure(s)" >&2
-  exit 1
+NoTermVariable() {
+  uruchom "env -u TERM $gra -e"
+  czekaj "poscig: tryb pelnoekranowy wymaga terminala: zmienna TERM nie jest ustawiona" || blad "no TERM"
+}
+
+# Needs no tmux: standard input and output are no terminal.
+NotATerminal() {
+  local wynik=0 komunikat
+  komunikat="$("$gra" -e </dev/null 2>&1 >/dev/null)" || wynik=$?
+  [[ "$komunikat" == "poscig: tryb pelnoekranowy wymaga terminala na standardowym wejsciu i wyjsciu" && $wynik == 1 ]] ||
+    blad "no terminal: '$komunikat', status $wynik"
+}
+
+# The cases, in the order they run one after another; NAME/ARGUMENT calls
+# NAME with ARGUMENT.
+przypadki=(LevelChoiceAt80x24 RefusedEntryAt80x24 HintInColourAt40x24 NoColour ResultAt40x24
+  CaptureInEnglish HelpInEnglishAt40x24 LongerLanguageFits40x24
+  EasyByDigits EasyByKeysAfterZ HardByClicks UnrecordedResultShown MasterLevel)
+for t in "${terminale[@]}"; do przypadki+=("Keypad/$t"); done
+for t in "${terminale[@]}"; do przypadki+=("KeypadCentre/$t"); done
+przypadki+=(MeaninglessSequences X10MouseReport SequenceCutByPause KeysTypedAheadOfCapture)
+for z in 3 7 11 42; do przypadki+=("HintsFollowed/$z"); done
+przypadki+=(HistoryScrolls HistoryAt40x24 TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws
+  EscLeavesHelp IdleSleeps CtrlC CtrlBackslash Sigterm Sighup CtrlD Vt100ClearsScreen QuitAsksFirst
+  TerminalWithoutFullScreen/dumb TerminalWithoutFullScreen/nieznany-terminal NoTermVariable
+  NotATerminal)
+
+if [[ "${1:-}" == --lista ]]; then
+  printf '%s\n' "${przypadki[@]}"
+  exit 0
 fi
-echo "the full-screen mode: all checks passed"
+if (($# < 1 || $# > 2)); then
+  echo "usage: bash $0 --lista | BUILD_DIR [CASE]" >&2
+  exit 2
+fi
+gra="$(cd "$1" && pwd)/poscig"
+
+# Without a case: every case, each in a process of its own; the failed
+# ones named at the end.
+if (($# == 1)); then
+  nieudane=()
+  pominiete=0
+  for p in "${przypadki[@]}"; do
+    status=0
+    bash "$0" "$1" "$p" || status=$?
+    if ((status == 77)); then
+      pominiete=$((pominiete + 1))
+    elif ((status != 0)); then
+      nieudane+=("Ekran.$p")
+    fi
+  done
+  echo "${#przypadki[@]} cases, ${#nieudane[@]} failed, $pominiete skipped"
+  if ((${#nieudane[@]} > 0)); then
+    printf 'failed: %s\n' "${nieudane[@]}" >&2
+    exit 1
+  fi
+  exit 0
+fi
+
+znany=0
+for p in "${przypadki[@]}"; do [[ "$p" != "$2" ]] || znany=1; done
+if ((!znany)); then
+  echo "no case $2; bash $0 --lista names them" >&2
+  exit 2
+fi
+przygotuj "$2"
+funkcja="${2%%/*}"
+if [[ "$2" == */* ]]; then
+  "$funkcja" "${2#*/}"
+else
+  "$funkcja"
+fi
+werdykt
