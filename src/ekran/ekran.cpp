@@ -364,7 +364,11 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
         poleGracza = z.ty;
         break;
       case RodzajZdarzenia::odrzucony:
-        komunikaty_.emplace_back(z.odmowa == Odmowa::czekanie ? tekstCzekania() : tekstOdmowy());
+        // Waits in a row are counted, so that each one shows (the
+        // computer's letter stays, dim, where it was last seen).
+        komunikaty_.emplace_back(z.odmowa == Odmowa::czekanie
+                                     ? tekstCzekania(sesja_.mecz().sytuacja().odmowyOdPlanszy)
+                                     : tekstOdmowy());
         break;
       case RodzajZdarzenia::koniecRundy:
         // The capture stays on the board until a key (round 1) or with
@@ -513,10 +517,13 @@ void Ekran::rysujPole(int pole, int x0, int komputer, int ty, int najlepsze) {
     return;
   }
   mvaddch(y + 1, x + 1, static_cast<chtype>('0' + pole));
-  const auto pionek = [](int kolumna, int wiersz, bool k) {
-    attron(A_BOLD | COLOR_PAIR(k ? kolorK : kolorT));
+  // The computer last seen before turns without a board is drawn dim.
+  const attr_t widziany =
+      stan_ == Stan::gra && sesja_.mecz().sytuacja().odmowyOdPlanszy > 0 ? A_DIM : A_BOLD;
+  const auto pionek = [widziany](int kolumna, int wiersz, bool k) {
+    attron((k ? widziany : A_BOLD) | COLOR_PAIR(k ? kolorK : kolorT));
     mvaddstr(wiersz, kolumna, pierwszyZnak(k ? literaKomputera() : literaGracza()).c_str());
-    attroff(A_BOLD | COLOR_PAIR(k ? kolorK : kolorT));
+    attroff((k ? widziany : A_BOLD) | COLOR_PAIR(k ? kolorK : kolorT));
   };
   if (pole == komputer && pole == ty) {
     // A capture: the piece under the other is seen too.
@@ -555,11 +562,6 @@ void Ekran::rysujStan() {
     dodaj(wierszStanuMeczu(s.poziom, koniecRundy ? zlapanie_.runda : s.runda));
     if (!koniecRundy) {  // at a round's end the capture's line gives the count
       dodaj(wierszRuchow(s.runda, s.ruchy, s.ruchyUcieczki));
-      if (s.odmowyOdPlanszy > 0) {
-        // Turns that went by without a board: the computer stands where
-        // it was last seen, so each one is counted.
-        dodaj(wierszCzekania(s.odmowyOdPlanszy));
-      }
     }
     for (const std::string& k : komunikaty_) {
       dodaj(k);

@@ -36,8 +36,11 @@ const char* tekstPytaniaOKoniec() {
   return tlumacz("Przerwac mecz? Wynik nie zostanie zapisany. (t/n)");
 }
 
-const char* tekstCzekania() {
-  return tlumacz("Czekasz w miejscu; komputer wykonal ruch.");
+std::string tekstCzekania(int ile) {
+  if (ile < 2) {
+    return tlumacz("Czekasz w miejscu; komputer wykonal ruch.");
+  }
+  return sformatuj(tlumacz("Czekasz %d. ture z rzedu; komputer znow wykonal ruch."), ile);
 }
 
 std::string legenda(bool podpowiedzi) {
@@ -60,13 +63,6 @@ std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki) {
                     : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), ruchy, ruchyUcieczki);
 }
 
-std::string wierszCzekania(int ile) {
-  return sformatuj(tlumaczN("Czekanie %d z rzedu; %s stoi tam, gdzie widziales go ostatnio.",
-                            "Czekanie %d z rzedu; %s stoi tam, gdzie widziales go ostatnio.",
-                            static_cast<unsigned long>(ile)),
-                   ile, literaKomputera());
-}
-
 std::vector<WierszPomocy> wierszePomocy() {
   return {
       {"1-9", tlumacz("pole, na ktore chcesz sie ruszyc")},
@@ -78,16 +74,16 @@ std::vector<WierszPomocy> wierszePomocy() {
       {tlumacz(". spacja"), tlumacz("zostajesz na miejscu")},
       {"0", tlumacz("poziom trudny: czekasz, komputer sie rusza, twoj licznik stoi")},
       {tlumacz("mysz"), tlumacz("klikniecie pola")},
-      {"1 2 3",
-       tlumacz("przy wyborze poziomu: latwy (komputer losuje po twoim ruchu), trudny (rusza "
-               "sie pierwszy, niewidocznie, wedlug swoich regul) albo mistrz (rusza sie "
-               "pierwszy, niewidocznie, i gra strategia rownowagi: zadna gra nie da ci wiecej "
-               "niz wartosc meczu)")},
       {"p", tlumacz("podpowiedz: klawisz najlepszego ruchu i szansa wygranej")},
       {"s", tlumacz("historia wynikow")},
       {"?", tlumacz("ta pomoc")},
       {"Ctrl-L", tlumacz("rysuje ekran od nowa")},
       {"q", tlumacz("koniec (w trakcie meczu po potwierdzeniu)")},
+      {"1 2 3",
+       tlumacz("przy wyborze poziomu: latwy (komputer losuje po twoim ruchu), trudny (rusza "
+               "sie pierwszy, niewidocznie, wedlug swoich regul) albo mistrz (rusza sie "
+               "pierwszy, niewidocznie, i gra strategia rownowagi: zadna gra nie da ci wiecej "
+               "niz wartosc meczu)")},
   };
 }
 

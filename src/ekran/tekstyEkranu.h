@@ -19,8 +19,9 @@ const char* klawiszePrzewijania();
 // What the player is asked for on the level choice and on quitting.
 const char* tekstWyboruPoziomu();
 const char* tekstPytaniaOKoniec();
-// The answer to the wait, 0 at the hard level.
-const char* tekstCzekania();
+// The answer to the wait, 0 at the hard level: the `ile`-th turn in a row
+// gone by without a board, counted from the second.
+std::string tekstCzekania(int ile);
 
 // What the letters on the board mean (and the hint's mark, with hints on).
 std::string legenda(bool podpowiedzi);
@@ -28,9 +29,6 @@ std::string legenda(bool podpowiedzi);
 // The level and the round, and the count of the moves.
 std::string wierszStanuMeczu(Poziom poziom, int runda);
 std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki);
-// `ile` turns in a row gone by without a board (the wait, or a refused
-// move at the hard level): the computer is drawn where it was last seen.
-std::string wierszCzekania(int ile);
 
 // The help: the keys with what they do, and the rules in short.
 struct WierszPomocy {

@@ -56,7 +56,7 @@ sprawdzWynik() {
 piec() { printf '5\\n%.0s' $(seq "$1"); }
 
 # The number of moves on its own line at 80x24, exactly.
-ruchy80() { ekran | grep -qxF "                           Ruchy: $1"; }
+ruchy80() { ekran | grep -qxF "Ruchy: $1"; }
 
 # 1. Whole screens after known keys. The level choice at 80x24.
 LevelChoiceAt80x24() {
@@ -75,8 +75,7 @@ LevelChoiceAt80x24() {
                            |       |       |       |
                            |       |       |       |
                            +-------+-------+-------+
-                           Wybierz poziom: wcisnij 1, 2 albo 3 albo kliknij
-                           pole.
+Wybierz poziom: wcisnij 1, 2 albo 3 albo kliknij pole.
 
 
 
@@ -85,9 +84,26 @@ LevelChoiceAt80x24() {
 
 
 
-                           1: latwy  2: trudny  3: mistrz  s: wyniki  ?: pomoc
-                           q: koniec
+
+
+1: latwy  2: trudny  3: mistrz  s: wyniki  ?: pomoc  q: koniec
 EOF
+}
+
+# Waits in a row at the hard level each show: the second is counted, and
+# an arrow off the board is a refused move, not a wait.
+WaitsInARowAndOffTheBoard() {
+  uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "q: koniec" || blad "no level choice"
+  klawisze 2 0
+  czekaj "Czekasz w miejscu; komputer wykonal ruch." || blad "no first wait"
+  klawisze 0
+  czekaj "Czekasz 2. ture z rzedu; komputer znow wykonal ruch." || blad "the second wait is not counted"
+  klawisze 0
+  czekaj "Czekasz 3. ture z rzedu" || blad "the third wait is not counted"
+  klawisze Right
+  czekaj "Ten ruch nie jest dozwolony." || blad "an arrow off the board is not a refused move"
+  ! ekran | grep -qF "Czekasz" || blad "an arrow off the board is worded as a wait"
 }
 
 # A refused entry at the hard level: the computer moved unseen, and the
@@ -110,9 +126,9 @@ RefusedEntryAt80x24() {
                            |7      |8      |9      |
                            |       |       |   T   |
                            +-------+-------+-------+
-                           Poziom 2 (trudny), runda 1: uciekasz, komputer goni
-                           Ruchy: 0
-                           Ten ruch nie jest dozwolony.
+Poziom 2 (trudny), runda 1: uciekasz, komputer goni
+Ruchy: 0
+Ten ruch nie jest dozwolony.
 
 
 
@@ -120,8 +136,8 @@ RefusedEntryAt80x24() {
 
 
 
-                           1-9, strzalki, hjklyubn: ruch  .: stoj  0: czekaj
-                           p: podpowiedz  s: wyniki  ?: pomoc  q: koniec
+1-9, strzalki, hjklyubn: ruch  .: stoj  0: czekaj  p: podpowiedz  s: wyniki
+?: pomoc  q: koniec
 EOF
 }
 
@@ -136,7 +152,7 @@ HintInColourAt40x24() {
   # The board and the status exactly; the key line reversed (tmux may break
   # its attributes across its rows either way).
   local oczekiwany="                 POSCIG
-K: komputer  T: ty  *: podpowiedz
+       K: komputer  T: ty  *: podpowiedz
        +-------+-------+-------+
        |1      |2      |3      |
        |   $e[1m$e[31mK$e[0m$e[39m$e[49m   |       |       |
@@ -188,7 +204,7 @@ ResultAt40x24() {
   czekaj "n: jeszcze raz" || blad "no result"
   calyEkran "the result at 40x24" <<'EOF'
                  POSCIG
-K: komputer  T: ty
+       K: komputer  T: ty
        +-------+-------+-------+
        |1      |2      |3      |
        |       |       |       |
@@ -237,9 +253,9 @@ CaptureInEnglish() {
                            |7      |8      |9      |
                            |       |       |       |
                            +-------+-------+-------+
-                           Level 2 (hard), round 1: you run, the computer chases
-                           The computer caught you after 1 move.
-                           Any key: round 2
+Level 2 (hard), round 1: you run, the computer chases
+The computer caught you after 1 move.
+Any key: round 2
 
 
 
@@ -247,8 +263,8 @@ CaptureInEnglish() {
 
 
 
-                           1-9, arrows, hjklyubn: move  .: stay  0: wait
-                           p: hint  s: results  ?: help  q: quit
+1-9, arrows, hjklyubn: move  .: stay  0: wait  p: hint  s: results  ?: help
+q: quit
 EOF
   klawisze x
   czekaj "round 2: you chase" || blad "a key does not go on to round 2"
@@ -619,12 +635,12 @@ Poziom 2 (trudny)
   obecna seria: wygrane, 1 z rzedu
 
 Ostatnie mecze (najnowszy na dole):
-  czas (UTC) poziom ucieczka pogon
-    wynik
-  2026-01-20T12:00:00Z latwy 20 5
-    wygrana
-  2026-01-21T12:00:00Z trudny 1234 123
-    wygrana
+  czas (UTC)            poziom  ucieczka
+    pogon  wynik
+  2026-01-20T12:00:00Z  latwy         20
+    5  wygrana
+  2026-01-21T12:00:00Z  trudny      1234
+    123  wygrana
 strzalki, PgUp, PgDn, Home, End:
 przewijanie
 inny klawisz: powrot
@@ -639,9 +655,11 @@ TooSmallTerminal() {
   klawisze 2
   czekaj "Ruchy: 0" || blad "no match"
   tmux -L "$gniazdo" resize-window -t gra -x 20 -y 10
-  czekaj "Powieksz terminal" || blad "no request for a bigger terminal"
-  [[ "$(ekran | head -2 | tr '\n' ' ')" == "Powieksz terminal do 40x24. "* ]] ||
+  czekaj "Terminal ma 20x10;" || blad "no request for a bigger terminal"
+  # The size now, the size needed and the way out, each line within 20.
+  [[ "$(ekran | head -6 | tr '\n' ' ')" == "Terminal ma 20x10; gra potrzebuje co najmniej 40x24. Powieksz go albo wyjdz klawiszami Ctrl-C. "* ]] ||
     blad "the request does not wrap within the width"
+  ! ekran | grep -q '.\{21\}' || blad "a line of the request is wider than the terminal"
   klawisze 5 5
   tmux -L "$gniazdo" resize-window -t gra -x 80 -y 24
   czekaj "Ruchy: 0" || blad "the board does not come back"
@@ -795,7 +813,7 @@ NotATerminal() {
 
 # The cases, in the order they run one after another; NAME/ARGUMENT calls
 # NAME with ARGUMENT.
-przypadki=(LevelChoiceAt80x24 RefusedEntryAt80x24 HintInColourAt40x24 NoColour ResultAt40x24
+przypadki=(LevelChoiceAt80x24 WaitsInARowAndOffTheBoard RefusedEntryAt80x24 HintInColourAt40x24 NoColour ResultAt40x24
   CaptureInEnglish HelpInEnglishAt40x24 LongerLanguageFits40x24
   EasyByDigits EasyByKeysAfterZ HardByClicks UnrecordedResultShown MasterLevel)
 for t in "${terminale[@]}"; do przypadki+=("Keypad/$t"); done
