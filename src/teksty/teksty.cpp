@@ -139,7 +139,8 @@ std::vector<std::string> wierszeWyniku(int ruchyUcieczki, int ruchyPogoni) {
 namespace {
 
 // The cell that a hint recommends, named with the way its medium takes it:
-// typed in the dialogue, pressed in the full screen, tapped in the page.
+// typed in the dialogue, tapped in the page; in the full screen the key
+// alone, which is the cell's digit.
 std::string akcjaPola(int pole, Medium medium) {
   switch (medium) {
     case Medium::konsola:
@@ -147,9 +148,9 @@ std::string akcjaPola(int pole, Medium medium) {
       // types the cell's number: the cell, then the entry that takes it.
       return sformatuj(tlumacz("pole %d (wpisz %d)"), pole, pole);
     case Medium::ekran:
-      // TRANSLATORS: a hint's action in the full screen: the cell, then
-      // the key that takes it.
-      return sformatuj(tlumacz("pole %d (wcisnij %d)"), pole, pole);
+      // TRANSLATORS: a hint's action in the full screen, where the key is
+      // the cell's digit: the key alone, to keep the narrow screen's lines.
+      return sformatuj(tlumacz("wcisnij %d"), pole);
     case Medium::strona:
       // TRANSLATORS: a hint's action in the web page: the cell, which the
       // player taps (or clicks).
@@ -166,7 +167,8 @@ const char* akcjaCzekania(Medium medium) {
       // typing 0 (which the game refuses, so that the turn goes by).
       return tlumacz("czekaj (wpisz 0)");
     case Medium::ekran:
-      return tlumacz("czekaj (wcisnij 0)");
+      // TRANSLATORS: as "wcisnij %d": the key, then the action it takes.
+      return tlumacz("wcisnij 0 (czekaj)");
     case Medium::strona:
       // TRANSLATORS: "Czekaj" is the page's button of the wait, translated
       // as the button's own label ("Czekaj" elsewhere in this catalog).

@@ -333,7 +333,7 @@ POSCIG - keys
   keypad      towards the digit (NumLock
               off); 5 stays put
   . space     stay put
-  0           hard level: wait; the
+  0           wait (hard level): the
               computer moves, your count
               stays
   mouse       click a square
@@ -348,7 +348,7 @@ any other key: back
 EOF
   # The rest of it by scrolling.
   klawisze End
-  czekaj "you can't make costs you the turn." || blad "End does not show the help's end"
+  czekaj "square out of reach, is a wait" || blad "End does not show the help's end"
   ekran | grep -qxF "  q           quit (asks first during a" || blad "the help lacks q"
   klawisze Home
   czekaj "POSCIG - keys" || blad "Home does not go back to the top"
@@ -451,8 +451,7 @@ uruchom "$gra -e -r 1 --bez-zapisu -p"
 czekaj "3: mistrz" || blad "no master level on the level choice"
 klawisze 3
 czekaj "Poziom 3 (mistrz), runda 1" || blad "3 does not start the master level"
-czekaj "Podpowiedz: pole 6; oczekiwany wynik przy najlepszej" || blad "no master's hint"
-czekaj "grze obu stron: 50,29%." || blad "the master's hint lacks the value of the match"
+czekaj "Podpowiedz: wcisnij 6; oczekiwany wynik 50,29%." || blad "no master's hint"
 [[ "$(ekran | sed -n 8p)" == *"|      *|" ]] || blad "the hint's cell is not marked"
 ruchy=0
 for _ in $(seq 60); do

@@ -190,25 +190,25 @@ TEST(Podpowiedz, MarksTheCellsWorthPlayingAndWordsThemInEachMedium) {
     Medium medium;
     const char* tekst;
   };
-  // Within a medium one shape: the action, how that medium takes it (typed,
+  // Within a medium one shape, the action as that medium takes it (typed,
   // pressed, tapped), then what it is worth; the wait is "czekaj" in each.
   for (const Przypadek& p : {
            Przypadek{&pole5, 1 << 5, Medium::konsola,
                      "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 42,50%."},
            Przypadek{&pole5, 1 << 5, Medium::ekran,
-                     "Podpowiedz: pole 5 (wcisnij 5); szansa wygranej 42,50%."},
+                     "Podpowiedz: wcisnij 5; szansa wygranej 42,50%."},
            Przypadek{&pole5, 1 << 5, Medium::strona,
                      "Podpowiedz: pole 5 (dotknij go); szansa wygranej 42,50%."},
            Przypadek{&czekaj, 0, Medium::konsola,
                      "Podpowiedz: czekaj (wpisz 0); szansa wygranej 50,00%."},
            Przypadek{&czekaj, 0, Medium::ekran,
-                     "Podpowiedz: czekaj (wcisnij 0); szansa wygranej 50,00%."},
+                     "Podpowiedz: wcisnij 0 (czekaj); szansa wygranej 50,00%."},
            Przypadek{&czekaj, 0, Medium::strona,
                      "Podpowiedz: czekaj (dotknij przycisku Czekaj); szansa wygranej 50,00%."},
            Przypadek{&mistrz6, 1 << 6, Medium::konsola,
                      "Podpowiedz: pole 6 (wpisz 6); oczekiwany wynik 50,29%."},
            Przypadek{&mistrz6, 1 << 6, Medium::ekran,
-                     "Podpowiedz: pole 6 (wcisnij 6); oczekiwany wynik 50,29%."},
+                     "Podpowiedz: wcisnij 6; oczekiwany wynik 50,29%."},
            Przypadek{&rowne, 1 << 2 | 1 << 4, Medium::ekran,
                      "Podpowiedz: losuj pole 2 albo 4 (kazde z szansa 1/2); oczekiwany wynik "
                      "50,00%."},
