@@ -171,7 +171,7 @@ const char* akcjaCzekania(Medium medium) {
       return tlumacz("wcisnij 0 (czekaj)");
     case Medium::strona:
       // TRANSLATORS: "Czekaj" is the page's button of the wait, translated
-      // as the button's own label ("Czekaj" elsewhere in this catalog).
+      // as the button's own label ("Czekaj" elsewhere in this catalogue).
       return tlumacz("czekaj (dotknij przycisku Czekaj)");
   }
   return "";
