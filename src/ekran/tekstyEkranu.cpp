@@ -38,9 +38,9 @@ const char* tekstPytaniaOKoniec() {
 
 std::string tekstCzekania(int ile) {
   if (ile < 2) {
-    return tlumacz("Czekasz w miejscu; komputer wykonal ruch.");
+    return tlumacz("Czekasz; komputer sie ruszyl.");
   }
-  return sformatuj(tlumacz("Czekasz %d. ture z rzedu; komputer znow wykonal ruch."), ile);
+  return sformatuj(tlumacz("Czekasz %d. ture z rzedu; komputer znow sie ruszyl."), ile);
 }
 
 std::string legenda(bool podpowiedzi) {
@@ -72,7 +72,7 @@ std::vector<WierszPomocy> wierszePomocy() {
        tlumacz("ruch po skosie: w gore w lewo, w gore w prawo, w dol w lewo, w dol w prawo")},
       {tlumacz("klaw. num."), tlumacz("ruch w strone cyfry (NumLock wylaczony); 5 to postoj")},
       {tlumacz(". spacja"), tlumacz("zostajesz na miejscu")},
-      {"0", tlumacz("poziom trudny: czekasz, komputer sie rusza, twoj licznik stoi")},
+      {"0", tlumacz("czekaj (poziom trudny): komputer sie rusza, twoj licznik stoi")},
       {tlumacz("mysz"), tlumacz("klikniecie pola")},
       {"p", tlumacz("podpowiedz: klawisz najlepszego ruchu i szansa wygranej")},
       {"s", tlumacz("historia wynikow")},
@@ -90,11 +90,9 @@ std::vector<WierszPomocy> wierszePomocy() {
 const char* zasadyWSkrocie() {
   return tlumacz(
       "Zasady: pionek rusza sie o jedno pole w dowolnym z osmiu kierunkow albo zostaje. W rundzie "
-      "1 "
-      "uciekasz przed komputerem, w rundzie 2 gonisz go. Wygrywasz, gdy zlapiesz go w mniej "
-      "ruchach "
-      "niz on ciebie. Na poziomie trudnym komputer rusza sie pierwszy, niewidocznie, a ruch "
-      "niedozwolony kosztuje cie ture.");
+      "1 uciekasz przed komputerem, w rundzie 2 gonisz go. Wygrywasz, gdy zlapiesz go w mniej "
+      "ruchach niz on ciebie. Na poziomie trudnym komputer rusza sie pierwszy, niewidocznie; 0 "
+      "albo pole poza zasiegiem to czekanie: ruch komputera zostaje, a twoj licznik stoi.");
 }
 
 std::string prosbaOWiekszyTerminal(int kolumny, int wiersze, int potrzebneKolumny,

@@ -108,10 +108,14 @@ void grajSama(Poziom poziom, std::optional<std::uint32_t> ileMeczow,
   }
   const std::uint32_t mecze = *ileMeczow;
   const Zliczenie z = grajPoCichu(wybor, przeciwnik, mecze, los);
-  std::cout << sformatuj(opis(poziom).komputer == RuchKomputera::rownowaga
-                             ? tlumacz("%s, gra sama strategia rownowagi; mecze: %u")
-                             : tlumacz("%s, gra sama najlepsza strategia na wygrana; mecze: %u"),
-                         nazwaPoziomu(poziom), mecze)
+  // The heading names the count: a plural in languages that have one.
+  std::cout << sformatuj(
+                   opis(poziom).komputer == RuchKomputera::rownowaga
+                       ? tlumaczN("%s, gra sama strategia rownowagi; mecze: %u",
+                                  "%s, gra sama strategia rownowagi; mecze: %u", mecze)
+                       : tlumaczN("%s, gra sama najlepsza strategia na wygrana; mecze: %u",
+                                  "%s, gra sama najlepsza strategia na wygrana; mecze: %u", mecze),
+                   nazwaPoziomu(poziom), mecze)
             << "\n"
             << tlumacz("                  mecze   czestosc   szansa dokladna") << "\n";
   wierszPodsumowania(tlumaczK("podsumowanie", "wygrane"), z.wygrane, mecze, szanse.wygrana);

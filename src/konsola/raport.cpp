@@ -51,7 +51,7 @@ char znakRuchu(int ruch) {
 void tabeleRuchow(const Rozwiazanie& r) {
   std::cout << tlumacz(
                    "Najlepszy ruch (wiersz: pole komputera na planszy, kolumna: twoje pole;\n"
-                   "x: wpis odrzucony, .: pola rowne, czyli koniec rundy)\n"
+                   "x: czekaj, .: to samo pole, czyli koniec rundy)\n"
                    "      runda 1 (najwiecej ruchow)   runda 2 (najmniej ruchow)\n")
             << "      1 2 3 4 5 6 7 8 9            1 2 3 4 5 6 7 8 9\n";
   for (std::size_t k = 1; k <= 9; ++k) {
@@ -110,19 +110,20 @@ void mistrz() {
 }  // namespace
 
 void pokazAnalize() {
-  std::cout
-      << tlumacz("Analiza najlepszej gry w poscig") << "\n\n"
-      << tlumacz(
-             "Kazda reszta z dzielenia wyniku rand() przez 9, 10 lub 100 liczy sie tu jako\n"
-             "rownie prawdopodobna; ruchy komputera sa wziete z jego wlasnych funkcji gry.\n"
-             "Liczby sa dokladne z dokladnoscia do zaokraglen. Najlepsza gra na wygrana\n"
-             "gra o najwieksza szanse wygranej (przy rownych: remisu) i w rundzie 2 zna\n"
-             "wynik rundy 1; najlepsza gra na ruchy daje najwiecej ruchow w rundzie 1 i\n"
-             "najmniej w rundzie 2. Gra losowa wybiera rowno kazdy dozwolony ruch.\n"
-             "Na poziomie trudnym wpis odrzucony w rundzie 2 zostawia cie na miejscu bez\n"
-             "liczenia ruchu i bez planszy; w rundzie 1 nigdy nie jest lepszy niz zostanie.\n");
+  std::cout << tlumacz("Analiza najlepszej gry w poscig") << "\n\n"
+            << tlumacz(
+                   "Kazda reszta z dzielenia wyniku rand() przez 9, 10 lub 100 liczy sie tu jako\n"
+                   "rownie prawdopodobna; ruchy komputera sa wziete z jego wlasnych funkcji gry.\n"
+                   "Liczby sa dokladne, nie liczac zaokraglen. Najlepsza gra na wygrana\n"
+                   "gra o najwieksza szanse wygranej (przy rownych: remisu) i w rundzie 2 zna\n"
+                   "wynik rundy 1; najlepsza gra na ruchy daje najwiecej ruchow w rundzie 1 i\n"
+                   "najmniej w rundzie 2. Gra losowa wybiera rowno kazdy dozwolony ruch.\n"
+                   "Na poziomie trudnym mozna czekac: wpis, ktorego gra nie przyjmuje (np. 0),\n"
+                   "zostawia cie na miejscu, a ruch komputera zostaje; twoj licznik stoi, a\n"
+                   "plansza sie nie pokazuje. W rundzie 1 czekanie nie jest lepsze niz postoj.\n"
+                   "Poziom 3, mistrz, ma swoja analize: wartosc meczu i szanse obu stron.\n");
   poziom(tlumacz("Poziom 1 (latwy)"), modelLatwy());
-  poziom(tlumacz("Poziom 2 (trudny), z wpisem odrzuconym jako wyborem"), modelTrudny(true));
-  poziom(tlumacz("Poziom 2 (trudny), tylko dozwolone ruchy"), modelTrudny(false));
+  poziom(tlumacz("Poziom 2 (trudny), z czekaniem"), modelTrudny(true));
+  poziom(tlumacz("Poziom 2 (trudny), bez czekania"), modelTrudny(false));
   mistrz();
 }

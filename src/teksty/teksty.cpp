@@ -138,77 +138,105 @@ std::vector<std::string> wierszeWyniku(int ruchyUcieczki, int ruchyPogoni) {
 
 namespace {
 
-// The hint of a level with a best entry: the cell or the wait, each named
-// as its medium takes it, and the chance of a win.
-std::string podpowiedzSzansy(const Podpowiedz& p, Medium medium) {
-  const std::string szansa = ulamek(100.0 * p.wartosc, 2);
-  int pole = 0;
-  for (int c = 1; c <= 9; ++c) {
-    if ((polaPodpowiedzi(p) >> c & 1) != 0) {
-      pole = c;
-    }
-  }
+// The cell that a hint recommends, named with the way its medium takes it:
+// typed in the dialogue, tapped in the page; in the full screen the key
+// alone, which is the cell's digit.
+std::string akcjaPola(int pole, Medium medium) {
   switch (medium) {
-    case Medium::ekran:
-      return p.czekaj ? sformatuj(tlumacz("Podpowiedz: wcisnij 0 (czekaj); szansa wygranej %s%%."),
-                                  szansa.c_str())
-                      : sformatuj(tlumacz("Podpowiedz: wcisnij %d; szansa wygranej %s%%."), pole,
-                                  szansa.c_str());
-    case Medium::strona:
-      if (p.czekaj) {
-        return sformatuj(tlumacz("Podpowiedz: Czekaj; wygrana przy najlepszej grze: %s%%."),
-                         szansa.c_str());
-      }
-      break;
     case Medium::konsola:
-      if (p.czekaj) {
-        return sformatuj(
-            tlumacz("Podpowiedz: wpis odrzucony (np. 0); wygrana przy najlepszej grze: %s%%."),
-            szansa.c_str());
-      }
-      break;
+      // TRANSLATORS: a hint's action in the dialogue, where the player
+      // types the cell's number: the cell, then the entry that takes it.
+      return sformatuj(tlumacz("pole %d (wpisz %d)"), pole, pole);
+    case Medium::ekran:
+      // TRANSLATORS: a hint's action in the full screen, where the key is
+      // the cell's digit: the key alone, to keep the narrow screen's lines.
+      return sformatuj(tlumacz("wcisnij %d"), pole);
+    case Medium::strona:
+      // TRANSLATORS: a hint's action in the web page: the cell, which the
+      // player taps (or clicks).
+      return sformatuj(tlumacz("pole %d (dotknij go)"), pole);
   }
-  return sformatuj(tlumacz("Podpowiedz: pole %d; wygrana przy najlepszej grze: %s%%."), pole,
-                   szansa.c_str());
+  return "";
 }
 
-// The master's hint: the player's equilibrium strategy in words (the cell,
-// or the cells and their chances) and the match's expected score with both
-// sides playing best from there.
-std::string podpowiedzWyniku(const Podpowiedz& p, Medium medium) {
-  // On the full screen a cell and its chance never part at a line's end.
-  const char* przedSzansa = medium == Medium::ekran ? "\xC2\xA0(" : " (";
-  const std::string wynik = ulamek(100.0 * p.wartosc, 2);
+// The wait that a hint recommends (level 2): one word, and how to make it.
+const char* akcjaCzekania(Medium medium) {
+  switch (medium) {
+    case Medium::konsola:
+      // TRANSLATORS: a hint's action in the dialogue: the wait, made by
+      // typing 0 (which the game refuses, so that the turn goes by).
+      return tlumacz("czekaj (wpisz 0)");
+    case Medium::ekran:
+      // TRANSLATORS: as "wcisnij %d": the key, then the action it takes.
+      return tlumacz("wcisnij 0 (czekaj)");
+    case Medium::strona:
+      // TRANSLATORS: "Czekaj" is the page's button of the wait, translated
+      // as the button's own label ("Czekaj" elsewhere in this catalogue).
+      return tlumacz("czekaj (dotknij przycisku Czekaj)");
+  }
+  return "";
+}
+
+// The cells worth playing, in order.
+std::vector<int> polaWarte(const Podpowiedz& p) {
   std::vector<int> pola;
   for (int c = 1; c <= 9; ++c) {
     if ((polaPodpowiedzi(p) >> c & 1) != 0) {
       pola.push_back(c);
     }
   }
+  return pola;
+}
+
+// The hint of a level with a best entry: the cell or the wait and the
+// chance of a win with best play from here.
+std::string podpowiedzSzansy(const Podpowiedz& p, Medium medium) {
+  const std::vector<int> pola = polaWarte(p);
+  const std::string akcja =
+      p.czekaj || pola.empty() ? akcjaCzekania(medium) : akcjaPola(pola.back(), medium);
+  // TRANSLATORS: the hint at levels 1 and 2: the action, then the chance of
+  // winning the match with best play from here, in percent.
+  return sformatuj(tlumacz("Podpowiedz: %s; szansa wygranej %s%%."), akcja.c_str(),
+                   ulamek(100.0 * p.wartosc, 2).c_str());
+}
+
+// The master's hint: the player's equilibrium strategy in words (the cell,
+// or the cells to draw from with their chances) and the match's expected
+// score with both sides playing best from there.
+std::string podpowiedzWyniku(const Podpowiedz& p, Medium medium) {
+  // On the full screen a cell and its chance never part at a line's end.
+  const char* przedSzansa = medium == Medium::ekran ? "\xC2\xA0(" : " (";
+  const std::vector<int> pola = polaWarte(p);
   const bool rowne = rowneSzanse(p);
+  std::string akcja;
   if (pola.size() == 1) {
-    return sformatuj(
-        tlumacz("Podpowiedz: pole %d; oczekiwany wynik przy najlepszej grze obu stron: %s%%."),
-        pola[0], wynik.c_str());
-  }
-  std::string lista;
-  for (std::size_t i = 0; i < pola.size(); ++i) {
-    if (i > 0) {
-      lista += i + 1 == pola.size() && rowne ? tlumacz(" albo ") : ", ";
+    akcja = akcjaPola(pola[0], medium);
+  } else {
+    std::string lista;
+    for (std::size_t i = 0; i < pola.size(); ++i) {
+      if (i > 0) {
+        lista += i + 1 == pola.size() ? tlumacz(" albo ") : ", ";
+      }
+      lista += std::to_string(pola[i]);
+      if (!rowne) {
+        lista += przedSzansa + ulamek(100.0 * p.pola[static_cast<std::size_t>(pola[i])], 1) + "%)";
+      }
     }
-    lista += std::to_string(pola[i]);
-    if (!rowne) {
-      lista += przedSzansa + ulamek(100.0 * p.pola[static_cast<std::size_t>(pola[i])], 1) + "%)";
+    if (rowne) {
+      // TRANSLATORS: an even draw, e.g. "losuj pole 2 albo 4 (kazde z
+      // szansa 1/2)": pick square 2 or 4 at random (1/2 each).
+      const char* wzor = tlumacz("losuj pole %s (kazde z szansa 1/%zu)");
+      akcja = sformatuj(wzor, lista.c_str(), pola.size());
+    } else {
+      // TRANSLATORS: an uneven draw, e.g. "losuj pole: 2 (25,0%) albo
+      // 4 (75,0%)", each cell with its chance.
+      akcja = sformatuj(tlumacz("losuj pole: %s"), lista.c_str());
     }
   }
-  if (rowne) {
-    return sformatuj(tlumacz("Podpowiedz: pole %s, kazde z szansa 1/%zu; oczekiwany wynik przy "
-                             "najlepszej grze obu stron: %s%%."),
-                     lista.c_str(), pola.size(), wynik.c_str());
-  }
-  return sformatuj(
-      tlumacz("Podpowiedz: losuj pole: %s; oczekiwany wynik przy najlepszej grze obu stron: %s%%."),
-      lista.c_str(), wynik.c_str());
+  // TRANSLATORS: the hint at level 3: the action, then the match's expected
+  // score (a win 1, a draw 1/2) with both sides playing best, in percent.
+  return sformatuj(tlumacz("Podpowiedz: %s; oczekiwany wynik %s%%."), akcja.c_str(),
+                   ulamek(100.0 * p.wartosc, 2).c_str());
 }
 
 }  // namespace

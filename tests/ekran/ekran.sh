@@ -96,9 +96,9 @@ WaitsInARowAndOffTheBoard() {
   uruchom "$gra -e -r 5 --bez-zapisu"
   czekaj "q: koniec" || blad "no level choice"
   klawisze 2 0
-  czekaj "Czekasz w miejscu; komputer wykonal ruch." || blad "no first wait"
+  czekaj "Czekasz; komputer sie ruszyl." || blad "no first wait"
   klawisze 0
-  czekaj "Czekasz 2. ture z rzedu; komputer znow wykonal ruch." || blad "the second wait is not counted"
+  czekaj "Czekasz 2. ture z rzedu; komputer znow sie ruszyl." || blad "the second wait is not counted"
   klawisze 0
   czekaj "Czekasz 3. ture z rzedu" || blad "the third wait is not counted"
   klawisze Right
@@ -293,7 +293,7 @@ POSCIG - keys
   keypad      towards the digit (NumLock
               off); 5 stays put
   . space     stay put
-  0           hard level: wait; the
+  0           wait (hard level): the
               computer moves, your count
               stays
   mouse       click a square
@@ -307,8 +307,11 @@ arrows, PgUp, PgDn, Home, End: scroll
 any other key: back
 EOF
   klawisze End
-  czekaj "you can't make costs you the turn." || blad "End does not show the help's end"
-  ekran | grep -qxF "  q           quit (asks first during a" || blad "the help lacks q"
+  czekaj "square out of reach, is a wait" || blad "End does not show the help's end"
+  ekran | grep -qxF "  1 2 3       choosing the level: easy" || blad "the help does not explain the levels"
+  ekran | grep -qF "master (it moves first," || blad "the help does not explain the master"
+  klawisze PPage
+  czekaj "  q           quit (asks first during a" || blad "the help lacks q"
   klawisze Home
   czekaj "POSCIG - keys" || blad "Home does not go back to the top"
   klawisze x
@@ -432,8 +435,7 @@ MasterLevel() {
   czekaj "3: mistrz" || blad "no master level on the level choice"
   klawisze 3
   czekaj "Poziom 3 (mistrz), runda 1" || blad "3 does not start the master level"
-  czekaj "Podpowiedz: pole 6; oczekiwany wynik przy najlepszej" || blad "no master's hint"
-  czekaj "grze obu stron: 50,29%." || blad "the master's hint lacks the value of the match"
+  czekaj "Podpowiedz: wcisnij 6; oczekiwany wynik 50,29%." || blad "no master's hint"
   [[ "$(ekran | sed -n 8p)" == *"|      *|" ]] || blad "the hint's cell is not marked"
   local ruchy=0 tekst oczekiwany
   for _ in $(seq 60); do

@@ -148,27 +148,27 @@ TEST(Podpowiedzi, ComeBeforeEveryMovePromptAndChangeNothingElse) {
   // steps to 5, 6, 8 or 9; after that no win is left.
   const std::string wejscie = "1\n6\n5\n5\n5\n5\n5\n0\n";
   const Przebieg p = stan.poscig({"--podpowiedzi", "-r", "10"}, wejscie);
-  EXPECT_EQ(
-      p.wyjscie,
-      powitanie + "Latwy? OK, jedziemy.\n" + plansza("K2345678T") +
-          "Podpowiedz: pole 6; wygrana przy najlepszej grze: 92,83%.\n" + pytanie +
-          plansza("1234KT789") + "Podpowiedz: pole 5; wygrana przy najlepszej grze: 87,72%.\n" +
-          pytanie + plansza("1234K6789") + wykrzykniki + "Zostales zlapany. Ilosc ruchow: 2.\n" +
-          wykrzykniki + zmiana + plansza("T2345678K") +
-          "Podpowiedz: pole 5; wygrana przy najlepszej grze: 25,00%.\n" + pytanie +
-          plansza("1234T678K") + "Podpowiedz: pole 5; wygrana przy najlepszej grze: 0,00%.\n" +
-          pytanie + plansza("1234T678K") +
-          "Podpowiedz: pole 5; wygrana przy najlepszej grze: 0,00%.\n" + pytanie +
-          plansza("1234TK789") + "Podpowiedz: pole 5; wygrana przy najlepszej grze: 0,00%.\n" +
-          pytanie + plansza("1234K6789") + wykrzykniki + "Zlapales go. Ilosc ruchow: 4.\n" +
-          wykrzykniki +
-          "\n"
-          "Zostales zlapany po 2 ruchach.\n"
-          "Zlapales go po 4 ruchach.\n"
-          "????????????\n"
-          "Przegrales.\n"
-          ":/\n" +
-          powitanie + "Takiego poziomu chyba nie ma.\n\n");
+  EXPECT_EQ(p.wyjscie,
+            powitanie + "Latwy? OK, jedziemy.\n" + plansza("K2345678T") +
+                "Podpowiedz: pole 6 (wpisz 6); szansa wygranej 92,83%.\n" + pytanie +
+                plansza("1234KT789") + "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 87,72%.\n" +
+                pytanie + plansza("1234K6789") + wykrzykniki +
+                "Zostales zlapany. Ilosc ruchow: 2.\n" + wykrzykniki + zmiana +
+                plansza("T2345678K") + "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 25,00%.\n" +
+                pytanie + plansza("1234T678K") +
+                "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 0,00%.\n" + pytanie +
+                plansza("1234T678K") + "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 0,00%.\n" +
+                pytanie + plansza("1234TK789") +
+                "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 0,00%.\n" + pytanie +
+                plansza("1234K6789") + wykrzykniki + "Zlapales go. Ilosc ruchow: 4.\n" +
+                wykrzykniki +
+                "\n"
+                "Zostales zlapany po 2 ruchach.\n"
+                "Zlapales go po 4 ruchach.\n"
+                "????????????\n"
+                "Przegrales.\n"
+                ":/\n" +
+                powitanie + "Takiego poziomu chyba nie ma.\n\n");
   EXPECT_EQ(p.status, 0);
   EXPECT_NE(stan.poscig({"-s"}).wyjscie.find("  mecze: 1\n"), std::string::npos)
       << "a match played with hints is recorded";
@@ -184,11 +184,10 @@ TEST(Podpowiedzi, ComeBeforeEveryMovePromptAndChangeNothingElse) {
   EXPECT_EQ(stan.poscig({"-r", "10", "--bez-zapisu"}, wejscie).wyjscie, bezPodpowiedzi);
 }
 
-TEST(Podpowiedzi, AtTheHardLevelSayARefusedEntryPlainly) {
+TEST(Podpowiedzi, AtTheHardLevelNameTheWaitAndTheEntryThatMakesIt) {
   const Stan stan;
   const Przebieg p = stan.poscig({"-p", "-r", "76", "--bez-zapisu"}, "2\n6\n5\n5\n0\n0\n");
-  EXPECT_NE(p.wyjscie.find("Podpowiedz: wpis odrzucony (np. 0); wygrana przy najlepszej grze: "
-                           "100,00%.\n" +
+  EXPECT_NE(p.wyjscie.find("Podpowiedz: czekaj (wpisz 0); szansa wygranej 100,00%.\n" +
                            std::string(pytanie) + odmowa),
             std::string::npos)
       << p.wyjscie;
@@ -198,8 +197,8 @@ TEST(Podpowiedzi, AfterThePlayersOwnRefusedEntriesInRoundOneGuessWhereTheCompute
   // The computer has moved unseen: the hint weighs where it may stand now.
   const Stan stan;
   const Przebieg p = stan.poscig({"-p", "-r", "5", "--bez-zapisu"}, "2\n0\n0\n");
-  const std::string podpowiedz = "Podpowiedz: pole 5; wygrana przy najlepszej grze: 75,00%.\n";
-  EXPECT_TRUE(p.wyjscie.ends_with("Podpowiedz: pole 6; wygrana przy najlepszej grze: 100,00%.\n" +
+  const std::string podpowiedz = "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 75,00%.\n";
+  EXPECT_TRUE(p.wyjscie.ends_with("Podpowiedz: pole 6 (wpisz 6); szansa wygranej 100,00%.\n" +
                                   std::string(pytanie) + odmowa + podpowiedz + pytanie + odmowa +
                                   podpowiedz + pytanie))
       << p.wyjscie;

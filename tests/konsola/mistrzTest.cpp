@@ -142,15 +142,14 @@ TEST_F(Mistrz, HintsGiveThePlayersEquilibriumStrategy) {
   const Przebieg p = graj({"--poziom", "3", "-r", "1", "-p", "--bez-zapisu"}, piatki(60) + "0\n");
   // The start: cell 6 alone, worth the value of the match.
   EXPECT_NE(p.wyjscie.find(plansza("K2345678T") +
-                           "Podpowiedz: pole 6; oczekiwany wynik przy najlepszej grze obu stron: "
-                           "50,29%.\n" +
-                           pytanie),
+                           "Podpowiedz: pole 6 (wpisz 6); oczekiwany wynik 50,29%.\n" + pytanie),
             std::string::npos)
       << p.wyjscie.substr(0, 1500);
   // Somewhere the strategy is mixed, and said so in words.
   EXPECT_TRUE(
-      std::regex_search(p.wyjscie, std::regex("Podpowiedz: (pole [0-9](, [0-9])* albo [0-9], "
-                                              "kazde z szansa 1/[0-9]|losuj pole: )")))
+      std::regex_search(p.wyjscie, std::regex("Podpowiedz: losuj pole ([0-9], )*[0-9] albo [0-9] "
+                                              "\\(kazde z szansa 1/[0-9]\\)|"
+                                              "Podpowiedz: losuj pole: [0-9] \\([0-9,]+%\\)")))
       << p.wyjscie;
 }
 

@@ -23,23 +23,26 @@ const std::string pomoc =
     "  -V, --version               pokazuje wersje i licencje i konczy program\n"
     "  -z, --zasady, --rules       pokazuje zasady gry i konczy program\n"
     "  -s, --wyniki, --scores      pokazuje historie wynikow i konczy program\n"
-    "  -r, --ziarno, --seed N      losuje w kazdym meczu od ziarna N (0-4294967295)\n"
-    "                              zamiast od czasu, wiec mecz mozna powtorzyc;\n"
+    "  -r, --ziarno, --seed N      uzywa w kazdym meczu ziarna N (0-4294967295)\n"
+    "                              zamiast zegara, wiec mecz mozna powtorzyc;\n"
     "                              mistrz z ziarnem gra wciaz tak samo i mozna\n"
     "                              sie go nauczyc: ziarno jest do powtorek\n"
     "      --bez-zapisu, --no-record\n"
     "                              gra bez zapisywania wynikow w historii\n"
-    "  -a, --analiza, --analysis   pokazuje dokladna analize najlepszej gry i konczy\n"
+    "  -a, --analiza, --analysis   pokazuje dokladna analize najlepszej gry na\n"
+    "                              wszystkich trzech poziomach i konczy program\n"
     "  -p, --podpowiedzi, --hints  przed kazdym ruchem podpowiada najlepszy ruch\n"
     "                              i szanse wygranej przy najlepszej grze\n"
+    "                              (u mistrza: oczekiwany wynik meczu)\n"
     "  -g, --graj-sam, --autoplay P\n"
     "                              gra sama za ciebie na poziomie P (1-3)\n"
     "  -n, --mecze, --matches N    z -g: rozgrywa N meczow i pokazuje ich\n"
     "                              podsumowanie\n"
-    "  -e, --ekran, --full-screen  gra na calym ekranie terminala: klawisze i mysz\n"
+    "  -e, --ekran, --full-screen  gra na calym ekranie terminala, klawiszami\n"
+    "                              i mysza; poziom 1, 2 albo 3 wybiera klawisz\n"
     "      --poziom, --level P     zaczyna od razu od meczu na poziomie P (1-3);\n"
-    "                              3 to mistrz, ktory gra najlepiej, jak sie da;\n"
-    "                              potem menu przyjmuje tez 3\n"
+    "                              potem menu przyjmuje tez 3; 3 to mistrz,\n"
+    "                              ktory gra najlepiej, jak sie da\n"
     "\n"
     "Z opcji -h, -V, -z, -s, -a, -g i -e dziala tylko pierwsza z tej listy.\n"
     "Opcje -r, --bez-zapisu, -p, --poziom i -n sa bledem tam, gdzie nic\n"
@@ -47,7 +50,7 @@ const std::string pomoc =
     "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
     "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
     "(domyslnie ~/.local/state/poscig/wyniki).\n"
-    "Status wyjscia: 0 gdy wszystko w porzadku, 1 przy bledzie wejscia\n"
+    "Kod wyjscia: 0 gdy wszystko w porzadku, 1 przy bledzie wejscia\n"
     "lub wyjscia, 2 przy blednym wywolaniu.\n";
 
 const std::string wersja =
@@ -305,7 +308,7 @@ TEST(Analiza, ReportsBothLevelsExactlyWithinEightyColumns) {
            "Rozklad liczby ruchow przy najlepszej grze na ruchy:\n"
            "  runda 1: 1: 0,000 2: 0,028 3: 0,016 4: 0,018 5: 0,018 6: 0,017 wiecej: 0,903\n"
            "  runda 2: 1: 0,250 2: 0,146 3: 0,120 4: 0,096 5: 0,077 6: 0,062 wiecej: 0,250\n",
-           "== Poziom 2 (trudny), z wpisem odrzuconym jako wyborem ==\n"
+           "== Poziom 2 (trudny), z czekaniem ==\n"
            "Szanse meczu                  wygrana      remis        przegrana\n"
            "  najlepsza gra (na wygrana)  1,000000000  0,000000000  0,000000000\n"
            "  gra losowa                  0,081282800  0,018832954  0,899884246\n"
@@ -315,7 +318,7 @@ TEST(Analiza, ReportsBothLevelsExactlyWithinEightyColumns) {
            "  runda 1: 1: 0,000 2: 0,100 3: 0,000 4: 0,090 5: 0,000 6: 0,081 wiecej: 0,729\n"
            "  runda 2: 1: 1,000 wiecej: 0,000\n",
            "Najlepszy ruch (wiersz: pole komputera na planszy, kolumna: twoje pole;\n"
-           "x: wpis odrzucony, .: pola rowne, czyli koniec rundy)\n"
+           "x: czekaj, .: to samo pole, czyli koniec rundy)\n"
            "      runda 1 (najwiecej ruchow)   runda 2 (najmniej ruchow)\n"
            "      1 2 3 4 5 6 7 8 9            1 2 3 4 5 6 7 8 9\n"
            "  1   . 6 6 8 6 6 8 6 6           . 5 5 5 5 5 5 5 5\n"
@@ -328,7 +331,7 @@ TEST(Analiza, ReportsBothLevelsExactlyWithinEightyColumns) {
            "  8   2 2 2 2 2 2 5 . 5           5 5 5 5 5 5 5 . 5\n"
            "  9   1 1 2 1 1 2 4 4 .           5 5 5 5 5 5 5 5 .\n"
            "\n"
-           "== Poziom 2 (trudny), z wpisem odrzuconym jako wyborem ==\n",
+           "== Poziom 2 (trudny), z czekaniem ==\n",
            "  1   . 2 2 2 2 2 4 4 6           . x 5 x x 5 5 5 5\n"
            "  2   5 . 2 2 2 2 4 4 6           5 . 5 5 x 5 5 5 5\n"
            "  3   2 2 . 2 2 2 4 4 6           5 x . 5 x x 5 5 5\n"
@@ -338,7 +341,7 @@ TEST(Analiza, ReportsBothLevelsExactlyWithinEightyColumns) {
            "  7   2 2 2 2 2 2 . 4 6           5 5 5 x x 5 . x 5\n"
            "  8   2 2 2 2 2 2 5 . 5           5 5 5 5 x 5 5 . 5\n"
            "  9   2 2 2 2 2 2 4 4 .           5 5 5 5 x x 5 x .\n",
-           "== Poziom 2 (trudny), tylko dozwolone ruchy ==\n"
+           "== Poziom 2 (trudny), bez czekania ==\n"
            "Szanse meczu                  wygrana      remis        przegrana\n"
            "  najlepsza gra (na wygrana)  0,744913335  0,038587606  0,216499059\n",
        }) {

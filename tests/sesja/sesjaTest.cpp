@@ -177,29 +177,46 @@ TEST(Podpowiedz, MarksTheCellsWorthPlayingAndWordsThemInEachMedium) {
   Podpowiedz losuj = rowne;
   losuj.pola[2] = 0.25;
   losuj.pola[4] = 0.75;
+  Podpowiedz trzy = rowne;
+  trzy.pola = {};
+  trzy.pola[1] = trzy.pola[3] = trzy.pola[7] = 1.0 / 3;
+  Podpowiedz mistrz6 = rowne;
+  mistrz6.pola = {};
+  mistrz6.pola[6] = 1.0;
+  mistrz6.wartosc = 0.502908257;
   struct Przypadek {
     const Podpowiedz* p;
     int pola;
     Medium medium;
     const char* tekst;
   };
+  // Within a medium one shape, the action as that medium takes it (typed,
+  // pressed, tapped), then what it is worth; the wait is "czekaj" in each.
   for (const Przypadek& p : {
            Przypadek{&pole5, 1 << 5, Medium::konsola,
-                     "Podpowiedz: pole 5; wygrana przy najlepszej grze: 42,50%."},
+                     "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 42,50%."},
            Przypadek{&pole5, 1 << 5, Medium::ekran,
                      "Podpowiedz: wcisnij 5; szansa wygranej 42,50%."},
+           Przypadek{&pole5, 1 << 5, Medium::strona,
+                     "Podpowiedz: pole 5 (dotknij go); szansa wygranej 42,50%."},
            Przypadek{&czekaj, 0, Medium::konsola,
-                     "Podpowiedz: wpis odrzucony (np. 0); wygrana przy najlepszej grze: 50,00%."},
+                     "Podpowiedz: czekaj (wpisz 0); szansa wygranej 50,00%."},
            Przypadek{&czekaj, 0, Medium::ekran,
                      "Podpowiedz: wcisnij 0 (czekaj); szansa wygranej 50,00%."},
            Przypadek{&czekaj, 0, Medium::strona,
-                     "Podpowiedz: Czekaj; wygrana przy najlepszej grze: 50,00%."},
+                     "Podpowiedz: czekaj (dotknij przycisku Czekaj); szansa wygranej 50,00%."},
+           Przypadek{&mistrz6, 1 << 6, Medium::konsola,
+                     "Podpowiedz: pole 6 (wpisz 6); oczekiwany wynik 50,29%."},
+           Przypadek{&mistrz6, 1 << 6, Medium::ekran,
+                     "Podpowiedz: wcisnij 6; oczekiwany wynik 50,29%."},
            Przypadek{&rowne, 1 << 2 | 1 << 4, Medium::ekran,
-                     "Podpowiedz: pole 2 albo 4, kazde z szansa 1/2; oczekiwany wynik przy "
-                     "najlepszej grze obu stron: 50,00%."},
+                     "Podpowiedz: losuj pole 2 albo 4 (kazde z szansa 1/2); oczekiwany wynik "
+                     "50,00%."},
+           Przypadek{&trzy, 1 << 1 | 1 << 3 | 1 << 7, Medium::strona,
+                     "Podpowiedz: losuj pole 1, 3 albo 7 (kazde z szansa 1/3); oczekiwany wynik "
+                     "50,00%."},
            Przypadek{&losuj, 1 << 2 | 1 << 4, Medium::konsola,
-                     "Podpowiedz: losuj pole: 2 (25,0%), 4 (75,0%); oczekiwany wynik przy "
-                     "najlepszej grze obu stron: 50,00%."},
+                     "Podpowiedz: losuj pole: 2 (25,0%) albo 4 (75,0%); oczekiwany wynik 50,00%."},
        }) {
     EXPECT_EQ(polaPodpowiedzi(*p.p), p.pola) << p.tekst;
     EXPECT_EQ(tekstPodpowiedzi(*p.p, p.medium), p.tekst);

@@ -106,8 +106,8 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
             std::string::npos);
   EXPECT_TRUE(pomoc.wyjscie.ends_with(
       "If several of -h, -V, -z, -s, -a, -g and -e are given, only the first in\n"
-      "this list takes effect. -r, --no-record, -p, --level and -n are an error\n"
-      "where they would change nothing. Matches the game plays by itself are not\n"
+      "this list takes effect. It is an error to give -r, --no-record, -p, --level\n"
+      "or -n where they have no effect. Matches the game plays by itself are not\n"
       "recorded. Your results are kept in $XDG_STATE_HOME/poscig/wyniki\n"
       "(by default ~/.local/state/poscig/wyniki).\n"
       "Exit status: 0 on success, 1 on an input or output error, 2 on a usage\n"
@@ -123,10 +123,23 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
             "poscig: option '--matches' only works with '--autoplay'\nTry 'poscig --help'.\n");
 
   const Przebieg podpowiedz = graj({"--hints", "--seed", "10", "--no-record"}, "1\n", poAngielsku);
-  EXPECT_NE(podpowiedz.wyjscie.find(
-                "Hint: square 6; your chance of winning with best play: 92.83%.\n" + ruch),
+  EXPECT_NE(podpowiedz.wyjscie.find("Hint: square 6 (type 6); chance of winning 92.83%.\n" + ruch),
             std::string::npos)
       << podpowiedz.wyjscie;
+
+  // The wait is named, with the entry that makes it.
+  const Przebieg czekanie =
+      graj({"--hints", "--seed", "76", "--no-record"}, "2\n6\n5\n5\n0\n0\n", poAngielsku);
+  EXPECT_NE(czekanie.wyjscie.find("Hint: wait (type 0); chance of winning 100.00%.\n" + ruch),
+            std::string::npos)
+      << czekanie.wyjscie;
+  // One match or many, the heading counts them in English.
+  EXPECT_TRUE(graj({"-g", "1", "-n", "1", "-r", "1"}, "", poAngielsku)
+                  .wyjscie.starts_with(
+                      "Level 1 (easy): the game plays itself, best strategy to win, 1 match\n"));
+  EXPECT_TRUE(graj({"-g", "1", "-n", "2", "-r", "1"}, "", poAngielsku)
+                  .wyjscie.starts_with(
+                      "Level 1 (easy): the game plays itself, best strategy to win, 2 matches\n"));
 
   const Przebieg analiza = graj({"--analysis"}, "", poAngielsku);
   EXPECT_NE(analiza.wyjscie.find("== Level 1 (easy) ==\n"

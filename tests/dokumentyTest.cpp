@@ -1,0 +1,311 @@
+// The words of the game and its documents: one name for each thing in every
+// text (the wait above all), one spelling in English, and the documents
+// whole: the man pages' sections, the master and the wait in the rules of
+// both languages, the package's description.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string plik(const std::string& sciezka) {
+  std::ifstream wejscie(std::string(POSCIG_ZRODLA) + "/" + sciezka);
+  EXPECT_TRUE(wejscie.good()) << sciezka;
+  std::stringstream tresc;
+  tresc << wejscie.rdbuf();
+  return tresc.str();
+}
+
+// A message of a catalog: the Polish original and its translation (every
+// plural form joined).
+struct Wpis {
+  std::string id;
+  std::string tlumaczenie;
+};
+
+// The text of a quoted PO line, its escapes undone.
+std::string odcytuj(const std::string& wiersz) {
+  const std::size_t poczatek = wiersz.find('"');
+  std::string tekst;
+  for (std::size_t i = poczatek + 1; i + 1 < wiersz.size(); ++i) {
+    if (wiersz[i] == '\\' && i + 2 < wiersz.size()) {
+      ++i;
+      tekst += wiersz[i] == 'n' ? '\n' : wiersz[i];
+    } else {
+      tekst += wiersz[i];
+    }
+  }
+  return tekst;
+}
+
+std::vector<Wpis> katalog(const std::string& sciezka) {
+  std::vector<Wpis> wpisy;
+  std::istringstream wiersze(plik(sciezka));
+  std::string* pole = nullptr;
+  for (std::string w; std::getline(wiersze, w);) {
+    if (w.starts_with("msgid ")) {
+      wpisy.emplace_back();
+      pole = &wpisy.back().id;
+    } else if (w.starts_with("msgid_plural ")) {
+      pole = nullptr;
+      continue;
+    } else if (w.starts_with("msgstr") && !wpisy.empty()) {
+      pole = &wpisy.back().tlumaczenie;
+      if (!pole->empty()) {
+        *pole += "\n";
+      }
+    } else if (!w.starts_with("\"")) {
+      pole = nullptr;
+      continue;
+    }
+    if (pole != nullptr) {
+      *pole += odcytuj(w);
+    }
+  }
+  // The header is no message.
+  if (!wpisy.empty() && wpisy.front().id.empty()) {
+    wpisy.erase(wpisy.begin());
+  }
+  return wpisy;
+}
+
+// Every English text that the player reads: the catalog's translations, the
+// rules, the man page, the README and the package's description.
+std::vector<std::pair<std::string, std::string>> tekstyAngielskie() {
+  std::string tlumaczenia;
+  for (const Wpis& w : katalog("po/en.po")) {
+    tlumaczenia += w.tlumaczenie + "\n";
+  }
+  return {{"po/en.po", tlumaczenia},
+          {"doc/zasady.en.txt", plik("doc/zasady.en.txt")},
+          {"doc/poscig.6", plik("doc/poscig.6")},
+          {"README.md", plik("README.md")},
+          {"debian/control", plik("debian/control")}};
+}
+
+// Every Polish text: the catalog's originals, the rules and the man page.
+std::vector<std::pair<std::string, std::string>> tekstyPolskie() {
+  std::string oryginaly;
+  for (const Wpis& w : katalog("po/poscig.pot")) {
+    oryginaly += w.id + "\n";
+  }
+  return {{"po/poscig.pot", oryginaly},
+          {"readme.txt", plik("readme.txt")},
+          {"doc/pl/poscig.6", plik("doc/pl/poscig.6")}};
+}
+
+// The lines of `tekst` that match `wzor`, for a failure's message.
+std::string trafienia(const std::string& tekst, const std::regex& wzor) {
+  std::string wynik;
+  std::istringstream wiersze(tekst);
+  for (std::string w; std::getline(wiersze, w);) {
+    if (std::regex_search(w, wzor)) {
+      wynik += "  " + w + "\n";
+    }
+  }
+  return wynik;
+}
+
+TEST(JednoImie, TheWaitIsCalledCzekajInPolishAndWaitInEnglishInEveryMessage) {
+  // Wherever the original names the wait, the translation does, and the
+  // other way round (the history's lock is waited for too: "czekam").
+  const std::regex czeka("czeka", std::regex::icase);
+  const std::regex wait("wait", std::regex::icase);
+  int czekania = 0;
+  for (const Wpis& w : katalog("po/en.po")) {
+    const bool poPolsku = std::regex_search(w.id, czeka);
+    EXPECT_EQ(poPolsku, std::regex_search(w.tlumaczenie, wait)) << w.id << "\n" << w.tlumaczenie;
+    czekania += poPolsku ? 1 : 0;
+  }
+  EXPECT_GE(czekania, 8) << "the key line, the hints, the report, the page's button...";
+}
+
+TEST(JednoImie, NoTextGivesTheWaitAnotherName) {
+  struct Zakaz {
+    const char* wzor;
+    const char* dlaczego;
+  };
+  // A word as a capital in mid-sentence ("Hint: Wait") is no name either.
+  const std::vector<Zakaz> angielskie = {
+      {"\\bpass(ing)?\\b", "the wait is not a pass"},
+      {"a move you can't make", "a refused entry, at level 2 a wait"},
+      {"Hint: [A-Z]", "a hint goes on in lower case"},
+      {"\\bcells?\\b", "the board has squares"},
+  };
+  const std::vector<Zakaz> polskie = {
+      {"wpis odrzucony \\(|wpis(em)? odrzucony(m)? jako|wpisem odrzuconym", "czekanie"},
+      {"Czekasz w miejscu|komputer wykonal ruch", "one sentence for the wait: Czekasz; ..."},
+      {"Podpowiedz: [A-Z]", "a hint goes on in lower case"},
+  };
+  for (const auto& [nazwa, tekst] : tekstyAngielskie()) {
+    for (const Zakaz& z : angielskie) {
+      const std::regex wzor(z.wzor);
+      EXPECT_FALSE(std::regex_search(tekst, wzor)) << nazwa << ": " << z.dlaczego << "\n"
+                                                   << trafienia(tekst, wzor);
+    }
+  }
+  for (const auto& [nazwa, tekst] : tekstyPolskie()) {
+    for (const Zakaz& z : polskie) {
+      const std::regex wzor(z.wzor);
+      EXPECT_FALSE(std::regex_search(tekst, wzor)) << nazwa << ": " << z.dlaczego << "\n"
+                                                   << trafienia(tekst, wzor);
+    }
+  }
+}
+
+TEST(JednoImie, EnglishIsSpeltTheBritishWay) {
+  // Lower case only: NO_COLOR and the file LICENSE keep their names.
+  const std::regex amerykanskie(
+      "\\b(color|colors|center|centered|catalog|catalogs|analyze|analyzed|behavior|favorite|"
+      "license|licensed|learned|optimized|canceled)\\b");
+  for (const auto& [nazwa, tekst] : tekstyAngielskie()) {
+    EXPECT_FALSE(std::regex_search(tekst, amerykanskie)) << nazwa << "\n"
+                                                         << trafienia(tekst, amerykanskie);
+  }
+  EXPECT_NE(plik("README.md").find("British spelling"), std::string::npos)
+      << "the translation notes state the spelling";
+}
+
+// The text of a man page's section, from its heading to the next.
+std::string sekcja(const std::string& strona, const std::string& naglowek) {
+  const std::string poczatek = ".SH " + naglowek + "\n";
+  const std::size_t od = strona.find(poczatek);
+  if (od == std::string::npos) {
+    return "";
+  }
+  const std::size_t tresc = od + poczatek.size();
+  const std::size_t koniec = strona.find("\n.SH ", tresc);
+  return strona.substr(tresc, koniec == std::string::npos ? std::string::npos : koniec - tresc);
+}
+
+struct StronaPodrecznika {
+  const char* sciezka;
+  std::vector<const char*> sekcje;
+  const char* skladnia;
+  const char* opcje;
+  const char* przyklady;
+  std::vector<const char*> wPrzykladach;  // the commands shown
+  std::vector<const char*> wszedzie;      // what the page must carry
+};
+
+const std::vector<StronaPodrecznika>& strony() {
+  static const std::vector<StronaPodrecznika> s = {
+      {"doc/poscig.6",
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "RULES", "EXIT STATUS", "ENVIRONMENT",
+        "FILES", "EXAMPLES", "SEE ALSO"},
+       "SYNOPSIS",
+       "OPTIONS",
+       "EXAMPLES",
+       {"poscig \\-\\-level 3", "\\-\\-autoplay 2 \\-\\-matches 100000", "LANGUAGE=en",
+        "\\-\\-seed 42"},
+       {"master", "the wait", "poscig.mo", "\\-\\-full\\-screen", "Ctrl\\-L", "PgUp"}},
+      {"doc/pl/poscig.6",
+       {"NAZWA", "SKLADNIA", "OPIS", "OPCJE", "ZASADY", "KOD WYJSCIA", "SRODOWISKO", "PLIKI",
+        "PRZYKLADY", "ZOBACZ TAKZE"},
+       "SKLADNIA",
+       "OPCJE",
+       "PRZYKLADY",
+       {"poscig \\-\\-poziom 3", "\\-\\-graj\\-sam 2 \\-\\-mecze 100000", "LANGUAGE=en",
+        "\\-\\-ziarno 42"},
+       {"mistrz", "czekanie", "poscig.mo", "\\-\\-ekran", "Ctrl\\-L", "PgUp"}},
+  };
+  return s;
+}
+
+TEST(Podrecznik, HasTheSectionsOfAManPageInItsLanguage) {
+  for (const StronaPodrecznika& s : strony()) {
+    const std::string strona = plik(s.sciezka);
+    for (const char* naglowek : s.sekcje) {
+      EXPECT_NE(strona.find(std::string(".SH ") + naglowek + "\n"), std::string::npos)
+          << s.sciezka << ": no " << naglowek;
+    }
+    for (const char* przyklad : s.wPrzykladach) {
+      EXPECT_NE(sekcja(strona, s.przyklady).find(przyklad), std::string::npos)
+          << s.sciezka << ": " << s.przyklady << " lacks " << przyklad;
+    }
+    for (const char* cecha : s.wszedzie) {
+      EXPECT_NE(strona.find(cecha), std::string::npos) << s.sciezka << " lacks " << cecha;
+    }
+  }
+}
+
+TEST(Podrecznik, NamesTheLevelOptionInTheSynopsisAndAmongTheUsageErrors) {
+  for (const StronaPodrecznika& s : strony()) {
+    const std::string strona = plik(s.sciezka);
+    const std::string poziom =
+        std::string(s.sciezka) == "doc/poscig.6" ? "\\-\\-level" : "\\-\\-poziom";
+    EXPECT_NE(sekcja(strona, s.skladnia).find(poziom), std::string::npos) << s.sciezka;
+    // The paragraph before the first option's entry says which options are
+    // usage errors where they change nothing.
+    const std::string opcje = sekcja(strona, s.opcje);
+    const std::string wstep = opcje.substr(0, opcje.find("\n.TP"));
+    EXPECT_NE(wstep.find(poziom), std::string::npos) << s.sciezka << "\n" << wstep;
+  }
+}
+
+TEST(Podrecznik, GivesEveryLongOptionAnEntryWithBothItsNames) {
+  for (const StronaPodrecznika& s : strony()) {
+    // The heads of the entries: the lines after .TP.
+    std::string glowki;
+    std::istringstream wiersze(plik(s.sciezka));
+    bool poTP = false;
+    for (std::string w; std::getline(wiersze, w);) {
+      if (poTP) {
+        glowki += w + "\n";
+      }
+      poTP = w == ".TP";
+    }
+    for (const std::string opcja :
+         {"help",        "version",     "rules",     "zasady",     "scores",   "wyniki",
+          "seed",        "ziarno",      "no-record", "bez-zapisu", "analysis", "analiza",
+          "hints",       "podpowiedzi", "autoplay",  "graj-sam",   "matches",  "mecze",
+          "full-screen", "ekran",       "level",     "poziom"}) {
+      // In the page every hyphen is written \-.
+      const std::string wzor = std::regex_replace("--" + opcja, std::regex("-"), R"(\\-)");
+      EXPECT_TRUE(std::regex_search(glowki, std::regex(wzor + "[ \"\n]")))
+          << s.sciezka << ": --" << opcja;
+    }
+  }
+}
+
+TEST(Zasady, TellHowTheMasterIsChosenAndWhatTheWaitIsInBothLanguages) {
+  struct Plik {
+    const char* sciezka;
+    std::vector<const char*> musi;
+    const char* nieTylko;  // the master is not "only" an option's
+  };
+  for (const Plik& p : {
+           Plik{"doc/zasady.en.txt",
+                {"poscig --level 3", "the key 3", "the button 3", "is a wait", "at levels 1 and 3",
+                 "--autoplay P (1, 2 or 3)", "--analysis covers all three", "poscig --full-screen",
+                 "Ctrl-L"},
+                "only with the option"},
+           Plik{"readme.txt",
+                {"poscig --poziom 3", "klawisz 3", "przycisk 3", "to czekanie",
+                 "na poziomach 1 i 3", "--graj-sam P (1, 2 albo 3)", "--analiza obejmuje wszystkie",
+                 "poscig --ekran", "Ctrl-L"},
+                "tylko z opcja"},
+       }) {
+    // Whatever the lines' breaks and indents.
+    const std::string tresc = std::regex_replace(plik(p.sciezka), std::regex("\\s+"), " ");
+    for (const char* fragment : p.musi) {
+      EXPECT_NE(tresc.find(fragment), std::string::npos) << p.sciezka << " lacks: " << fragment;
+    }
+    EXPECT_EQ(tresc.find(p.nieTylko), std::string::npos) << p.sciezka;
+  }
+}
+
+TEST(Pakiet, DescribesThreeLevelsBothLanguagesAndTheFullScreen) {
+  const std::string kontrola = plik("debian/control");
+  const std::string opis = kontrola.substr(kontrola.find("Description:"));
+  for (const char* fragment : {"Three levels", "master", "Polish", "English", "full screen"}) {
+    EXPECT_NE(opis.find(fragment), std::string::npos) << fragment;
+  }
+  EXPECT_EQ(opis.find("Two levels"), std::string::npos);
+}
+
+}  // namespace
