@@ -368,7 +368,7 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
         // computer's letter stays, dim, where it was last seen).
         komunikaty_.emplace_back(z.odmowa == Odmowa::czekanie
                                      ? tekstCzekania(sesja_.mecz().sytuacja().odmowyOdPlanszy)
-                                     : tekstOdmowy());
+                                     : (z.turaStracona ? tekstOdmowyZTura() : tekstOdmowy()));
         break;
       case RodzajZdarzenia::koniecRundy:
         // The capture stays on the board until a key (round 1) or with

@@ -36,6 +36,10 @@ const char* tekstPytaniaOKoniec() {
   return tlumacz("Przerwac mecz? Wynik nie zostanie zapisany. (t/n)");
 }
 
+const char* tekstOdmowyZTura() {
+  return tlumacz("Ten ruch nie jest dozwolony; tura przepada, komputer sie ruszyl.");
+}
+
 std::string tekstCzekania(int ile) {
   if (ile < 2) {
     return tlumacz("Czekasz; komputer sie ruszyl.");

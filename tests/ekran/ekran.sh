@@ -102,7 +102,7 @@ WaitsInARowAndOffTheBoard() {
   klawisze 0
   czekaj "Czekasz 3. ture z rzedu" || blad "the third wait is not counted"
   klawisze Right
-  czekaj "Ten ruch nie jest dozwolony." || blad "an arrow off the board is not a refused move"
+  czekaj "Ten ruch nie jest dozwolony; tura przepada" || blad "an arrow off the board is not a refused move"
   ! ekran | grep -qF "Czekasz" || blad "an arrow off the board is worded as a wait"
 }
 
@@ -112,7 +112,7 @@ RefusedEntryAt80x24() {
   uruchom "$gra -e -r 5 --bez-zapisu"
   czekaj "q: koniec" || blad "no level choice"
   klawisze 2 1
-  czekaj "Ten ruch nie jest dozwolony." || blad "no refusal at the hard level"
+  czekaj "Ten ruch nie jest dozwolony; tura przepada, komputer sie ruszyl." || blad "no refusal at the hard level"
   calyEkran "a refused entry at 80x24" <<'EOF'
                                      POSCIG
                            K: komputer  T: ty
@@ -128,7 +128,7 @@ RefusedEntryAt80x24() {
                            +-------+-------+-------+
 Poziom 2 (trudny), runda 1: uciekasz, komputer goni
 Ruchy: 0
-Ten ruch nie jest dozwolony.
+Ten ruch nie jest dozwolony; tura przepada, komputer sie ruszyl.
 
 
 
