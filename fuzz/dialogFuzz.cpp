@@ -131,13 +131,26 @@ bool zdejmij(std::string_view& w, std::string_view poczatek) {
   return true;
 }
 
-// The master's advice before its figure: one cell; cells of equal chances
-// ("pole 2, 4 albo 6, kazde z szansa 1/3"); or cells with their chances
-// ("losuj pole: 2 (25,0%), 4 (75,0%)").
+// A cell as the dialogue's hints name it: "pole C (wpisz C)".
+bool poleDoWpisania(std::string_view& w) {
+  if (!zdejmij(w, "pole ") || w.empty()) {
+    return false;
+  }
+  const char c = w[0];
+  return pole(w) && zdejmij(w, " (wpisz ") && !w.empty() && w[0] == c && pole(w) && zdejmij(w, ")");
+}
+
+// The master's advice before its figure: one cell ("pole 5 (wpisz 5)");
+// cells of equal chances ("losuj pole 2 albo 4 (kazde z szansa 1/2)"); or
+// cells with their chances ("losuj pole: 2 (25,0%) albo 4 (75,0%)").
 bool radaMistrza(std::string_view w) {
   if (zdejmij(w, "losuj pole: ")) {
-    for (bool pierwsze = true; !w.empty(); pierwsze = false) {
-      if ((!pierwsze && !zdejmij(w, ", ")) || !pole(w) || !zdejmij(w, " (")) {
+    // Each cell with its chance, the last after " albo ".
+    for (bool pierwsze = true;; pierwsze = false) {
+      if (!pierwsze && !zdejmij(w, ", ") && !zdejmij(w, " albo ")) {
+        return false;
+      }
+      if (!pole(w) || !zdejmij(w, " (")) {
         return false;
       }
       const std::size_t koniec = w.find("%)");
@@ -145,42 +158,42 @@ bool radaMistrza(std::string_view w) {
         return false;
       }
       w.remove_prefix(koniec + 2);
+      if (w.empty()) {
+        return !pierwsze;
+      }
     }
-    return true;
   }
-  if (!zdejmij(w, "pole ") || !pole(w)) {
-    return false;
-  }
-  if (w.empty()) {
-    return true;
-  }
-  int ile = 1;
-  while (zdejmij(w, ", ")) {
+  if (zdejmij(w, "losuj pole ")) {
+    int ile = 1;
     if (!pole(w)) {
       return false;
     }
-    ++ile;
+    while (zdejmij(w, ", ")) {
+      if (!pole(w)) {
+        return false;
+      }
+      ++ile;
+    }
+    if (!zdejmij(w, " albo ") || !pole(w)) {
+      return false;
+    }
+    return w == " (kazde z szansa 1/" + std::to_string(ile + 1) + ")";
   }
-  if (!zdejmij(w, " albo ") || !pole(w)) {
-    return false;
-  }
-  return w == ", kazde z szansa 1/" + std::to_string(ile + 1);
+  return poleDoWpisania(w) && w.empty();
 }
 
-// A hint line: at levels 1 and 2 "Podpowiedz: pole C" or a refused entry,
-// then the chance of a win; at the master's, its advice and the expected
-// score.
+// A hint line: at levels 1 and 2 a cell or the wait, then the chance of a
+// win; at the master's, its advice and the expected score.
 bool podpowiedz(std::string_view w) {
-  constexpr std::string_view szansa = "; wygrana przy najlepszej grze: ";
-  constexpr std::string_view wynik = "; oczekiwany wynik przy najlepszej grze obu stron: ";
+  constexpr std::string_view szansa = "; szansa wygranej ";
+  constexpr std::string_view wynik = "; oczekiwany wynik ";
   if (!zdejmij(w, "Podpowiedz: ")) {
     return false;
   }
   if (const std::size_t i = w.find(szansa); i != std::string_view::npos) {
     std::string_view rada = w.substr(0, i);
     return procent(w.substr(i + szansa.size())) &&
-           (rada == "wpis odrzucony (np. 0)" ||
-            (zdejmij(rada, "pole ") && pole(rada) && rada.empty()));
+           (rada == "czekaj (wpisz 0)" || (poleDoWpisania(rada) && rada.empty()));
   }
   const std::size_t i = w.find(wynik);
   return i != std::string_view::npos && procent(w.substr(i + wynik.size())) &&
