@@ -2,6 +2,10 @@
 // board (the computer's piece wins a shared cell, the letters are the
 // language's), with the cell the computer has just left, the cells the
 // player can reach and the hint's cells marked.
+
+// Taps on one cell this close together (ms) are one tap, as a phone counts
+// a double tap: the ones after the first are dropped.
+export const PODWOJNE_DOTKNIECIE = 300;
 import { tlumacz, tlumaczK } from "./jezyk.js";
 
 // The cell one step from `ty` in a direction, or 0 (out of reach) off the board.
@@ -24,11 +28,26 @@ export class Plansza {
     this.element = element;
     this.pola = [];
     this.ostatnia = [1, 9, 0];
+    // The last tap or click by pointer: its cell and time, the time moved
+    // on by each tap dropped, so that a quick run of taps is one.
+    this.dotkniecie = { pole: 0, czas: -Infinity };
     for (let pole = 1; pole <= 9; ++pole) {
       const przycisk = document.createElement("button");
       przycisk.type = "button";
       przycisk.dataset.pole = String(pole);
-      przycisk.addEventListener("click", () => naPole(pole));
+      przycisk.addEventListener("click", (e) => {
+        // A click from the keyboard (Enter, Space) has no detail.
+        if (e.detail > 0) {
+          const teraz = performance.now();
+          const powtorzone = this.dotkniecie.pole === pole &&
+            teraz - this.dotkniecie.czas <= PODWOJNE_DOTKNIECIE;
+          this.dotkniecie = { pole, czas: teraz };
+          if (powtorzone) {
+            return;
+          }
+        }
+        naPole(pole);
+      });
       element.append(przycisk);
       this.pola.push(przycisk);
     }
