@@ -11,42 +11,74 @@ const PAMIEC = `poscig-${WERSJA}`;
 // so that a first visit stays small.
 const PLIKI = [@PLIKI@];
 
+// The page as the server last gave it, to the worker (the next version's
+// worker takes its page from here).
+const STRONA = "poscig-strona";
+
 // A version's folder holds only that version's files, so what the page
 // has just fetched (in the browser's HTTP cache) is taken as it is: a first
-// visit brings each file once. The page itself is the one that the browser
-// last fetched from the server (every fetch of it goes past the HTTP
-// cache, and the browser keeps what it got), which is the page that
-// registered this version.
+// visit brings each file once. The page itself is taken as the last
+// worker got it from the server, or from the HTTP cache (a first visit), if
+// it is this version's (it names this version's folder), else from the
+// server.
+const tejWersji = async (odpowiedz) =>
+  odpowiedz?.ok && (await odpowiedz.clone().text()).includes(`v/${WERSJA}/`);
+
+async function stronaTejWersji() {
+  for (const skad of [() => caches.match("./", { cacheName: STRONA }),
+    () => fetch("./", { cache: "force-cache" }), () => fetch("./", { cache: "no-store" })]) {
+    const odpowiedz = await skad();
+    if (await tejWersji(odpowiedz)) {
+      return odpowiedz;
+    }
+  }
+  throw new Error("the page of this version cannot be had");
+}
+
+// The new version takes over the open pages as soon as it has its files.
 self.addEventListener("install", (zdarzenie) => {
+  self.skipWaiting();
   zdarzenie.waitUntil(caches.open(PAMIEC).then((pamiec) => Promise.all(PLIKI.map(async (plik) => {
-    const odpowiedz = await fetch(plik, { cache: "force-cache" });
+    const odpowiedz = plik === "./" ? await stronaTejWersji() : await fetch(plik, { cache: "force-cache" });
     if (!odpowiedz.ok) {
       throw new Error(`${plik}: ${odpowiedz.status}`);
     }
     await pamiec.put(plik, odpowiedz);
-  }))).then(() => self.skipWaiting()));
+  }))));
 });
 
 self.addEventListener("activate", (zdarzenie) => {
   zdarzenie.waitUntil(
     caches.keys()
       .then((nazwy) => Promise.all(
-        nazwy.filter((n) => n.startsWith("poscig-") && n !== PAMIEC).map((n) => caches.delete(n))))
+        nazwy.filter((n) => n.startsWith("poscig-") && n !== PAMIEC && n !== STRONA)
+          .map((n) => caches.delete(n))))
       .then(() => self.clients.claim()));
 });
 
 // The page from the server, past the HTTP cache (so that a server's old
-// dates never answer "not modified" with an old page), or from the cache
-// when offline; the version's files from the cache, the rules kept once
-// fetched; anything else from the network.
+// dates never answer "not modified" with an old page), kept for the next
+// version's worker, or from the cache when offline; this version's files
+// from the cache, the rules kept once fetched.
 self.addEventListener("fetch", (zdarzenie) => {
   const zadanie = zdarzenie.request;
   if (zadanie.method !== "GET") {
     return;
   }
   if (zadanie.mode === "navigate") {
-    zdarzenie.respondWith(fetch(zadanie.url, { cache: "reload", credentials: "same-origin" })
+    zdarzenie.respondWith(fetch(zadanie.url, { cache: "no-store", credentials: "same-origin" })
+      .then(async (odpowiedz) => {
+        if (odpowiedz.ok && !odpowiedz.redirected) {
+          await (await caches.open(STRONA)).put("./", odpowiedz.clone());
+        }
+        return odpowiedz;
+      })
       .catch(async () => (await caches.open(PAMIEC)).match("./")));
+    return;
+  }
+  // Another version's files (a newer page's, before its worker takes over)
+  // are the browser's to fetch.
+  if (!new URL(zadanie.url).pathname.includes(`/v/${WERSJA}/`)) {
     return;
   }
   zdarzenie.respondWith(caches.open(PAMIEC).then(async (pamiec) => {
@@ -55,8 +87,7 @@ self.addEventListener("fetch", (zdarzenie) => {
       return trafienie;
     }
     const odpowiedz = await fetch(zadanie);
-    const sciezka = new URL(zadanie.url).pathname;
-    if (odpowiedz.ok && sciezka.includes(`/v/${WERSJA}/zasady.`)) {
+    if (odpowiedz.ok && new URL(zadanie.url).pathname.includes(`/v/${WERSJA}/zasady.`)) {
       await pamiec.put(zadanie, odpowiedz.clone());
     }
     return odpowiedz;

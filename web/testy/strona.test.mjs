@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { readFile, mkdir } from "node:fs/promises";
 import { spawnSync } from "node:child_process";
+import { gzipSync } from "node:zlib";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -31,13 +32,34 @@ const TYPY = {
 let serwer;
 let adres;
 let przegladarka;
+// The build's version: the folder v/VERSION/ and the service worker's.
+const wersja = /const WERSJA = "([^"]+)"/.exec(await readFile(path.join(strona, "sw.js"), "utf8"))[1];
 // A new version of the page, as the server would serve it after a release:
-// the service worker's version replaced.
-let nowaWersja = null;
+// the version's name replaced (of the same length, so that a weak ETag of
+// a file's size and date stays the same), the same files in its folder but
+// for the page's module and the rules, which say which version they are.
+const NOWA = "nowawersjatestu1";
+let nowaWersja = false;
+// How the server answers, as the hosts that a page meets do:
+//   "stare": old modification dates, no ETag, and "not modified" to a
+//     request that gives that date (a plain static server after a build
+//     that sets every file's date, or a copy that kept the old ones);
+//   "slabe": a weak ETag of the size and the date, and "not modified" to it;
+//   "rok": old dates and a year's caching.
+// In every mode the dates are old.
+let tryb = "stare";
+// Each request: its path and the bytes sent (compressed when asked).
+let dziennik = [];
+let gzip = false;
+
+const DATA = new Date(Date.UTC(2025, 0, 1)).toUTCString();
 
 before(async () => {
   serwer = createServer(async (zadanie, odpowiedz) => {
-    const sciezka = new URL(zadanie.url, "http://x").pathname;
+    let sciezka = new URL(zadanie.url, "http://x").pathname;
+    if (nowaWersja && sciezka.startsWith(`/v/${NOWA}/`)) {
+      sciezka = sciezka.replace(NOWA, wersja);
+    }
     const plik = path.join(strona, sciezka.endsWith("/") ? `${sciezka}index.html` : sciezka);
     if (!plik.startsWith(strona)) {
       odpowiedz.writeHead(403).end();
@@ -45,19 +67,38 @@ before(async () => {
     }
     try {
       let tresc = await readFile(plik);
-      if (nowaWersja && path.basename(plik) === "sw.js") {
-        tresc = Buffer.from(String(tresc).replace(/const WERSJA = "[^"]*"/, `const WERSJA = "${nowaWersja}"`));
+      if (nowaWersja) {
+        const nazwa = path.basename(plik);
+        if (nazwa === "sw.js" || nazwa === "index.html") {
+          tresc = Buffer.from(String(tresc).replaceAll(wersja, NOWA));
+        } else if (nazwa === "gra.js") {
+          tresc = Buffer.concat([tresc, Buffer.from(`\n// ${NOWA}\n`)]);
+        } else if (nazwa.startsWith("zasady.")) {
+          tresc = Buffer.concat([tresc, Buffer.from(`<p>${NOWA}</p>\n`)]);
+        }
       }
-      if (nowaWersja && path.basename(plik) === "gra.js") {
-        tresc = Buffer.concat([tresc, Buffer.from(`\n// ${nowaWersja}\n`)]);
-      }
-      // As a plain static server sends them (python3 -m http.server): old
-      // modification dates and no cache rules, which let a browser keep the
-      // files by its own reckoning.
-      odpowiedz.writeHead(200, {
+      const naglowki = {
         "content-type": TYPY[path.extname(plik)] ?? "application/octet-stream",
-        "last-modified": new Date(Date.UTC(2025, 0, 1)).toUTCString(),
-      });
+        "last-modified": DATA,
+      };
+      const etag = `W/"${tresc.length}-1735689600"`;
+      if (tryb === "slabe") {
+        naglowki.etag = etag;
+      } else if (tryb === "rok") {
+        naglowki["cache-control"] = "public, max-age=31536000";
+      }
+      if ((tryb === "slabe" && zadanie.headers["if-none-match"] === etag) ||
+          (tryb !== "slabe" && zadanie.headers["if-modified-since"] === DATA)) {
+        dziennik.push({ sciezka, bajty: 0, status: 304 });
+        odpowiedz.writeHead(304, naglowki).end();
+        return;
+      }
+      if (gzip && /\bgzip\b/.test(zadanie.headers["accept-encoding"] ?? "")) {
+        tresc = gzipSync(tresc, { level: 9 });
+        naglowki["content-encoding"] = "gzip";
+      }
+      dziennik.push({ sciezka, bajty: tresc.length, status: 200 });
+      odpowiedz.writeHead(200, naglowki);
       odpowiedz.end(tresc);
     } catch {
       odpowiedz.writeHead(404).end();
@@ -285,7 +326,9 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
       "Level 1 (easy), round 1: you run, the computer chasesMoves: 1");
     await karta.locator("#zasady").click();
     await karta.waitForSelector("#oknoZasad[open]");
-    assert.match(await karta.locator("#tekstZasad").textContent(), /^POSCIG - /);
+    assert.match(await karta.locator("#tekstZasad").textContent(),
+      /^The rules in this language will be available once the page is online; below are the rules in Polish\.Poscig to gra w berka/);
+    assert.equal(await karta.locator("#tekstZasad > div").getAttribute("lang"), "pl");
     await kontekst.setOffline(false);
     assert.deepEqual(bledy, []);
     await kontekst.close();
@@ -387,34 +430,52 @@ for (const ziarno of [3, 7, 42, 4294967295]) {
     });
 }
 
-test("the rules open in the page, in its language, and the match goes on", { timeout: LIMIT }, async () => {
-  for (const [jezyk, poczatek] of [["pl-PL", "POSCIG - zasady gry"], ["en-US", "POSCIG - the rules"]]) {
-    const { kontekst, karta, bledy } = await otworz("?ziarno=2", undefined, jezyk);
-    await karta.locator("#poziom1").click();
-    await pole(karta, 5).click();
-    await gotowa(karta);
+// The page's rules, not the console's: no typing, no options, no files;
+// they open at their top with the focus on their heading.
+test("the rules are the page's, in its language, open at their top, and the match goes on",
+  { timeout: LIMIT }, async () => {
+    for (const [jezyk, poczatek, tytul, slowa] of [
+      ["pl-PL", "Poscig to gra w berka", "Zasady gry",
+        ["Dotknij albo kliknij", "cyfry 1-9", "Czekaj", "Jeszcze raz", "Zmien poziom", "Podpowiedzi",
+          "w historii wynikow tej przegladarki"]],
+      ["en-US", "Poscig is a game of tag", "Rules of the game",
+        ["Tap or click", "digits 1-9", "Wait", "Play again", "Change level", "Hints",
+          "in this browser's past results"]]]) {
+      const { kontekst, karta, bledy } = await otworz("?ziarno=2", { width: 360, height: 640 }, jezyk);
+      await karta.locator("#poziom1").click();
+      await pole(karta, 5).click();
+      await gotowa(karta);
+      await karta.locator("#zasady").click();
+      await karta.waitForSelector("#oknoZasad[open]");
+      const tekst = await karta.locator("#tekstZasad").textContent();
+      assert.ok(tekst.startsWith(poczatek), tekst.slice(0, 80));
+      for (const s of slowa) assert.ok(tekst.includes(s), s);
+      for (const konsoli of [/ENTER/, /Ctrl-D/, /--\w/, /\.local/, /readme/, /wpisz 1 albo 2/, /type 1 or 2/]) {
+        assert.doesNotMatch(tekst, konsoli);
+      }
+      assert.equal(await karta.evaluate(() => document.activeElement.id), "tytulZasad");
+      assert.equal(await karta.locator("#tytulZasad").textContent(), tytul);
+      assert.equal(await karta.evaluate(() => document.getElementById("oknoZasad").scrollTop), 0);
+      const naglowek = await karta.locator("#tytulZasad").boundingBox();
+      assert.ok(naglowek.y >= 0 && naglowek.y + naglowek.height <= 640, JSON.stringify(naglowek));
+      await karta.locator("#zamknijZasady").click();
+      assert.ok((await karta.locator("#stan").textContent()).includes("1"));
+      assert.ok(await pole(karta, 5).isVisible());
+      assert.deepEqual(bledy, []);
+      await kontekst.close();
+    }
+    // Rules that cannot be had (offline, never read) are said to come later.
+    const kontekst = await przegladarka.newContext({ locale: "pl-PL", serviceWorkers: "block" });
+    await kontekst.route(/zasady\.\w+\.html$/, (trasa) => trasa.abort());
+    const karta = await kontekst.newPage();
+    await karta.goto(adres);
+    await karta.waitForSelector("body[data-gotowe='1']");
     await karta.locator("#zasady").click();
     await karta.waitForSelector("#oknoZasad[open]");
-    assert.ok((await karta.locator("#tekstZasad").textContent()).startsWith(poczatek));
-    assert.deepEqual(await naruszenia(karta), [], "the rules open");
-    await karta.locator("#zamknijZasady").click();
-    assert.ok((await karta.locator("#stan").textContent()).includes("1"));
-    assert.ok(await pole(karta, 5).isVisible());
-    assert.deepEqual(bledy, []);
+    assert.equal(await karta.locator("#tekstZasad").textContent(),
+      "Zasady beda dostepne, gdy strona polaczy sie z siecia.");
     await kontekst.close();
-  }
-  // Rules that cannot be had (offline, never read) are said to come later.
-  const kontekst = await przegladarka.newContext({ locale: "pl-PL", serviceWorkers: "block" });
-  await kontekst.route(/\.txt$/, (trasa) => trasa.abort());
-  const karta = await kontekst.newPage();
-  await karta.goto(adres);
-  await karta.waitForSelector("body[data-gotowe='1']");
-  await karta.locator("#zasady").click();
-  await karta.waitForSelector("#oknoZasad[open]");
-  assert.equal(await karta.locator("#tekstZasad").textContent(),
-    "Zasady beda dostepne, gdy strona polaczy sie z siecia.");
-  await kontekst.close();
-});
+  });
 
 test("a level clicked before the game's core is ready starts once it is", { timeout: LIMIT }, async () => {
   const kontekst = await przegladarka.newContext({ locale: "pl-PL" });
@@ -461,9 +522,9 @@ test("a language that cannot be had is said so, and the page keeps its own", { t
 // PNG's width and height are in its header), with a maskable one for a
 // phone's home screen, and packed small.
 test("the manifest's icons are there, of their sizes, with a maskable one", async () => {
-  const manifest = JSON.parse(await readFile(path.join(strona, "manifest.webmanifest"), "utf8"));
+  const manifest = JSON.parse(await readFile(path.join(strona, "v", wersja, "manifest.webmanifest"), "utf8"));
   for (const ikona of manifest.icons) {
-    const plik = await readFile(path.join(strona, ikona.src));
+    const plik = await readFile(path.join(strona, "v", wersja, ikona.src));
     if (ikona.type === "image/png") {
       const [szerokosc, wysokosc] = [plik.readUInt32BE(16), plik.readUInt32BE(20)];
       assert.equal(`${szerokosc}x${wysokosc}`, ikona.sizes, ikona.src);
@@ -672,41 +733,94 @@ for (const [jezyk, schemat, widok] of [["pl-PL", "light", { width: 1280, height:
     });
 }
 
-test("a new version served replaces the kept files; the old ones go", { timeout: LIMIT }, async () => {
-  const { kontekst, karta, bledy } = await otworz();
-  await karta.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  assert.equal((await karta.evaluate(() => caches.keys())).length, 1);
-  nowaWersja = "nowa-wersja-testu";
-  try {
-    // The new worker takes over the page once it has kept the files.
-    await karta.evaluate(async () => {
-      const rejestracja = await navigator.serviceWorker.getRegistration();
-      const zmiana = new Promise((gotowe) => {
-        navigator.serviceWorker.addEventListener("controllerchange", gotowe, { once: true });
-      });
-      await rejestracja.update();
-      await zmiana;
-    });
-    // The new worker keeps the files anew and drops the old version's.
-    // The old version's files go once the new worker is active.
-    // (Until the test's budget runs out.)
-    await karta.evaluate(async () => {
-      while ((await caches.keys()).length > 1) await new Promise((dalej) => setTimeout(dalej, 100));
-    });
-    assert.deepEqual(await karta.evaluate(() => caches.keys()), ["poscig-nowa-wersja-testu"]);
-    // The new version's files, not the old ones from the HTTP cache.
-    assert.match(await karta.evaluate(async () => (await caches.match("gra.js")).text()),
-      /nowa-wersja-testu/);
+// A release on a host that sends old dates: with no ETag (and "not
+// modified" to the old date), with a weak ETag of size and date, or with a
+// year's caching. One reload brings the new page, its new worker and its
+// files; the new version's cache holds only its own files (the rules read
+// before come anew), and the old version's goes.
+for (const [nazwa, t] of [["old dates and no ETag", "stare"], ["weak ETags", "slabe"],
+  ["a year's caching", "rok"]]) {
+  test(`a new version replaces the kept files on a host with ${nazwa}`, { timeout: LIMIT }, async () => {
+    tryb = t;
+    try {
+      const { kontekst, karta, bledy } = await otworz();
+      await karta.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { polling: 100 });
+      // The rules, read once, are kept.
+      await karta.locator("#zasady").click();
+      await karta.waitForSelector("#oknoZasad[open]");
+      await karta.locator("#zamknijZasady").click();
+      assert.ok(await karta.evaluate((w) => caches.match(`v/${w}/zasady.pl.html`).then(Boolean), wersja));
+      assert.deepEqual((await karta.evaluate(() => caches.keys())).filter((c) => c !== "poscig-strona"), [`poscig-${wersja}`]);
+      nowaWersja = true;
+      await karta.reload();
+      await karta.waitForSelector("body[data-gotowe='1']");
+      // The page and its module are the new version's from the first reload.
+      assert.match(await karta.evaluate(() => document.querySelector("script[type=module]").src),
+        new RegExp(`/v/${NOWA}/gra\\.js$`));
+      await karta.waitForFunction((n) => navigator.serviceWorker.controller?.scriptURL.endsWith(`sw.js?v=${n}`),
+        NOWA, { polling: 100, timeout: LIMIT });
+      // The old version's files go once the new worker is active (until the
+      // test's budget runs out).
+      await karta.evaluate(async (n) => {
+        while ((await caches.keys()).filter((c) => c !== "poscig-strona").join() !== `poscig-${n}`) {
+          await new Promise((dalej) => setTimeout(dalej, 100));
+        }
+      }, NOWA);
+      const kept = (plik) => karta.evaluate(async (p) => (await caches.match(p))?.text(), plik);
+      assert.match(await kept(`v/${NOWA}/gra.js`), new RegExp(NOWA));
+      assert.match(await kept("./"), new RegExp(`v/${NOWA}/gra\\.js`));
+      assert.doesNotMatch(await kept("./"), new RegExp(wersja));
+      // The new version's rules, once read, are the new version's.
+      await karta.locator("#zasady").click();
+      await karta.waitForSelector("#oknoZasad[open]");
+      assert.match(await karta.locator("#tekstZasad").textContent(), new RegExp(NOWA));
+      assert.match(await kept(`v/${NOWA}/zasady.pl.html`), new RegExp(NOWA));
+      // Offline, the new version plays.
+      await kontekst.setOffline(true);
+      await karta.reload();
+      await karta.waitForSelector("body[data-gotowe='1']");
+      assert.match(await karta.evaluate(() => document.querySelector("script[type=module]").src), new RegExp(NOWA));
+      await karta.keyboard.press("1");
+      await pole(karta, 5).click();
+      assert.match(await karta.locator("#stan").textContent(), /Ruchy: 1$|runda 1: 1\)$/);
+      await kontekst.setOffline(false);
+      assert.deepEqual(bledy, []);
+      await kontekst.close();
+    } finally {
+      nowaWersja = false;
+      tryb = "stare";
+    }
+  });
+}
 
-    await kontekst.setOffline(true);
-    await karta.reload();
-    await karta.waitForSelector("body[data-gotowe='1']");
-    await kontekst.setOffline(false);
+// A first visit brings each file once, compressed, within its budget: the
+// page, its modules, the core, the worker, and what the worker keeps
+// besides (the other language's catalog and manifest, the icon), as the
+// server's log counts them.
+test("a first visit brings each file once, within 64 KB with gzip", { timeout: LIMIT }, async () => {
+  gzip = true;
+  dziennik = [];
+  try {
+    const { kontekst, karta, bledy } = await otworz();
+      await karta.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { polling: 100 });
+    // The worker for the exact solutions, started while the page is idle.
+    await karta.keyboard.press("1");
+    await karta.locator("#podpowiedzi").check();
+    await gotowa(karta);
+    const razy = {};
+    for (const { sciezka } of dziennik) razy[sciezka] = (razy[sciezka] ?? 0) + 1;
+    const bajty = dziennik.reduce((suma, w) => suma + w.bajty, 0);
+    assert.deepEqual(Object.entries(razy).filter(([, n]) => n > 1), [], JSON.stringify(dziennik));
+    assert.ok(bajty <= 64 * 1024, `${bajty} B: ${JSON.stringify(dziennik)}`);
+    for (const plik of ["/", "/sw.js", `/v/${wersja}/poscig.wasm`, `/v/${wersja}/po/en.json`]) {
+      assert.equal(razy[plik], 1, plik);
+    }
+    console.log(`a first visit: ${bajty} B in ${dziennik.length} requests`);
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
   } finally {
-    nowaWersja = null;
+    gzip = false;
   }
-  assert.deepEqual(bledy, []);
-  await kontekst.close();
 });
 
 // Without a seed the master draws its moves from the browser's random
