@@ -583,6 +583,15 @@ try {
   // modules come from), its script never taken from the HTTP cache.
   const wersja = /\/v\/([^/]+)\/$/.exec(new URL(".", import.meta.url).pathname)?.[1];
   navigator.serviceWorker?.register(wersja ? `sw.js?v=${wersja}` : "sw.js", { updateViaCache: "none" })
+    .then((rejestracja) => {
+      // This version's worker, once it has its files, takes over from an
+      // older one at once.
+      const przejmij = () => rejestracja.waiting?.postMessage("przejmij");
+      przejmij();
+      rejestracja.addEventListener("updatefound", () => {
+        rejestracja.installing?.addEventListener("statechange", przejmij);
+      });
+    })
     .catch(() => {});
 } catch (blad) {
   $("uwaga").hidden = false;

@@ -44,7 +44,14 @@ self.addEventListener("install", (zdarzenie) => {
       throw new Error(`${plik}: ${odpowiedz.status}`);
     }
     await pamiec.put(plik, odpowiedz);
-  }))));
+  }))).then(() => self.skipWaiting()));
+});
+
+// A page that finds this version waiting asks it to take over.
+self.addEventListener("message", (zdarzenie) => {
+  if (zdarzenie.data === "przejmij") {
+    self.skipWaiting();
+  }
 });
 
 self.addEventListener("activate", (zdarzenie) => {

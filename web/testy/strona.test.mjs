@@ -309,6 +309,10 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     await karta.reload();
     await karta.waitForSelector("body[data-gotowe='1']");
     assert.ok((await karta.locator("#wyniki").textContent()).startsWith(PODSUMOWANIE_DWOCH));
+    // The Polish rules, read once online, are kept.
+    await karta.locator("#zasady").click();
+    await karta.waitForSelector("#oknoZasad[open]");
+    await karta.locator("#zamknijZasady").click();
     // Offline, the page comes from the service worker's cache and plays.
     await kontekst.setOffline(true);
     await karta.reload();
@@ -318,8 +322,9 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     assert.equal(await pole(karta, 5).textContent().then((a) => a.slice(0, 1)), "5");
     assert.equal(await karta.locator("#stan").textContent().then((s) => s.includes("Ruchy: 1")), true);
     // Every catalog is kept from the first visit: the language switches
-    // offline too. The rules open (kept once read).
-    assert.ok(await karta.evaluate(async () => Boolean(await caches.match("po/en.json"))));
+    // offline too. The English rules, never read, are said to come once
+    // online, and the Polish ones, kept, are shown meanwhile.
+    assert.ok(await karta.evaluate(async (w) => Boolean(await caches.match(`v/${w}/po/en.json`)), wersja));
     await karta.locator("#jezyk").selectOption("en");
     await karta.waitForFunction(() => document.documentElement.lang === "en");
     assert.equal(await karta.locator("#stan").textContent(),
@@ -375,33 +380,90 @@ for (const [nazwa, widok] of [["telefon", { width: 360, height: 640 }], ["komput
     });
 }
 
-// During a match the board, the status and the latest message are in
-// sight without scrolling, on a phone either way up and on a wide screen,
-// light or dark (the screenshots are kept in build/strona-testy/).
+// In every state, at 100 % and 200 % text, on a phone either way up and on
+// a desktop, light and dark, in both languages: the board and the status
+// in view without scrolling (and, at 100 %, the result's buttons at the
+// end), nothing wider than the screen, and no violation that axe-core
+// finds. Pictures of the match and of its end are kept in
+// build/strona-testy/.
+const STANY = [];
 for (const widok of [{ width: 360, height: 640 }, { width: 640, height: 360 }, { width: 1280, height: 800 }]) {
-  for (const schemat of ["light", "dark"]) {
-    test(`a match is in sight at ${widok.width}x${widok.height}, ${schemat}`, { timeout: LIMIT }, async () => {
-      const kontekst = await przegladarka.newContext({ viewport: widok, colorScheme: schemat, locale: "pl-PL" });
-      const karta = await kontekst.newPage();
-      await karta.goto(`${adres}?ziarno=2`);
-      await karta.waitForSelector("body[data-gotowe='1']");
-      await karta.locator("#podpowiedzi").check();
-      await karta.locator("#poziom2").click();
-      await pole(karta, 5).click();
-      await gotowa(karta);
-      await karta.screenshot({ path: path.join(zrzuty, `mecz-${widok.width}x${widok.height}-${schemat}.png`) });
-      const poza = await karta.evaluate(() => {
-        const wysokosc = window.innerHeight;
-        const pierwszy = document.querySelector("#komunikaty p");
-        return [document.getElementById("plansza"), document.getElementById("stan"), pierwszy]
-          .filter((e) => { const r = e.getBoundingClientRect(); return r.top < 0 || r.bottom > wysokosc; })
-          .map((e) => e.id || e.textContent);
-      });
-      assert.deepEqual(poza, []);
-      assert.equal(await karta.evaluate(() => window.scrollY), 0);
-      await kontekst.close();
-    });
+  for (const tekst of [100, 200]) {
+    for (const schemat of ["light", "dark"]) {
+      for (const jezyk of ["pl-PL", "en-US"]) STANY.push({ widok, tekst, schemat, jezyk });
+    }
   }
+}
+
+// What is out of view: the board, the status, and the elements named.
+const pozaWidokiem = (karta, inne = []) => karta.evaluate((inne) => {
+  const poza = ["plansza", "stan", ...inne].filter((id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    return r.height === 0 || r.top < -0.5 || r.left < -0.5 || r.bottom > innerHeight + 0.5 ||
+      r.right > innerWidth + 0.5;
+  });
+  if (scrollY !== 0) poza.push(`scrolled ${scrollY}`);
+  if (document.documentElement.scrollWidth > document.documentElement.clientWidth) {
+    poza.push(`${document.documentElement.scrollWidth} px wide`);
+  }
+  return poza;
+}, inne);
+
+for (const { widok, tekst, schemat, jezyk } of STANY) {
+  const nazwa = `${widok.width}x${widok.height}-${tekst}-${schemat}-${jezyk.slice(0, 2)}`;
+  test(`every state in view and without violations: ${nazwa}`, { timeout: LIMIT }, async () => {
+    const kontekst = await przegladarka.newContext({ viewport: widok, colorScheme: schemat, locale: jezyk });
+    const karta = await kontekst.newPage();
+    const bledy = [];
+    karta.on("pageerror", (b) => bledy.push(String(b)));
+    if (tekst !== 100) {
+      await kontekst.addInitScript((r) => {
+        document.addEventListener("DOMContentLoaded", () => {
+          const styl = document.createElement("style");
+          styl.textContent = `html { font-size: ${r}%; }`;
+          document.head.append(styl);
+        });
+      }, tekst);
+    }
+    await karta.goto(`${adres}?ziarno=2`);
+    await karta.waitForSelector("body[data-gotowe='1']");
+    const sprawdz = async (stan, inne = []) => {
+      assert.deepEqual(await pozaWidokiem(karta, inne), [], stan);
+      assert.deepEqual(await naruszenia(karta), [], stan);
+    };
+    assert.deepEqual(await naruszenia(karta), [], "the level choice");
+    await karta.locator("#analiza summary").click();
+    await karta.locator("#historia summary").click();
+    assert.deepEqual(await naruszenia(karta), [], "the level choice, panels open");
+    await karta.locator("#poziom1").click();
+    await karta.waitForSelector("#gra:not([hidden])");
+    await gotowa(karta);
+    await sprawdz("a match's start");
+    await karta.screenshot({ path: path.join(zrzuty, `mecz-${nazwa}.png`) });
+    await karta.locator("#podpowiedzi").check();
+    await pole(karta, 5).click();
+    await gotowa(karta);
+    await sprawdz("a move, with hints");
+    // The rules over the match; then the level choice, which offers it back.
+    await karta.locator("#zasady").click();
+    await karta.waitForSelector("#oknoZasad[open]");
+    assert.deepEqual(await naruszenia(karta), [], "the rules");
+    await karta.keyboard.press("Escape");
+    await karta.waitForSelector("#oknoZasad:not([open])", { state: "attached" });
+    await karta.goBack();
+    await karta.waitForSelector("#wrocDoMeczu:not([hidden])");
+    assert.deepEqual(await naruszenia(karta), [], "the level choice with a match to go back to");
+    await karta.locator("#wrocDoMeczu").click();
+    await gotowa(karta);
+    await karta.evaluate(() => new Promise((dalej) => requestAnimationFrame(() => setTimeout(dalej))));
+    await sprawdz("back in the match");
+    await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+    await karta.evaluate(() => new Promise((dalej) => requestAnimationFrame(() => setTimeout(dalej))));
+    await sprawdz("the result", tekst === 100 ? ["jeszczeRaz", "zmienPoziom"] : []);
+    await karta.screenshot({ path: path.join(zrzuty, `wynik-${nazwa}.png`) });
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
+  });
 }
 
 // Following the hints at the hard level wins, as the console's best play
@@ -751,6 +813,12 @@ for (const [nazwa, t] of [["old dates and no ETag", "stare"], ["weak ETags", "sl
       await karta.locator("#zamknijZasady").click();
       assert.ok(await karta.evaluate((w) => caches.match(`v/${w}/zasady.pl.html`).then(Boolean), wersja));
       assert.deepEqual((await karta.evaluate(() => caches.keys())).filter((c) => c !== "poscig-strona"), [`poscig-${wersja}`]);
+      // A match with hints, the worker of exact solutions loaded (a reload
+      // while that worker is still loading can leave chromium's old service
+      // worker busy, and the new one waiting, for minutes).
+      await karta.locator("#podpowiedzi").check();
+      await karta.keyboard.press("1");
+      await gotowa(karta);
       nowaWersja = true;
       await karta.reload();
       await karta.waitForSelector("body[data-gotowe='1']");
@@ -853,3 +921,278 @@ test("without a seed the master's moves come from crypto.getRandomValues", { tim
   assert.deepEqual(bledy, []);
   await kontekst.close();
 });
+
+// The result is read out with both counts (the live region gets the
+// card's words), and "Jeszcze raz" says what it does.
+test("the result is announced with both counts, and the button says what it does", { timeout: LIMIT }, async () => {
+  for (const [jezyk, opis] of [["pl-PL", "Nowy mecz na tym samym poziomie: Poziom 1 (latwy)"],
+    ["en-US", "A new match at the same level: Level 1 (easy)"]]) {
+    const { kontekst, karta, bledy } = await otworz("?ziarno=2", undefined, jezyk);
+    await karta.keyboard.press("1");
+    await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+    const wynik = await wynikStrony(karta);
+    assert.equal(wynik.length, 3);
+    const ogloszone = await karta.locator("#komunikaty[role=status] p").allTextContents();
+    assert.equal(ogloszone.at(-1), wynik.join(" "));
+    assert.match(ogloszone.at(-1), /\d.*\d/);
+    assert.equal(await karta.evaluate(() => document.activeElement.id), "jeszczeRaz");
+    assert.equal(await karta.evaluate(() => {
+      const b = document.getElementById("jeszczeRaz");
+      return document.getElementById(b.getAttribute("aria-describedby")).textContent;
+    }), opis);
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
+  }
+});
+
+// Measured with the CPU slowed four times, as on a slow phone.
+async function wolnyProcesor(kontekst, karta) {
+  const cdp = await kontekst.newCDPSession(karta);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  return cdp;
+}
+
+// The first screen in the player's language from the first paint (the
+// page's modules held back), and nothing on it moves while the page loads.
+test("the first paint is in the browser's language, and nothing moves while the page loads",
+  { timeout: LIMIT }, async () => {
+    for (const widok of [{ width: 360, height: 640 }, { width: 1280, height: 800 }]) {
+      const kontekst = await przegladarka.newContext({ viewport: widok, locale: "en-US", serviceWorkers: "block" });
+      const karta = await kontekst.newPage();
+      let pusc;
+      const wstrzymany = new Promise((gotowe) => { pusc = gotowe; });
+      await karta.route("**/gra.js", async (trasa) => {
+        await wstrzymany;
+        await trasa.continue();
+      });
+      await karta.addInitScript(() => {
+        window.przesuniecia = 0;
+        new PerformanceObserver((lista) => {
+          for (const w of lista.getEntries()) if (!w.hadRecentInput) window.przesuniecia += w.value;
+        }).observe({ type: "layout-shift", buffered: true });
+      });
+      await wolnyProcesor(kontekst, karta);
+      await karta.goto(adres, { waitUntil: "domcontentloaded" });
+      assert.equal(await karta.locator("html").getAttribute("lang"), "en");
+      assert.equal(await karta.locator("#poziom1").textContent(), "1: easy");
+      assert.match(await karta.locator("#powitanie").textContent(), /^In the first round you run/);
+      assert.equal(await karta.locator("#zasady").textContent(), "Rules of the game");
+      assert.equal(await karta.locator("#jezyk").inputValue(), "en");
+      assert.equal(await karta.locator("meta[name=description]").getAttribute("content"),
+        "A game of tag against the computer on a 3x3 board");
+      assert.match(await karta.locator("link[rel=manifest]").getAttribute("href"), /manifest\.en\.webmanifest$/);
+      const przed = await karta.locator("#poziom1").boundingBox();
+      pusc();
+      await karta.waitForSelector("body[data-gotowe='1']");
+      await karta.evaluate(() => new Promise((dalej) => requestAnimationFrame(() => setTimeout(dalej, 100))));
+      assert.deepEqual(await karta.locator("#poziom1").boundingBox(), przed);
+      const cls = await karta.evaluate(() => window.przesuniecia);
+      assert.ok(cls < 0.01, `cumulative layout shift ${cls} at ${widok.width}x${widok.height}`);
+      await kontekst.close();
+    }
+  });
+
+// A level chosen while the master is being worked out wins; the master's
+// button shows the work until it is done, and the match chosen stays.
+test("the last level chosen wins over the master still being worked out", { timeout: LIMIT }, async () => {
+  const { kontekst, karta, bledy } = await otworz("?ziarno=2");
+  await karta.locator("#poziom3").click();
+  assert.equal(await karta.locator("#poziom3").getAttribute("aria-busy"), "true");
+  assert.equal(await karta.locator("#poziom1").evaluate((b) => getComputedStyle(b).cursor), "progress");
+  await karta.locator("#poziom1").click();
+  await karta.waitForSelector("#gra:not([hidden])");
+  await pole(karta, 5).click();
+  await gotowa(karta);
+  // Until the master is ready, and a moment after.
+  await karta.waitForSelector("#poziom3:not([aria-busy])", { state: "attached", timeout: LIMIT });
+  await karta.evaluate(() => new Promise((dalej) => setTimeout(dalej, 300)));
+  assert.equal(await karta.locator("#stan").textContent(), "Poziom 1 (latwy), runda 1: uciekasz, komputer goniRuchy: 1");
+  assert.ok(await karta.locator("#wyborPoziomu").isHidden());
+  // The master, chosen now, is ready at once.
+  await karta.locator("#zmienPoziom").click().catch(() => {});
+  await karta.goBack();
+  await karta.waitForSelector("#wyborPoziomu:not([hidden])");
+  await karta.locator("#poziom3").click();
+  await karta.waitForSelector("#gra:not([hidden])");
+  assert.match(await karta.locator("#stan").textContent(), /^Poziom 3/);
+  assert.deepEqual(bledy, []);
+  await kontekst.close();
+});
+
+// Taps on a phone, on the page's own clock: taps on one cell within 300 ms
+// are one move (a phone's double tap), and taps while the computer's move
+// is shown go nowhere, which the board shows (dimmed, a busy cursor).
+test("a double tap is one move; taps while the computer's move is shown are ignored, and shown so",
+  { timeout: LIMIT }, async () => {
+    const kontekst = await przegladarka.newContext({
+      viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true, locale: "pl-PL",
+    });
+    const karta = await kontekst.newPage();
+    await karta.clock.install();
+    await karta.goto(`${adres}?ziarno=2`);
+    await karta.waitForSelector("body[data-gotowe='1']");
+    await karta.clock.pauseAt(Date.now() + 1000);
+    const dotknij = async (n) => {
+      const r = await pole(karta, n).boundingBox();
+      await karta.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    const ruchy = async () => Number(/Ruchy: (\d+)/.exec(await karta.locator("#stan").textContent())[1]);
+    await karta.locator("#poziom1").tap();
+    await karta.waitForSelector("#gra:not([hidden])");
+    await karta.clock.runFor(1000);
+    // Each run of taps on cell 5 (always in reach), the gaps between them in
+    // ms, and the moves it makes.
+    let przed = await ruchy();
+    for (const [przerwy, oczekiwane] of [[[221], 1], [[285], 1], [[150, 150], 1], [[300], 1], [[600], 2]]) {
+      await dotknij(5);
+      for (const przerwa of przerwy) {
+        await karta.clock.runFor(przerwa);
+        await dotknij(5);
+      }
+      await karta.clock.runFor(1000);
+      const po = await ruchy();
+      assert.equal(po - przed, oczekiwane, `taps ${przerwy.join(", ")} ms apart`);
+      przed = po;
+    }
+    // A tap on another cell while the move is shown: ignored, and the board
+    // looks busy.
+    await dotknij(5);
+    const wyglad = await pole(karta, 4).evaluate((b) => [getComputedStyle(b).cursor, getComputedStyle(b).opacity]);
+    assert.deepEqual(wyglad, ["progress", "0.6"]);
+    await dotknij(4);
+    await karta.clock.runFor(1000);
+    assert.equal(await ruchy(), przed + 1);
+    assert.equal(await pole(karta, 4).evaluate((b) => getComputedStyle(b).cursor), "pointer");
+    await kontekst.close();
+  });
+
+// Digits play whenever no text is typed, the hints' checkbox and the
+// languages' list included, and the focus follows the player's piece.
+test("digits play from the checkbox and the list; the focus follows the player's piece", { timeout: LIMIT }, async () => {
+  const { kontekst, karta, bledy } = await otworz("?ziarno=2");
+  const ty = async () => Number(await karta.locator("#plansza button", { hasText: "ty (T)" }).getAttribute("data-pole"));
+  const skupione = () => karta.evaluate(() => document.activeElement.dataset.pole ?? document.activeElement.id);
+  await karta.locator("#podpowiedzi").focus();
+  await karta.keyboard.press("1");
+  await karta.waitForSelector("#gra:not([hidden])");
+  await gotowa(karta);
+  await karta.locator("#podpowiedzi").focus();
+  await karta.keyboard.press("Space");
+  assert.ok(await karta.locator("#podpowiedzi").isChecked());
+  await gotowa(karta);
+  await karta.keyboard.press("5");
+  await gotowa(karta);
+  assert.match(await karta.locator("#stan").textContent(), /Ruchy: 1$/);
+  assert.equal(await skupione(), String(await ty()));
+  await karta.locator("#jezyk").focus();
+  await karta.keyboard.press("6");
+  await gotowa(karta);
+  assert.match(await karta.locator("#stan").textContent(), /Ruchy: 2$/);
+  assert.equal(await ty(), 6);
+  assert.equal(await skupione(), "6");
+  // The arrows from the board, the focus on the piece each time.
+  await karta.keyboard.press("ArrowLeft");
+  await gotowa(karta);
+  assert.equal(await ty(), 5);
+  assert.equal(await skupione(), "5");
+  assert.deepEqual(bledy, []);
+  await kontekst.close();
+});
+
+// English everywhere: the bad seed's notice and the storage's, worded anew
+// on a switch; ?seed= as ?ziarno=; the description and the manifest.
+test("notices, description and manifest in the player's language; ?seed= as ?ziarno=", { timeout: LIMIT }, async () => {
+  const kontekst = await przegladarka.newContext({ locale: "en-US" });
+  await kontekst.addInitScript(() => {
+    Storage.prototype.setItem = () => { throw new DOMException("pelna", "QuotaExceededError"); };
+  });
+  const karta = await kontekst.newPage();
+  await karta.goto(`${adres}?seed=12a`);
+  await karta.waitForSelector("body[data-gotowe='1']");
+  assert.equal(await karta.locator("#uwaga").textContent(), "invalid seed '12a': expected a number from 0 to 4294967295");
+  await karta.keyboard.press("1");
+  await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+  assert.deepEqual(await karta.locator("#uwaga p").allTextContents(), [
+    "invalid seed '12a': expected a number from 0 to 4294967295",
+    "This browser won't let the page keep your results; you can still play."]);
+  await karta.locator("#jezyk").selectOption("pl");
+  assert.deepEqual(await karta.locator("#uwaga p").allTextContents(), [
+    "niepoprawne ziarno '12a': oczekiwano liczby od 0 do 4294967295",
+    "Przegladarka nie pozwala zapisac historii wynikow; gra dziala dalej bez niej."]);
+  assert.equal(await karta.locator("meta[name=description]").getAttribute("content"),
+    "Gra w berka z komputerem na planszy 3x3");
+  await karta.locator("#jezyk").selectOption("en");
+  const manifest = await karta.evaluate(async () => {
+    const odnosnik = document.querySelector("link[rel=manifest]").href;
+    const m = await (await fetch(odnosnik)).json();
+    return [m.lang, m.description, new URL(m.start_url, odnosnik).pathname];
+  });
+  assert.deepEqual(manifest, ["en", "A game of tag against the computer on a 3x3 board", "/"]);
+  await kontekst.close();
+  // ?seed=N is the seed's match, as the console's.
+  const { kontekst: k2, karta: k, bledy } = await otworz("?seed=7");
+  await k.keyboard.press("1");
+  const wpisy = await grajDoRaportu(k, [1, 8, 7, 4], (w) => pole(k, w).click());
+  assert.deepEqual(await wynikStrony(k), raportKonsoli(7, 1, wpisy));
+  assert.deepEqual(bledy, []);
+  await k2.close();
+});
+
+// WCAG's contrast ratio of two colours "rgb(r, g, b)".
+function kontrast(a, b) {
+  const jasnosc = (kolor) => {
+    const [r, g, bl] = kolor.match(/\d+/g).slice(0, 3).map((x) => {
+      const c = Number(x) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [j1, j2] = [jasnosc(a), jasnosc(b)].sort((x, y) => y - x);
+  return (j1 + 0.05) / (j2 + 0.05);
+}
+
+test("smaller things: the analysis before a match, whole words, the cells in reach in dark, a large screen",
+  { timeout: LIMIT }, async () => {
+    // Before any match the analysis says what it will show, no empty tables.
+    const { kontekst, karta } = await otworz("?ziarno=2", { width: 360, height: 640 });
+    await karta.locator("#analiza summary").click();
+    assert.equal(await karta.locator("#analizaPusta").textContent(), "Analiza pojawi sie, gdy wybierzesz poziom.");
+    assert.equal(await karta.locator("#analiza table").first().isVisible(), false);
+    await karta.keyboard.press("1");
+    await karta.waitForSelector("#analizaSzanse td");
+    assert.ok(await karta.locator("#analizaPusta").isHidden());
+    // The columns' titles in whole words, at 100 % and 200 %.
+    for (const rozmiar of ["100%", "200%"]) {
+      await karta.addStyleTag({ content: `html { font-size: ${rozmiar}; }` });
+      const linie = await karta.locator("#kolWygrana, #kolRemis, #kolPrzegrana").evaluateAll((kolumny) =>
+        kolumny.map((k) => {
+          const zakres = document.createRange();
+          zakres.selectNodeContents(k);
+          return new Set([...zakres.getClientRects()].map((r) => Math.round(r.top))).size;
+        }));
+      assert.deepEqual(linie, [1, 1, 1], rozmiar);
+    }
+    await kontekst.close();
+    // In dark, the cells in reach stand out from the others (3:1), and
+    // their text reads (4.5:1).
+    const ciemny = await przegladarka.newContext({ colorScheme: "dark", locale: "pl-PL" });
+    const k = await ciemny.newPage();
+    await k.goto(`${adres}?ziarno=2`);
+    await k.waitForSelector("body[data-gotowe='1']");
+    await k.keyboard.press("1");
+    await gotowa(k);
+    const [wZasiegu, poza, tekst] = await k.evaluate(() => [
+      getComputedStyle(document.querySelector("#plansza .zasieg")).backgroundColor,
+      getComputedStyle(document.querySelector("#plansza button:not(.zasieg)")).backgroundColor,
+      getComputedStyle(document.querySelector("#plansza .zasieg .numer")).color]);
+    assert.ok(kontrast(wZasiegu, poza) >= 3, `${wZasiegu} on ${poza}`);
+    assert.ok(kontrast(tekst, wZasiegu) >= 4.5, `${tekst} on ${wZasiegu}`);
+    await ciemny.close();
+    // At 1920x1080 the board takes the screen's height.
+    const duzy = await otworz("?ziarno=2", { width: 1920, height: 1080 });
+    await duzy.karta.keyboard.press("1");
+    await gotowa(duzy.karta);
+    const plansza = await duzy.karta.locator("#plansza").boundingBox();
+    assert.ok(plansza.height >= 1000 && plansza.y + plansza.height <= 1080, JSON.stringify(plansza));
+    await duzy.kontekst.close();
+  });
