@@ -274,13 +274,15 @@ class Strona {
     $("gra").hidden = false;
     $("komunikaty").hidden = false;
     document.body.dataset.mecz = "1";
+    // A new screen, seen from its top.
+    window.scrollTo(0, 0);
     $("poMeczu").hidden = !this.koniec;
     this.rysujMecz();
     // The focus once the frame is drawn: moved now, it would make the
     // browser lay the new screen out at once, in this task.
     requestAnimationFrame(() => setTimeout(() => {
       if (this.koniec) {
-        $("jeszczeRaz").focus();
+        $("jeszczeRaz").focus({ preventScroll: true });
       } else if (this.mecz && !$("gra").hidden) {
         this.plansza.skupNa(this.sytuacja.ty);
       }
@@ -446,7 +448,7 @@ class Strona {
         $("poMeczu").hidden = false;
         this.plansza.zablokuj();
         this.opiszJeszczeRaz();
-        $("jeszczeRaz").focus();
+        $("jeszczeRaz").focus({ preventScroll: true });
       } else if (skupic && plansze.length > 1) {
         this.plansza.skupNa(this.sytuacja.ty);
       }

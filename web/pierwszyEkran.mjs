@@ -13,7 +13,7 @@ const [cel, wersja, ...katalogi] = process.argv.slice(2);
 const OPIS = "Gra w berka z komputerem na planszy 3x3";
 const strona = path.join(cel, "index.html");
 let html = readFileSync(strona, "utf8");
-const klucze = [...html.matchAll(/<\w+(\s[^>]*)?>([^<]*)</g)]
+const klucze = [...html.matchAll(/<\w+(\s[^>]*)?>([^<]*)(?=<)/g)]
   .filter(([, atrybuty]) => /\sdata-t(\s|$)/.test(atrybuty ?? ""))
   .map(([, atrybuty, tekst]) => {
     const kontekst = /data-k="([^"]*)"/.exec(atrybuty)?.[1];

@@ -130,6 +130,6 @@ export class Plansza {
   }
 
   skupNa(pole) {
-    this.pola[pole - 1].focus();
+    this.pola[pole - 1].focus({ preventScroll: true });
   }
 }

@@ -2,7 +2,7 @@
 // its own): whole matches by click and by keyboard against the console's
 // counts for the same seed and entries, refused entries, the hint, the
 // history, offline play, no errors and no overflow on a phone or a desktop.
-import { test, before, after } from "node:test";
+import { test, before, after, beforeEach } from "node:test";
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { readFile, mkdir } from "node:fs/promises";
@@ -51,11 +51,18 @@ let tryb = "stare";
 // Each request: its path and the bytes sent (compressed when asked).
 let dziennik = [];
 let gzip = false;
+// The server away (offline as the service worker sees it too: the
+// browser's offline mode leaves the worker's own fetches be).
+let niedostepny = false;
 
 const DATA = new Date(Date.UTC(2025, 0, 1)).toUTCString();
 
 before(async () => {
   serwer = createServer(async (zadanie, odpowiedz) => {
+    if (niedostepny) {
+      zadanie.socket.destroy();
+      return;
+    }
     let sciezka = new URL(zadanie.url, "http://x").pathname;
     if (nowaWersja && sciezka.startsWith(`/v/${NOWA}/`)) {
       sciezka = sciezka.replace(NOWA, wersja);
@@ -112,6 +119,11 @@ before(async () => {
       "--disable-background-networking", "--disable-component-update", "--disable-sync"],
   });
   await mkdir(zrzuty, { recursive: true });
+});
+
+// A test that failed with the server away leaves it for the next.
+beforeEach(() => {
+  niedostepny = false;
 });
 
 after(async () => {
@@ -313,8 +325,10 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     await karta.locator("#zasady").click();
     await karta.waitForSelector("#oknoZasad[open]");
     await karta.locator("#zamknijZasady").click();
+    await karta.waitForFunction(() => history.state?.okno !== "zasady");
     // Offline, the page comes from the service worker's cache and plays.
     await kontekst.setOffline(true);
+    niedostepny = true;
     await karta.reload();
     await karta.waitForSelector("body[data-gotowe='1']");
     await karta.getByRole("button", { name: /latwy/ }).click();
@@ -334,8 +348,10 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     assert.match(await karta.locator("#tekstZasad").textContent(),
       /^The rules in this language will be available once the page is online; below are the rules in Polish\.Poscig to gra w berka/);
     assert.equal(await karta.locator("#tekstZasad > div").getAttribute("lang"), "pl");
+    niedostepny = false;
     await kontekst.setOffline(false);
-    assert.deepEqual(bledy, []);
+    // Only the English rules, never read, failed to come.
+    assert.deepEqual(bledy.filter((b) => !/^Failed to load resource: net::ERR_FAILED$/.test(b)), []);
     await kontekst.close();
   });
 
@@ -435,12 +451,12 @@ for (const { widok, tekst, schemat, jezyk } of STANY) {
     await karta.locator("#analiza summary").click();
     await karta.locator("#historia summary").click();
     assert.deepEqual(await naruszenia(karta), [], "the level choice, panels open");
+    await karta.locator("#podpowiedzi").check();
     await karta.locator("#poziom1").click();
     await karta.waitForSelector("#gra:not([hidden])");
     await gotowa(karta);
-    await sprawdz("a match's start");
+    await sprawdz("a match's start, with hints");
     await karta.screenshot({ path: path.join(zrzuty, `mecz-${nazwa}.png`) });
-    await karta.locator("#podpowiedzi").check();
     await pole(karta, 5).click();
     await gotowa(karta);
     await sprawdz("a move, with hints");
@@ -811,6 +827,7 @@ for (const [nazwa, t] of [["old dates and no ETag", "stare"], ["weak ETags", "sl
       await karta.locator("#zasady").click();
       await karta.waitForSelector("#oknoZasad[open]");
       await karta.locator("#zamknijZasady").click();
+      await karta.waitForFunction(() => history.state?.okno !== "zasady");
       assert.ok(await karta.evaluate((w) => caches.match(`v/${w}/zasady.pl.html`).then(Boolean), wersja));
       assert.deepEqual((await karta.evaluate(() => caches.keys())).filter((c) => c !== "poscig-strona"), [`poscig-${wersja}`]);
       // A match with hints, the worker of exact solutions loaded (a reload
@@ -845,17 +862,20 @@ for (const [nazwa, t] of [["old dates and no ETag", "stare"], ["weak ETags", "sl
       assert.match(await kept(`v/${NOWA}/zasady.pl.html`), new RegExp(NOWA));
       // Offline, the new version plays.
       await kontekst.setOffline(true);
+      niedostepny = true;
       await karta.reload();
       await karta.waitForSelector("body[data-gotowe='1']");
       assert.match(await karta.evaluate(() => document.querySelector("script[type=module]").src), new RegExp(NOWA));
       await karta.keyboard.press("1");
       await pole(karta, 5).click();
       assert.match(await karta.locator("#stan").textContent(), /Ruchy: 1$|runda 1: 1\)$/);
+      niedostepny = false;
       await kontekst.setOffline(false);
       assert.deepEqual(bledy, []);
       await kontekst.close();
     } finally {
       nowaWersja = false;
+      niedostepny = false;
       tryb = "stare";
     }
   });
@@ -972,7 +992,10 @@ test("the first paint is in the browser's language, and nothing moves while the 
         }).observe({ type: "layout-shift", buffered: true });
       });
       await wolnyProcesor(kontekst, karta);
-      await karta.goto(adres, { waitUntil: "domcontentloaded" });
+      // The page parsed, its modules held back.
+      await karta.goto(adres, { waitUntil: "commit" });
+      await karta.waitForFunction(() => document.readyState !== "loading", null, { polling: 50 });
+      assert.equal(await karta.locator("body").getAttribute("data-gotowe"), null);
       assert.equal(await karta.locator("html").getAttribute("lang"), "en");
       assert.equal(await karta.locator("#poziom1").textContent(), "1: easy");
       assert.match(await karta.locator("#powitanie").textContent(), /^In the first round you run/);
@@ -996,10 +1019,15 @@ test("the first paint is in the browser's language, and nothing moves while the 
 // button shows the work until it is done, and the match chosen stays.
 test("the last level chosen wins over the master still being worked out", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=2");
-  await karta.locator("#poziom3").click();
-  assert.equal(await karta.locator("#poziom3").getAttribute("aria-busy"), "true");
-  assert.equal(await karta.locator("#poziom1").evaluate((b) => getComputedStyle(b).cursor), "progress");
-  await karta.locator("#poziom1").click();
+  // Both clicks before the master can be ready.
+  const wyglad = await karta.evaluate(() => {
+    document.getElementById("poziom3").click();
+    const w = [document.getElementById("poziom3").getAttribute("aria-busy"),
+      getComputedStyle(document.getElementById("poziom1")).cursor];
+    document.getElementById("poziom1").click();
+    return w;
+  });
+  assert.deepEqual(wyglad, ["true", "progress"]);
   await karta.waitForSelector("#gra:not([hidden])");
   await pole(karta, 5).click();
   await gotowa(karta);
@@ -1036,7 +1064,9 @@ test("a double tap is one move; taps while the computer's move is shown are igno
       const r = await pole(karta, n).boundingBox();
       await karta.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
     };
-    const ruchy = async () => Number(/Ruchy: (\d+)/.exec(await karta.locator("#stan").textContent())[1]);
+    // The moves of both rounds.
+    const ruchy = async () => (await karta.locator("#stan").textContent()).match(/\d+/g).slice(2)
+      .reduce((a, b) => a + Number(b), 0);
     await karta.locator("#poziom1").tap();
     await karta.waitForSelector("#gra:not([hidden])");
     await karta.clock.runFor(1000);
