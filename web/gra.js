@@ -13,14 +13,26 @@ import { Rozwiazania } from "./rozwiazania.js";
 
 const $ = (id) => document.getElementById(id);
 
-// ?ziarno=N plays every match from seed N, as `poscig --ziarno N` does.
+// ?ziarno=N (or ?seed=N) plays every match from seed N, as `poscig
+// --ziarno N` does: the seed's text as given, or null.
+function tekstZiarna() {
+  const adres = new URLSearchParams(location.search);
+  return adres.get("ziarno") ?? adres.get("seed");
+}
+
 function ziarnoZAdresu() {
-  const tekst = new URLSearchParams(location.search).get("ziarno");
+  const tekst = tekstZiarna();
   if (tekst === null || !/^[0-9]{1,10}$/.test(tekst) || Number(tekst) > 4294967295) {
     return null;
   }
   return Number(tekst);
 }
+
+// Whether a key goes to text being typed: digits go to the game anywhere
+// else (a checkbox or a list included).
+const piszeTekst = (e) => e.target.closest?.("textarea, [contenteditable]") ||
+  (e.target.matches?.("input") && !["checkbox", "radio", "button", "submit", "range", "color"]
+    .includes(e.target.type));
 
 class Strona {
   constructor(modul, jezyki) {
@@ -32,7 +44,11 @@ class Strona {
     this.sesja = new modul.Sesja();
     this.mistrzGotowy = null;
     this.analizy = {};
-    this.historia = new Historia($("uwaga"));
+    // The notices below the match, each a function that words it in the
+    // language of the moment.
+    this.uwagi = [];
+    this.historia = new Historia(() => this.dodajUwage(
+      () => tlumacz("Przegladarka nie pozwala zapisac historii wynikow; gra dziala dalej bez niej.")));
     this.komunikaty = new Komunikaty($("komunikaty"));
     this.plansza = new Plansza($("plansza"), (pole) => this.wpisz(pole));
     this.ziarno = ziarnoZAdresu();
@@ -41,6 +57,23 @@ class Strona {
     this.zajete = false;
     this.wynikMeczu = null;
     this.nrPodpowiedzi = 0;
+    // The level chosen last: a level whose preparation ends after another
+    // has been chosen does not start.
+    this.nrWyboru = 0;
+  }
+
+  dodajUwage(uwaga) {
+    this.uwagi.push(uwaga);
+    this.pokazUwagi();
+  }
+
+  pokazUwagi() {
+    $("uwaga").hidden = this.uwagi.length === 0;
+    $("uwaga").replaceChildren(...this.uwagi.map((u) => {
+      const akapit = document.createElement("p");
+      akapit.textContent = u();
+      return akapit;
+    }));
   }
 
   // Speaks the language whose catalog is given (null: Polish, the texts
@@ -51,6 +84,12 @@ class Strona {
     this.teksty = this.modul.teksty();
     document.documentElement.lang = katalog ? jezyk : "pl";
     $("jezyk").value = katalog ? jezyk : "pl";
+    // The page's description and manifest (the build writes one for each
+    // language) in the language too.
+    document.querySelector("meta[name=description]").content =
+      tlumacz("Gra w berka z komputerem na planszy 3x3");
+    document.querySelector("link[rel=manifest]").href =
+      new URL(katalog ? `manifest.${jezyk}.webmanifest` : "manifest.webmanifest", import.meta.url);
     this.pokazTeksty();
   }
 
@@ -72,6 +111,7 @@ class Strona {
     $("pytanieOPoziom").textContent = tlumacz("Wybierz poziom:");
     $("wrocDoMeczu").textContent = tlumacz("Wroc do meczu");
     $("zasady").textContent = tlumacz("Zasady gry");
+    $("tytulZasad").textContent = tlumacz("Zasady gry");
     $("zamknijZasady").textContent = tlumacz("Zamknij");
     $("etykietaJezyka").textContent = tlumacz("Jezyk");
     $("poziom1").textContent = `1: ${tlumaczK("poziom", "latwy")}`;
@@ -82,10 +122,12 @@ class Strona {
     $("legenda").textContent =
       sformatuj(tlumacz("%s: komputer  %s: ty"), tlumaczK("plansza", "K"), tlumaczK("plansza", "T"));
     $("jeszczeRaz").textContent = tlumacz("Jeszcze raz");
+    this.opiszJeszczeRaz();
     $("czekaj").textContent = tlumacz("Czekaj");
     $("zmienPoziom").textContent = tlumacz("Zmien poziom");
     $("etykietaPodpowiedzi").textContent = tlumacz("Podpowiedzi");
     $("tytulAnalizy").textContent = tlumacz("Analiza poziomu");
+    $("analizaPusta").textContent = tlumacz("Analiza pojawi sie, gdy wybierzesz poziom.");
     $("kolSzanse").textContent = tlumacz("Szanse meczu");
     $("kolWygrana").textContent = tlumaczK("wynik", "wygrana");
     $("kolRemis").textContent = tlumaczK("wynik", "remis");
@@ -95,11 +137,19 @@ class Strona {
     $("kolRunda2").textContent = tlumacz("runda 2");
     $("tytulHistorii").textContent = tlumacz("Historia wynikow");
     this.pokazHistorie();
+    this.pokazUwagi();
     if (this.mecz) {
       this.rysujMecz();
       this.pokazAnalize();
     }
     this.komunikaty.odswiez();
+  }
+
+  // What "Jeszcze raz" does, read out with it.
+  opiszJeszczeRaz() {
+    $("opisJeszczeRaz").textContent = this.mecz
+      ? sformatuj(tlumacz("Nowy mecz na tym samym poziomie: %s"), this.modul.nazwaPoziomu(this.sytuacja.poziom))
+      : "";
   }
 
   // The match as it stands: the board, the status, the result, the hint.
@@ -145,11 +195,11 @@ class Strona {
     window.addEventListener("popstate", () => this.naHistorie(history.state));
     $("podpowiedzi").addEventListener("change", () => this.pokazPodpowiedz());
     document.addEventListener("keydown", (e) => this.klawisz(e));
+    // The languages' list, unless the page came with it.
     for (const j of this.jezyki) {
-      const opcja = document.createElement("option");
-      opcja.value = j.kod;
-      opcja.textContent = j.nazwa;
-      $("jezyk").append(opcja);
+      if (![...$("jezyk").options].some((o) => o.value === j.kod)) {
+        $("jezyk").add(new Option(j.nazwa, j.kod));
+      }
     }
     $("jezyk").addEventListener("change", () => this.zmienJezyk($("jezyk").value));
     // Another tab's records, when this one is seen again or they change.
@@ -159,12 +209,11 @@ class Strona {
         this.pokazHistorie();
       }
     });
-    const ziarno = new URLSearchParams(location.search).get("ziarno");
+    const ziarno = tekstZiarna();
     if (ziarno !== null && this.ziarno === null) {
       // The console's words for a bad seed; the matches are then random.
-      $("uwaga").hidden = false;
-      $("uwaga").textContent = sformatuj(
-        tlumacz("niepoprawne ziarno '%s': oczekiwano liczby od 0 do 4294967295"), ziarno);
+      this.uwagi.push(() => sformatuj(
+        tlumacz("niepoprawne ziarno '%s': oczekiwano liczby od 0 do 4294967295"), ziarno));
     }
     // A reload starts at the level choice, whatever entry of the history it is.
     if (history.state !== null) {
@@ -225,13 +274,15 @@ class Strona {
     $("gra").hidden = false;
     $("komunikaty").hidden = false;
     document.body.dataset.mecz = "1";
+    // A new screen, seen from its top.
+    window.scrollTo(0, 0);
     $("poMeczu").hidden = !this.koniec;
     this.rysujMecz();
     // The focus once the frame is drawn: moved now, it would make the
     // browser lay the new screen out at once, in this task.
     requestAnimationFrame(() => setTimeout(() => {
       if (this.koniec) {
-        $("jeszczeRaz").focus();
+        $("jeszczeRaz").focus({ preventScroll: true });
       } else if (this.mecz && !$("gra").hidden) {
         this.plansza.skupNa(this.sytuacja.ty);
       }
@@ -271,15 +322,29 @@ class Strona {
     });
   }
 
+  // Starts a match at a level; the last level chosen wins over one still
+  // being prepared, whose button shows the work (aria-busy) until it ends.
   async zacznij(poziom) {
+    const nr = ++this.nrWyboru;
     if (this.modul.graRownowage(poziom)) {
+      const przycisk = $("poziom3");
+      przycisk.setAttribute("aria-busy", "true");
+      $("wyborPoziomu").setAttribute("aria-busy", "true");
       this.komunikaty.pokaz([() => tlumacz("Mistrz obmysla swoja strategie...")]);
       $("komunikaty").hidden = false;
       try {
         await this.przygotujMistrza();
       } catch {
         this.mistrzGotowy = null;
-        this.komunikaty.pokaz([() => tlumacz("Nie udalo sie przygotowac mistrza; sprobuj jeszcze raz.")]);
+        if (nr === this.nrWyboru) {
+          this.komunikaty.pokaz([() => tlumacz("Nie udalo sie przygotowac mistrza; sprobuj jeszcze raz.")]);
+        }
+        return;
+      } finally {
+        przycisk.removeAttribute("aria-busy");
+        $("wyborPoziomu").removeAttribute("aria-busy");
+      }
+      if (nr !== this.nrWyboru) {
         return;
       }
     }
@@ -312,6 +377,10 @@ class Strona {
     if (!this.mecz || this.koniec || this.zajete) {
       return;
     }
+    // The focus follows the player's piece when the move comes from the
+    // board or the keys (not from the wait's button, which keeps it).
+    const skupic = rodzaj !== "czekanie" || this.plansza.zawiera(document.activeElement) ||
+      !document.activeElement || document.activeElement === document.body;
     const { poziom, ruchy: przed } = this.sytuacja;
     // A legal entry counts one move more in its round.
     const ruchy = przed + 1;
@@ -362,6 +431,9 @@ class Strona {
     this.pokazStan();
     this.zajete = true;
     this.plansza.zajeta = true;
+    if (skupic && !this.koniec) {
+      this.plansza.skupNa(this.sytuacja.ty);
+    }
     setTimeout(() => {
       if (plansze.length > 1) {
         this.plansza.rysuj(...plansze[plansze.length - 1]);
@@ -371,16 +443,24 @@ class Strona {
       this.pokazPodpowiedz();
       this.pokazWynik();
       if (this.koniec) {
+        // The result is read out too, with both counts.
+        this.komunikaty.dodaj(() => this.modul.wynik(...this.wynikMeczu).join(" "));
         $("poMeczu").hidden = false;
         this.plansza.zablokuj();
-        $("jeszczeRaz").focus();
+        this.opiszJeszczeRaz();
+        $("jeszczeRaz").focus({ preventScroll: true });
+      } else if (skupic && plansze.length > 1) {
+        this.plansza.skupNa(this.sytuacja.ty);
       }
     }, plansze.length > 1 || this.koniec ? 800 : 200);
   }
 
+  // The rules, opened at their top with the focus on their heading.
   async pokazZasady() {
-    $("tekstZasad").textContent = await wczytajZasady(document.documentElement.lang);
+    await wczytajZasady(document.documentElement.lang, $("tekstZasad"));
     $("oknoZasad").showModal();
+    $("oknoZasad").scrollTop = 0;
+    $("tytulZasad").focus();
     history.pushState({ ...history.state, okno: "zasady" }, "");
   }
 
@@ -443,6 +523,8 @@ class Strona {
       return;
     }
     if (poziom === this.sytuacja?.poziom) {
+      $("analizaPusta").hidden = true;
+      $("analizaTabele").hidden = false;
       pokazAnalize(a, this.modul.nazwaPoziomu(poziom), this.modul.ulamek);
     }
   }
@@ -451,11 +533,11 @@ class Strona {
     pokazHistorie(this.modul.podsumowanieHistorii(this.historia.czytaj()));
   }
 
-  // Digits anywhere outside a form control; the arrows only while the
-  // board has the focus, so that a list or a control keeps its own.
+  // Digits whenever no text is being typed (on the hints' checkbox and the
+  // languages' list too); the arrows only while the board has the focus,
+  // so that a list or a control keeps its own.
   klawisz(e) {
-    if (e.ctrlKey || e.altKey || e.metaKey || e.target.closest?.("input, select, textarea") ||
-        $("oknoZasad").open) {
+    if (e.ctrlKey || e.altKey || e.metaKey || piszeTekst(e) || $("oknoZasad").open) {
       return;
     }
     if (!$("wyborPoziomu").hidden) {
@@ -486,7 +568,7 @@ class Strona {
 try {
   // The languages and the player's catalog come while the WebAssembly compiles.
   const jezykIKatalog = (async () => {
-    const jezyki = await wczytajJezyki();
+    const jezyki = wczytajJezyki();
     const jezyk = jezykGracza(jezyki, zapamietanyJezyk());
     return [jezyki, jezyk, await wczytajKatalog(jezyk)];
   })();
@@ -499,12 +581,22 @@ try {
     $("poziom" + wczesny).removeAttribute("aria-busy");
     strona.zacznij(Number(wczesny));
   }
+  // The service worker of this version (the folder v/VERSION/ that the
+  // modules come from), its script never taken from the HTTP cache.
+  const wersja = /\/v\/([^/]+)\/$/.exec(new URL(".", import.meta.url).pathname)?.[1];
+  navigator.serviceWorker?.register(wersja ? `sw.js?v=${wersja}` : "sw.js", { updateViaCache: "none" })
+    .then((rejestracja) => {
+      // This version's worker, once it has its files, takes over from an
+      // older one at once.
+      const przejmij = () => rejestracja.waiting?.postMessage("przejmij");
+      przejmij();
+      rejestracja.addEventListener("updatefound", () => {
+        rejestracja.installing?.addEventListener("statechange", przejmij);
+      });
+    })
+    .catch(() => {});
 } catch (blad) {
   $("uwaga").hidden = false;
   $("uwaga").textContent = tlumacz("Nie udalo sie uruchomic gry w tej przegladarce.");
   throw blad;
-}
-
-if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("sw.js").catch(() => {});
 }

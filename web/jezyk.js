@@ -31,22 +31,18 @@ export async function wczytajKatalog(jezyk) {
     return null;
   }
   try {
-    const odpowiedz = await fetch(`po/${jezyk}.json`);
+    const odpowiedz = await fetch(new URL(`po/${jezyk}.json`, import.meta.url));
     return odpowiedz.ok ? await odpowiedz.json() : null;
   } catch {
     return null;
   }
 }
 
-// The languages that the page has catalogs for, besides Polish (po/LINGUAS,
-// written by the build as po/jezyki.json).
-export async function wczytajJezyki() {
-  try {
-    const odpowiedz = await fetch("po/jezyki.json");
-    return odpowiedz.ok ? await odpowiedz.json() : [];
-  } catch {
-    return [];
-  }
+// The languages that the page has catalogs for, besides Polish: the build
+// writes them into the page's list of languages (from po/LINGUAS).
+export function wczytajJezyki() {
+  return [...document.getElementById("jezyk").options].filter((o) => o.value !== "pl")
+    .map((o) => ({ kod: o.value, nazwa: o.textContent }));
 }
 
 // The player's choice if made, else the first of the browser's languages

@@ -1,16 +1,15 @@
 // What the page keeps in the browser's storage: the history of results, in
 // the console's format, and the chosen language. A storage that is full or
 // forbidden costs one notice, never the game.
-import { tlumacz } from "./jezyk.js";
-
 const KLUCZ_HISTORII = "poscig-wyniki";
 const KLUCZ_JEZYKA = "poscig-jezyk";
 const NAGLOWEK_HISTORII =
   "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)\n";
 
 export class Historia {
-  constructor(uwaga) {
-    this.uwaga = uwaga;
+  // `zglos()` gives the notice, once.
+  constructor(zglos) {
+    this.zglosUwage = zglos;
     this.zgloszono = false;
   }
 
@@ -35,9 +34,7 @@ export class Historia {
   zglos() {
     if (!this.zgloszono) {
       this.zgloszono = true;
-      this.uwaga.hidden = false;
-      this.uwaga.textContent =
-        tlumacz("Przegladarka nie pozwala zapisac historii wynikow; gra dziala dalej bez niej.");
+      this.zglosUwage();
     }
   }
 }

@@ -4,20 +4,43 @@ import { tlumacz } from "./jezyk.js";
 
 const $ = (id) => document.getElementById(id);
 
-// The rules of the game as `poscig --zasady` gives them, in the page's
-// language where there is a text of them in it, else in Polish.
-export async function wczytajZasady(jezyk) {
-  for (const plik of jezyk === "pl" ? ["readme.txt"] : [`zasady.${jezyk}.txt`, "readme.txt"]) {
+// The page's rules (zasady.LANG.html, written for the page, not the
+// console's), in the page's language, put into `element`. Where that
+// language's text cannot be had (offline, never read) the Polish one
+// comes, if kept, with a word that the language's own comes once online.
+export async function wczytajZasady(jezyk, element) {
+  const tresc = async (j) => {
     try {
-      const odpowiedz = await fetch(plik);
+      const odpowiedz = await fetch(new URL(`zasady.${j}.html`, import.meta.url));
       if (odpowiedz.ok) {
-        return await odpowiedz.text();
+        const czesc = document.createElement("div");
+        czesc.lang = j;
+        czesc.innerHTML = await odpowiedz.text();
+        return czesc;
       }
     } catch {
-      // offline and not kept: the next text, or none
+      // offline and not kept
     }
+    return null;
+  };
+  const akapit = (tekst) => {
+    const p = document.createElement("p");
+    p.textContent = tekst;
+    return p;
+  };
+  const wlasne = await tresc(jezyk);
+  if (wlasne) {
+    element.replaceChildren(wlasne);
+    return;
   }
-  return tlumacz("Zasady beda dostepne, gdy strona polaczy sie z siecia.");
+  const polskie = jezyk === "pl" ? null : await tresc("pl");
+  if (polskie) {
+    element.replaceChildren(akapit(tlumacz(
+      "Zasady w tym jezyku beda dostepne, gdy strona polaczy sie z siecia; ponizej sa zasady po polsku.")),
+    polskie);
+    return;
+  }
+  element.replaceChildren(akapit(tlumacz("Zasady beda dostepne, gdy strona polaczy sie z siecia.")));
 }
 
 const wiersz = (nazwa, ...liczby) => {

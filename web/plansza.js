@@ -2,6 +2,11 @@
 // board (the computer's piece wins a shared cell, the letters are the
 // language's), with the cell the computer has just left, the cells the
 // player can reach and the hint's cells marked.
+
+// Taps on one cell this close together (ms) are one tap, as a phone counts
+// a double tap: the ones after the first are dropped. A mouse's double
+// click is one click too (the browser counts it in the event's detail).
+export const PODWOJNE_DOTKNIECIE = 300;
 import { tlumacz, tlumaczK } from "./jezyk.js";
 
 // The cell one step from `ty` in a direction, or 0 (out of reach) off the board.
@@ -24,14 +29,39 @@ export class Plansza {
     this.element = element;
     this.pola = [];
     this.ostatnia = [1, 9, 0];
+    // The last touch: its cell and time, the time moved on by each tap
+    // dropped, so that a quick run of taps is one.
+    this.dotkniecie = { pole: 0, czas: -Infinity };
     for (let pole = 1; pole <= 9; ++pole) {
       const przycisk = document.createElement("button");
       przycisk.type = "button";
       przycisk.dataset.pole = String(pole);
-      przycisk.addEventListener("click", () => naPole(pole));
+      przycisk.addEventListener("click", (e) => {
+        if (this.powtorzone(e, pole)) {
+          return;
+        }
+        naPole(pole);
+      });
       element.append(przycisk);
       this.pola.push(przycisk);
     }
+  }
+
+  // Whether a click repeats the tap or click before it: a touch on the same
+  // cell within PODWOJNE_DOTKNIECIE of the last (each dropped tap moving
+  // the time on), or a mouse's second click of a double click. A click
+  // from the keyboard (Enter, Space, no detail) is always a click.
+  powtorzone(e, pole) {
+    if (e.detail === 0) {
+      return false;
+    }
+    if (e.pointerType !== "touch" && e.pointerType !== "pen") {
+      return e.detail > 1;
+    }
+    const teraz = performance.now();
+    const powtorzone = this.dotkniecie.pole === pole && teraz - this.dotkniecie.czas <= PODWOJNE_DOTKNIECIE;
+    this.dotkniecie = { pole, czas: teraz };
+    return powtorzone;
   }
 
   rysuj(komputer, ty, opuszczone = 0) {
@@ -100,6 +130,6 @@ export class Plansza {
   }
 
   skupNa(pole) {
-    this.pola[pole - 1].focus();
+    this.pola[pole - 1].focus({ preventScroll: true });
   }
 }

@@ -1,24 +1,45 @@
 // Keeps the page's files for play offline. The build writes the version of
-// the files into WERSJA, so that a new version of the page is a new worker,
-// which fetches the new files and drops the old ones.
+// the files into WERSJA: every file but the page itself sits in the
+// version's own folder (v/WERSJA/), and the page registers this worker with
+// the version in its address, so that a new version of the page is a new
+// worker, which keeps the new files and drops the old ones.
 const WERSJA = "@WERSJA@";
 const PAMIEC = `poscig-${WERSJA}`;
-// What a first visit brings and keeps: the page, its modules, the core and
-// every language's catalog (the build lists the modules in MODULY and the
-// catalogs in KATALOGI), so that a switch of language works offline. The rules are kept once first read, so
-// that a first visit stays small.
-const MODULY = [@MODULY@];
-const KATALOGI = [@KATALOGI@];
-const PLIKI = [
-  "./", "index.html", "styl.css", ...MODULY, "poscig.mjs", "poscig.wasm",
-  "manifest.webmanifest", "ikona.svg", "po/jezyki.json", ...KATALOGI,
-];
+// What a first visit keeps: the page, its style and modules, the core, the
+// manifests, the icon and every language's catalog (the build lists them),
+// so that a switch of language works offline. The rules are kept once read,
+// so that a first visit stays small.
+const PLIKI = [@PLIKI@];
 
-// Each file fetched past the HTTP cache: a server's old modification dates
-// would let the browser hand over an older version's file to this one.
+// The page as the server last gave it, to the worker (the next version's
+// worker takes its page from here).
+const STRONA = "poscig-strona";
+
+// A version's folder holds only that version's files, so what the page
+// has just fetched (in the browser's HTTP cache) is taken as it is: a first
+// visit brings each file once. The page itself is taken as the last
+// worker got it from the server, or from the HTTP cache (a first visit), if
+// it is this version's (it names this version's folder), else from the
+// server.
+const tejWersji = async (odpowiedz) =>
+  odpowiedz?.ok && (await odpowiedz.clone().text()).includes(`v/${WERSJA}/`);
+
+async function stronaTejWersji() {
+  for (const skad of [() => caches.match("./", { cacheName: STRONA }),
+    () => fetch("./", { cache: "force-cache" }), () => fetch("./", { cache: "no-store" })]) {
+    const odpowiedz = await skad();
+    if (await tejWersji(odpowiedz)) {
+      return odpowiedz;
+    }
+  }
+  throw new Error("the page of this version cannot be had");
+}
+
+// The new version takes over the open pages as soon as it has its files.
 self.addEventListener("install", (zdarzenie) => {
+  self.skipWaiting();
   zdarzenie.waitUntil(caches.open(PAMIEC).then((pamiec) => Promise.all(PLIKI.map(async (plik) => {
-    const odpowiedz = await fetch(plik, { cache: "reload" });
+    const odpowiedz = plik === "./" ? await stronaTejWersji() : await fetch(plik, { cache: "force-cache" });
     if (!odpowiedz.ok) {
       throw new Error(`${plik}: ${odpowiedz.status}`);
     }
@@ -26,29 +47,55 @@ self.addEventListener("install", (zdarzenie) => {
   }))).then(() => self.skipWaiting()));
 });
 
+// A page that finds this version waiting asks it to take over.
+self.addEventListener("message", (zdarzenie) => {
+  if (zdarzenie.data === "przejmij") {
+    self.skipWaiting();
+  }
+});
+
 self.addEventListener("activate", (zdarzenie) => {
   zdarzenie.waitUntil(
     caches.keys()
       .then((nazwy) => Promise.all(
-        nazwy.filter((n) => n.startsWith("poscig-") && n !== PAMIEC).map((n) => caches.delete(n))))
+        nazwy.filter((n) => n.startsWith("poscig-") && n !== PAMIEC && n !== STRONA)
+          .map((n) => caches.delete(n))))
       .then(() => self.clients.claim()));
 });
 
-// The page's own files from the cache; the rules are kept once fetched;
-// anything else comes from the network.
+// The page from the server, past the HTTP cache (so that a server's old
+// dates never answer "not modified" with an old page), kept for the next
+// version's worker, or from the cache when offline; this version's files
+// from the cache, the rules kept once fetched.
 self.addEventListener("fetch", (zdarzenie) => {
-  if (zdarzenie.request.method !== "GET") {
+  const zadanie = zdarzenie.request;
+  if (zadanie.method !== "GET") {
+    return;
+  }
+  if (zadanie.mode === "navigate") {
+    zdarzenie.respondWith(fetch(zadanie.url, { cache: "no-store", credentials: "same-origin" })
+      .then(async (odpowiedz) => {
+        if (odpowiedz.ok && !odpowiedz.redirected) {
+          await (await caches.open(STRONA)).put("./", odpowiedz.clone());
+        }
+        return odpowiedz;
+      })
+      .catch(async () => (await caches.open(PAMIEC)).match("./")));
+    return;
+  }
+  // Another version's files (a newer page's, before its worker takes over)
+  // are the browser's to fetch.
+  if (!new URL(zadanie.url).pathname.includes(`/v/${WERSJA}/`)) {
     return;
   }
   zdarzenie.respondWith(caches.open(PAMIEC).then(async (pamiec) => {
-    const trafienie = await pamiec.match(zdarzenie.request, { ignoreSearch: true });
+    const trafienie = await pamiec.match(zadanie, { ignoreSearch: true });
     if (trafienie) {
       return trafienie;
     }
-    const odpowiedz = await fetch(zdarzenie.request);
-    const sciezka = new URL(zdarzenie.request.url).pathname;
-    if (odpowiedz.ok && /\/(readme|zasady\.\w+)\.txt$/.test(sciezka)) {
-      await pamiec.put(zdarzenie.request, odpowiedz.clone());
+    const odpowiedz = await fetch(zadanie);
+    if (odpowiedz.ok && new URL(zadanie.url).pathname.includes(`/v/${WERSJA}/zasady.`)) {
+      await pamiec.put(zadanie, odpowiedz.clone());
     }
     return odpowiedz;
   }));

@@ -1,6 +1,7 @@
 #include "historia/rekord.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -74,9 +75,13 @@ std::string_view pole(std::string_view& reszta) {
 
 std::string czasUtc(std::time_t czas) {
   std::tm tm{};
-  char bufor[32] = "1970-01-01T00:00:00Z";
+  char bufor[80] = "1970-01-01T00:00:00Z";
+  // Written out field by field, as strftime's "%Y-%m-%dT%H:%M:%SZ" would
+  // write it: the page's WebAssembly then goes without the C library's
+  // strftime, whose emscripten version is a large piece of JavaScript.
   if (gmtime_r(&czas, &tm) != nullptr) {
-    std::strftime(bufor, sizeof bufor, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    std::snprintf(bufor, sizeof bufor, "%04d-%02d-%02dT%02d:%02d:%02dZ", tm.tm_year + 1900,
+                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
   }
   return bufor;
 }

@@ -2,11 +2,12 @@
 // its own): whole matches by click and by keyboard against the console's
 // counts for the same seed and entries, refused entries, the hint, the
 // history, offline play, no errors and no overflow on a phone or a desktop.
-import { test, before, after } from "node:test";
+import { test, before, after, beforeEach } from "node:test";
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { readFile, mkdir } from "node:fs/promises";
 import { spawnSync } from "node:child_process";
+import { gzipSync } from "node:zlib";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -31,13 +32,41 @@ const TYPY = {
 let serwer;
 let adres;
 let przegladarka;
+// The build's version: the folder v/VERSION/ and the service worker's.
+const wersja = /const WERSJA = "([^"]+)"/.exec(await readFile(path.join(strona, "sw.js"), "utf8"))[1];
 // A new version of the page, as the server would serve it after a release:
-// the service worker's version replaced.
-let nowaWersja = null;
+// the version's name replaced (of the same length, so that a weak ETag of
+// a file's size and date stays the same), the same files in its folder but
+// for the page's module and the rules, which say which version they are.
+const NOWA = "nowawersjatestu1";
+let nowaWersja = false;
+// How the server answers, as the hosts that a page meets do:
+//   "stare": old modification dates, no ETag, and "not modified" to a
+//     request that gives that date (a plain static server after a build
+//     that sets every file's date, or a copy that kept the old ones);
+//   "slabe": a weak ETag of the size and the date, and "not modified" to it;
+//   "rok": old dates and a year's caching.
+// In every mode the dates are old.
+let tryb = "stare";
+// Each request: its path and the bytes sent (compressed when asked).
+let dziennik = [];
+let gzip = false;
+// The server away (offline as the service worker sees it too: the
+// browser's offline mode leaves the worker's own fetches be).
+let niedostepny = false;
+
+const DATA = new Date(Date.UTC(2025, 0, 1)).toUTCString();
 
 before(async () => {
   serwer = createServer(async (zadanie, odpowiedz) => {
-    const sciezka = new URL(zadanie.url, "http://x").pathname;
+    if (niedostepny) {
+      zadanie.socket.destroy();
+      return;
+    }
+    let sciezka = new URL(zadanie.url, "http://x").pathname;
+    if (nowaWersja && sciezka.startsWith(`/v/${NOWA}/`)) {
+      sciezka = sciezka.replace(NOWA, wersja);
+    }
     const plik = path.join(strona, sciezka.endsWith("/") ? `${sciezka}index.html` : sciezka);
     if (!plik.startsWith(strona)) {
       odpowiedz.writeHead(403).end();
@@ -45,19 +74,38 @@ before(async () => {
     }
     try {
       let tresc = await readFile(plik);
-      if (nowaWersja && path.basename(plik) === "sw.js") {
-        tresc = Buffer.from(String(tresc).replace(/const WERSJA = "[^"]*"/, `const WERSJA = "${nowaWersja}"`));
+      if (nowaWersja) {
+        const nazwa = path.basename(plik);
+        if (nazwa === "sw.js" || nazwa === "index.html") {
+          tresc = Buffer.from(String(tresc).replaceAll(wersja, NOWA));
+        } else if (nazwa === "gra.js") {
+          tresc = Buffer.concat([tresc, Buffer.from(`\n// ${NOWA}\n`)]);
+        } else if (nazwa.startsWith("zasady.")) {
+          tresc = Buffer.concat([tresc, Buffer.from(`<p>${NOWA}</p>\n`)]);
+        }
       }
-      if (nowaWersja && path.basename(plik) === "gra.js") {
-        tresc = Buffer.concat([tresc, Buffer.from(`\n// ${nowaWersja}\n`)]);
-      }
-      // As a plain static server sends them (python3 -m http.server): old
-      // modification dates and no cache rules, which let a browser keep the
-      // files by its own reckoning.
-      odpowiedz.writeHead(200, {
+      const naglowki = {
         "content-type": TYPY[path.extname(plik)] ?? "application/octet-stream",
-        "last-modified": new Date(Date.UTC(2025, 0, 1)).toUTCString(),
-      });
+        "last-modified": DATA,
+      };
+      const etag = `W/"${tresc.length}-1735689600"`;
+      if (tryb === "slabe") {
+        naglowki.etag = etag;
+      } else if (tryb === "rok") {
+        naglowki["cache-control"] = "public, max-age=31536000";
+      }
+      if ((tryb === "slabe" && zadanie.headers["if-none-match"] === etag) ||
+          (tryb !== "slabe" && zadanie.headers["if-modified-since"] === DATA)) {
+        dziennik.push({ sciezka, bajty: 0, status: 304 });
+        odpowiedz.writeHead(304, naglowki).end();
+        return;
+      }
+      if (gzip && /\bgzip\b/.test(zadanie.headers["accept-encoding"] ?? "")) {
+        tresc = gzipSync(tresc, { level: 9 });
+        naglowki["content-encoding"] = "gzip";
+      }
+      dziennik.push({ sciezka, bajty: tresc.length, status: 200 });
+      odpowiedz.writeHead(200, naglowki);
       odpowiedz.end(tresc);
     } catch {
       odpowiedz.writeHead(404).end();
@@ -71,6 +119,11 @@ before(async () => {
       "--disable-background-networking", "--disable-component-update", "--disable-sync"],
   });
   await mkdir(zrzuty, { recursive: true });
+});
+
+// A test that failed with the server away leaves it for the next.
+beforeEach(() => {
+  niedostepny = false;
 });
 
 after(async () => {
@@ -268,8 +321,14 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     await karta.reload();
     await karta.waitForSelector("body[data-gotowe='1']");
     assert.ok((await karta.locator("#wyniki").textContent()).startsWith(PODSUMOWANIE_DWOCH));
+    // The Polish rules, read once online, are kept.
+    await karta.locator("#zasady").click();
+    await karta.waitForSelector("#oknoZasad[open]");
+    await karta.locator("#zamknijZasady").click();
+    await karta.waitForFunction(() => history.state?.okno !== "zasady");
     // Offline, the page comes from the service worker's cache and plays.
     await kontekst.setOffline(true);
+    niedostepny = true;
     await karta.reload();
     await karta.waitForSelector("body[data-gotowe='1']");
     await karta.getByRole("button", { name: /latwy/ }).click();
@@ -277,17 +336,22 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     assert.equal(await pole(karta, 5).textContent().then((a) => a.slice(0, 1)), "5");
     assert.equal(await karta.locator("#stan").textContent().then((s) => s.includes("Ruchy: 1")), true);
     // Every catalog is kept from the first visit: the language switches
-    // offline too. The rules open (kept once read).
-    assert.ok(await karta.evaluate(async () => Boolean(await caches.match("po/en.json"))));
+    // offline too. The English rules, never read, are said to come once
+    // online, and the Polish ones, kept, are shown meanwhile.
+    assert.ok(await karta.evaluate(async (w) => Boolean(await caches.match(`v/${w}/po/en.json`)), wersja));
     await karta.locator("#jezyk").selectOption("en");
     await karta.waitForFunction(() => document.documentElement.lang === "en");
     assert.equal(await karta.locator("#stan").textContent(),
       "Level 1 (easy), round 1: you run, the computer chasesMoves: 1");
     await karta.locator("#zasady").click();
     await karta.waitForSelector("#oknoZasad[open]");
-    assert.match(await karta.locator("#tekstZasad").textContent(), /^POSCIG - /);
+    assert.match(await karta.locator("#tekstZasad").textContent(),
+      /^The rules in this language will be available once the page is online; below are the rules in Polish\.Poscig to gra w berka/);
+    assert.equal(await karta.locator("#tekstZasad > div").getAttribute("lang"), "pl");
+    niedostepny = false;
     await kontekst.setOffline(false);
-    assert.deepEqual(bledy, []);
+    // Only the English rules, never read, failed to come.
+    assert.deepEqual(bledy.filter((b) => !/^Failed to load resource: net::ERR_FAILED$/.test(b)), []);
     await kontekst.close();
   });
 
@@ -332,33 +396,90 @@ for (const [nazwa, widok] of [["telefon", { width: 360, height: 640 }], ["komput
     });
 }
 
-// During a match the board, the status and the latest message are in
-// sight without scrolling, on a phone either way up and on a wide screen,
-// light or dark (the screenshots are kept in build/strona-testy/).
+// In every state, at 100 % and 200 % text, on a phone either way up and on
+// a desktop, light and dark, in both languages: the board and the status
+// in view without scrolling (and, at 100 %, the result's buttons at the
+// end), nothing wider than the screen, and no violation that axe-core
+// finds. Pictures of the match and of its end are kept in
+// build/strona-testy/.
+const STANY = [];
 for (const widok of [{ width: 360, height: 640 }, { width: 640, height: 360 }, { width: 1280, height: 800 }]) {
-  for (const schemat of ["light", "dark"]) {
-    test(`a match is in sight at ${widok.width}x${widok.height}, ${schemat}`, { timeout: LIMIT }, async () => {
-      const kontekst = await przegladarka.newContext({ viewport: widok, colorScheme: schemat, locale: "pl-PL" });
-      const karta = await kontekst.newPage();
-      await karta.goto(`${adres}?ziarno=2`);
-      await karta.waitForSelector("body[data-gotowe='1']");
-      await karta.locator("#podpowiedzi").check();
-      await karta.locator("#poziom2").click();
-      await pole(karta, 5).click();
-      await gotowa(karta);
-      await karta.screenshot({ path: path.join(zrzuty, `mecz-${widok.width}x${widok.height}-${schemat}.png`) });
-      const poza = await karta.evaluate(() => {
-        const wysokosc = window.innerHeight;
-        const pierwszy = document.querySelector("#komunikaty p");
-        return [document.getElementById("plansza"), document.getElementById("stan"), pierwszy]
-          .filter((e) => { const r = e.getBoundingClientRect(); return r.top < 0 || r.bottom > wysokosc; })
-          .map((e) => e.id || e.textContent);
-      });
-      assert.deepEqual(poza, []);
-      assert.equal(await karta.evaluate(() => window.scrollY), 0);
-      await kontekst.close();
-    });
+  for (const tekst of [100, 200]) {
+    for (const schemat of ["light", "dark"]) {
+      for (const jezyk of ["pl-PL", "en-US"]) STANY.push({ widok, tekst, schemat, jezyk });
+    }
   }
+}
+
+// What is out of view: the board, the status, and the elements named.
+const pozaWidokiem = (karta, inne = []) => karta.evaluate((inne) => {
+  const poza = ["plansza", "stan", ...inne].filter((id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    return r.height === 0 || r.top < -0.5 || r.left < -0.5 || r.bottom > innerHeight + 0.5 ||
+      r.right > innerWidth + 0.5;
+  });
+  if (scrollY !== 0) poza.push(`scrolled ${scrollY}`);
+  if (document.documentElement.scrollWidth > document.documentElement.clientWidth) {
+    poza.push(`${document.documentElement.scrollWidth} px wide`);
+  }
+  return poza;
+}, inne);
+
+for (const { widok, tekst, schemat, jezyk } of STANY) {
+  const nazwa = `${widok.width}x${widok.height}-${tekst}-${schemat}-${jezyk.slice(0, 2)}`;
+  test(`every state in view and without violations: ${nazwa}`, { timeout: LIMIT }, async () => {
+    const kontekst = await przegladarka.newContext({ viewport: widok, colorScheme: schemat, locale: jezyk });
+    const karta = await kontekst.newPage();
+    const bledy = [];
+    karta.on("pageerror", (b) => bledy.push(String(b)));
+    if (tekst !== 100) {
+      await kontekst.addInitScript((r) => {
+        document.addEventListener("DOMContentLoaded", () => {
+          const styl = document.createElement("style");
+          styl.textContent = `html { font-size: ${r}%; }`;
+          document.head.append(styl);
+        });
+      }, tekst);
+    }
+    await karta.goto(`${adres}?ziarno=2`);
+    await karta.waitForSelector("body[data-gotowe='1']");
+    const sprawdz = async (stan, inne = []) => {
+      assert.deepEqual(await pozaWidokiem(karta, inne), [], stan);
+      assert.deepEqual(await naruszenia(karta), [], stan);
+    };
+    assert.deepEqual(await naruszenia(karta), [], "the level choice");
+    await karta.locator("#analiza summary").click();
+    await karta.locator("#historia summary").click();
+    assert.deepEqual(await naruszenia(karta), [], "the level choice, panels open");
+    await karta.locator("#podpowiedzi").check();
+    await karta.locator("#poziom1").click();
+    await karta.waitForSelector("#gra:not([hidden])");
+    await gotowa(karta);
+    await sprawdz("a match's start, with hints");
+    await karta.screenshot({ path: path.join(zrzuty, `mecz-${nazwa}.png`) });
+    await pole(karta, 5).click();
+    await gotowa(karta);
+    await sprawdz("a move, with hints");
+    // The rules over the match; then the level choice, which offers it back.
+    await karta.locator("#zasady").click();
+    await karta.waitForSelector("#oknoZasad[open]");
+    assert.deepEqual(await naruszenia(karta), [], "the rules");
+    await karta.keyboard.press("Escape");
+    await karta.waitForSelector("#oknoZasad:not([open])", { state: "attached" });
+    await karta.goBack();
+    await karta.waitForSelector("#wrocDoMeczu:not([hidden])");
+    assert.deepEqual(await naruszenia(karta), [], "the level choice with a match to go back to");
+    await karta.locator("#wrocDoMeczu").click();
+    await gotowa(karta);
+    await karta.evaluate(() => new Promise((dalej) => requestAnimationFrame(() => setTimeout(dalej))));
+    await sprawdz("back in the match");
+    await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+    await karta.evaluate(() => new Promise((dalej) => requestAnimationFrame(() => setTimeout(dalej))));
+    await sprawdz("the result", tekst === 100 ? ["jeszczeRaz", "zmienPoziom"] : []);
+    await karta.screenshot({ path: path.join(zrzuty, `wynik-${nazwa}.png`) });
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
+  });
 }
 
 // Following the hints at the hard level wins, as the console's best play
@@ -387,34 +508,52 @@ for (const ziarno of [3, 7, 42, 4294967295]) {
     });
 }
 
-test("the rules open in the page, in its language, and the match goes on", { timeout: LIMIT }, async () => {
-  for (const [jezyk, poczatek] of [["pl-PL", "POSCIG - zasady gry"], ["en-US", "POSCIG - the rules"]]) {
-    const { kontekst, karta, bledy } = await otworz("?ziarno=2", undefined, jezyk);
-    await karta.locator("#poziom1").click();
-    await pole(karta, 5).click();
-    await gotowa(karta);
+// The page's rules, not the console's: no typing, no options, no files;
+// they open at their top with the focus on their heading.
+test("the rules are the page's, in its language, open at their top, and the match goes on",
+  { timeout: LIMIT }, async () => {
+    for (const [jezyk, poczatek, tytul, slowa] of [
+      ["pl-PL", "Poscig to gra w berka", "Zasady gry",
+        ["Dotknij albo kliknij", "cyfry 1-9", "Czekaj", "Jeszcze raz", "Zmien poziom", "Podpowiedzi",
+          "w historii wynikow tej przegladarki"]],
+      ["en-US", "Poscig is a game of tag", "Rules of the game",
+        ["Tap or click", "digits 1-9", "Wait", "Play again", "Change level", "Hints",
+          "in this browser's past results"]]]) {
+      const { kontekst, karta, bledy } = await otworz("?ziarno=2", { width: 360, height: 640 }, jezyk);
+      await karta.locator("#poziom1").click();
+      await pole(karta, 5).click();
+      await gotowa(karta);
+      await karta.locator("#zasady").click();
+      await karta.waitForSelector("#oknoZasad[open]");
+      const tekst = await karta.locator("#tekstZasad").textContent();
+      assert.ok(tekst.startsWith(poczatek), tekst.slice(0, 80));
+      for (const s of slowa) assert.ok(tekst.includes(s), s);
+      for (const konsoli of [/ENTER/, /Ctrl-D/, /--\w/, /\.local/, /readme/, /wpisz 1 albo 2/, /type 1 or 2/]) {
+        assert.doesNotMatch(tekst, konsoli);
+      }
+      assert.equal(await karta.evaluate(() => document.activeElement.id), "tytulZasad");
+      assert.equal(await karta.locator("#tytulZasad").textContent(), tytul);
+      assert.equal(await karta.evaluate(() => document.getElementById("oknoZasad").scrollTop), 0);
+      const naglowek = await karta.locator("#tytulZasad").boundingBox();
+      assert.ok(naglowek.y >= 0 && naglowek.y + naglowek.height <= 640, JSON.stringify(naglowek));
+      await karta.locator("#zamknijZasady").click();
+      assert.ok((await karta.locator("#stan").textContent()).includes("1"));
+      assert.ok(await pole(karta, 5).isVisible());
+      assert.deepEqual(bledy, []);
+      await kontekst.close();
+    }
+    // Rules that cannot be had (offline, never read) are said to come later.
+    const kontekst = await przegladarka.newContext({ locale: "pl-PL", serviceWorkers: "block" });
+    await kontekst.route(/zasady\.\w+\.html$/, (trasa) => trasa.abort());
+    const karta = await kontekst.newPage();
+    await karta.goto(adres);
+    await karta.waitForSelector("body[data-gotowe='1']");
     await karta.locator("#zasady").click();
     await karta.waitForSelector("#oknoZasad[open]");
-    assert.ok((await karta.locator("#tekstZasad").textContent()).startsWith(poczatek));
-    assert.deepEqual(await naruszenia(karta), [], "the rules open");
-    await karta.locator("#zamknijZasady").click();
-    assert.ok((await karta.locator("#stan").textContent()).includes("1"));
-    assert.ok(await pole(karta, 5).isVisible());
-    assert.deepEqual(bledy, []);
+    assert.equal(await karta.locator("#tekstZasad").textContent(),
+      "Zasady beda dostepne, gdy strona polaczy sie z siecia.");
     await kontekst.close();
-  }
-  // Rules that cannot be had (offline, never read) are said to come later.
-  const kontekst = await przegladarka.newContext({ locale: "pl-PL", serviceWorkers: "block" });
-  await kontekst.route(/\.txt$/, (trasa) => trasa.abort());
-  const karta = await kontekst.newPage();
-  await karta.goto(adres);
-  await karta.waitForSelector("body[data-gotowe='1']");
-  await karta.locator("#zasady").click();
-  await karta.waitForSelector("#oknoZasad[open]");
-  assert.equal(await karta.locator("#tekstZasad").textContent(),
-    "Zasady beda dostepne, gdy strona polaczy sie z siecia.");
-  await kontekst.close();
-});
+  });
 
 test("a level clicked before the game's core is ready starts once it is", { timeout: LIMIT }, async () => {
   const kontekst = await przegladarka.newContext({ locale: "pl-PL" });
@@ -461,9 +600,9 @@ test("a language that cannot be had is said so, and the page keeps its own", { t
 // PNG's width and height are in its header), with a maskable one for a
 // phone's home screen, and packed small.
 test("the manifest's icons are there, of their sizes, with a maskable one", async () => {
-  const manifest = JSON.parse(await readFile(path.join(strona, "manifest.webmanifest"), "utf8"));
+  const manifest = JSON.parse(await readFile(path.join(strona, "v", wersja, "manifest.webmanifest"), "utf8"));
   for (const ikona of manifest.icons) {
-    const plik = await readFile(path.join(strona, ikona.src));
+    const plik = await readFile(path.join(strona, "v", wersja, ikona.src));
     if (ikona.type === "image/png") {
       const [szerokosc, wysokosc] = [plik.readUInt32BE(16), plik.readUInt32BE(20)];
       assert.equal(`${szerokosc}x${wysokosc}`, ikona.sizes, ikona.src);
@@ -672,41 +811,104 @@ for (const [jezyk, schemat, widok] of [["pl-PL", "light", { width: 1280, height:
     });
 }
 
-test("a new version served replaces the kept files; the old ones go", { timeout: LIMIT }, async () => {
-  const { kontekst, karta, bledy } = await otworz();
-  await karta.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  assert.equal((await karta.evaluate(() => caches.keys())).length, 1);
-  nowaWersja = "nowa-wersja-testu";
-  try {
-    // The new worker takes over the page once it has kept the files.
-    await karta.evaluate(async () => {
-      const rejestracja = await navigator.serviceWorker.getRegistration();
-      const zmiana = new Promise((gotowe) => {
-        navigator.serviceWorker.addEventListener("controllerchange", gotowe, { once: true });
-      });
-      await rejestracja.update();
-      await zmiana;
-    });
-    // The new worker keeps the files anew and drops the old version's.
-    // The old version's files go once the new worker is active.
-    // (Until the test's budget runs out.)
-    await karta.evaluate(async () => {
-      while ((await caches.keys()).length > 1) await new Promise((dalej) => setTimeout(dalej, 100));
-    });
-    assert.deepEqual(await karta.evaluate(() => caches.keys()), ["poscig-nowa-wersja-testu"]);
-    // The new version's files, not the old ones from the HTTP cache.
-    assert.match(await karta.evaluate(async () => (await caches.match("gra.js")).text()),
-      /nowa-wersja-testu/);
+// A release on a host that sends old dates: with no ETag (and "not
+// modified" to the old date), with a weak ETag of size and date, or with a
+// year's caching. One reload brings the new page, its new worker and its
+// files; the new version's cache holds only its own files (the rules read
+// before come anew), and the old version's goes.
+for (const [nazwa, t] of [["old dates and no ETag", "stare"], ["weak ETags", "slabe"],
+  ["a year's caching", "rok"]]) {
+  test(`a new version replaces the kept files on a host with ${nazwa}`, { timeout: LIMIT }, async () => {
+    tryb = t;
+    try {
+      const { kontekst, karta, bledy } = await otworz();
+      await karta.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { polling: 100 });
+      // The rules, read once, are kept.
+      await karta.locator("#zasady").click();
+      await karta.waitForSelector("#oknoZasad[open]");
+      await karta.locator("#zamknijZasady").click();
+      await karta.waitForFunction(() => history.state?.okno !== "zasady");
+      assert.ok(await karta.evaluate((w) => caches.match(`v/${w}/zasady.pl.html`).then(Boolean), wersja));
+      assert.deepEqual((await karta.evaluate(() => caches.keys())).filter((c) => c !== "poscig-strona"), [`poscig-${wersja}`]);
+      // A match with hints, the worker of exact solutions loaded (a reload
+      // while that worker is still loading can leave chromium's old service
+      // worker busy, and the new one waiting, for minutes).
+      await karta.locator("#podpowiedzi").check();
+      await karta.keyboard.press("1");
+      await gotowa(karta);
+      nowaWersja = true;
+      await karta.reload();
+      await karta.waitForSelector("body[data-gotowe='1']");
+      // The page and its module are the new version's from the first reload.
+      assert.match(await karta.evaluate(() => document.querySelector("script[type=module]").src),
+        new RegExp(`/v/${NOWA}/gra\\.js$`));
+      await karta.waitForFunction((n) => navigator.serviceWorker.controller?.scriptURL.endsWith(`sw.js?v=${n}`),
+        NOWA, { polling: 100, timeout: LIMIT });
+      // The old version's files go once the new worker is active (until the
+      // test's budget runs out).
+      await karta.evaluate(async (n) => {
+        while ((await caches.keys()).filter((c) => c !== "poscig-strona").join() !== `poscig-${n}`) {
+          await new Promise((dalej) => setTimeout(dalej, 100));
+        }
+      }, NOWA);
+      const kept = (plik) => karta.evaluate(async (p) => (await caches.match(p))?.text(), plik);
+      assert.match(await kept(`v/${NOWA}/gra.js`), new RegExp(NOWA));
+      assert.match(await kept("./"), new RegExp(`v/${NOWA}/gra\\.js`));
+      assert.doesNotMatch(await kept("./"), new RegExp(wersja));
+      // The new version's rules, once read, are the new version's.
+      await karta.locator("#zasady").click();
+      await karta.waitForSelector("#oknoZasad[open]");
+      assert.match(await karta.locator("#tekstZasad").textContent(), new RegExp(NOWA));
+      assert.match(await kept(`v/${NOWA}/zasady.pl.html`), new RegExp(NOWA));
+      // Offline, the new version plays.
+      await kontekst.setOffline(true);
+      niedostepny = true;
+      await karta.reload();
+      await karta.waitForSelector("body[data-gotowe='1']");
+      assert.match(await karta.evaluate(() => document.querySelector("script[type=module]").src), new RegExp(NOWA));
+      await karta.keyboard.press("1");
+      await pole(karta, 5).click();
+      assert.match(await karta.locator("#stan").textContent(), /Ruchy: 1$|runda 1: 1\)$/);
+      niedostepny = false;
+      await kontekst.setOffline(false);
+      assert.deepEqual(bledy, []);
+      await kontekst.close();
+    } finally {
+      nowaWersja = false;
+      niedostepny = false;
+      tryb = "stare";
+    }
+  });
+}
 
-    await kontekst.setOffline(true);
-    await karta.reload();
-    await karta.waitForSelector("body[data-gotowe='1']");
-    await kontekst.setOffline(false);
+// A first visit brings each file once, compressed, within its budget: the
+// page, its modules, the core, the worker, and what the worker keeps
+// besides (the other language's catalog and manifest, the icon), as the
+// server's log counts them.
+test("a first visit brings each file once, within 64 KB with gzip", { timeout: LIMIT }, async () => {
+  gzip = true;
+  dziennik = [];
+  try {
+    const { kontekst, karta, bledy } = await otworz();
+      await karta.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { polling: 100 });
+    // The worker for the exact solutions, started while the page is idle.
+    await karta.keyboard.press("1");
+    await karta.locator("#podpowiedzi").check();
+    await gotowa(karta);
+    const razy = {};
+    for (const { sciezka } of dziennik) razy[sciezka] = (razy[sciezka] ?? 0) + 1;
+    const bajty = dziennik.reduce((suma, w) => suma + w.bajty, 0);
+    assert.deepEqual(Object.entries(razy).filter(([, n]) => n > 1), [], JSON.stringify(dziennik));
+    assert.ok(bajty <= 64 * 1024, `${bajty} B: ${JSON.stringify(dziennik)}`);
+    for (const plik of ["/", "/sw.js", `/v/${wersja}/poscig.wasm`, `/v/${wersja}/po/en.json`]) {
+      assert.equal(razy[plik], 1, plik);
+    }
+    console.log(`a first visit: ${bajty} B in ${dziennik.length} requests`);
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
   } finally {
-    nowaWersja = null;
+    gzip = false;
   }
-  assert.deepEqual(bledy, []);
-  await kontekst.close();
 });
 
 // Without a seed the master draws its moves from the browser's random
@@ -739,3 +941,288 @@ test("without a seed the master's moves come from crypto.getRandomValues", { tim
   assert.deepEqual(bledy, []);
   await kontekst.close();
 });
+
+// The result is read out with both counts (the live region gets the
+// card's words), and "Jeszcze raz" says what it does.
+test("the result is announced with both counts, and the button says what it does", { timeout: LIMIT }, async () => {
+  for (const [jezyk, opis] of [["pl-PL", "Nowy mecz na tym samym poziomie: Poziom 1 (latwy)"],
+    ["en-US", "A new match at the same level: Level 1 (easy)"]]) {
+    const { kontekst, karta, bledy } = await otworz("?ziarno=2", undefined, jezyk);
+    await karta.keyboard.press("1");
+    await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+    const wynik = await wynikStrony(karta);
+    assert.equal(wynik.length, 3);
+    const ogloszone = await karta.locator("#komunikaty[role=status] p").allTextContents();
+    assert.equal(ogloszone.at(-1), wynik.join(" "));
+    assert.match(ogloszone.at(-1), /\d.*\d/);
+    assert.equal(await karta.evaluate(() => document.activeElement.id), "jeszczeRaz");
+    assert.equal(await karta.evaluate(() => {
+      const b = document.getElementById("jeszczeRaz");
+      return document.getElementById(b.getAttribute("aria-describedby")).textContent;
+    }), opis);
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
+  }
+});
+
+// Measured with the CPU slowed four times, as on a slow phone.
+async function wolnyProcesor(kontekst, karta) {
+  const cdp = await kontekst.newCDPSession(karta);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  return cdp;
+}
+
+// The first screen in the player's language from the first paint (the
+// page's modules held back), and nothing on it moves while the page loads.
+test("the first paint is in the browser's language, and nothing moves while the page loads",
+  { timeout: LIMIT }, async () => {
+    for (const widok of [{ width: 360, height: 640 }, { width: 1280, height: 800 }]) {
+      const kontekst = await przegladarka.newContext({ viewport: widok, locale: "en-US", serviceWorkers: "block" });
+      const karta = await kontekst.newPage();
+      let pusc;
+      const wstrzymany = new Promise((gotowe) => { pusc = gotowe; });
+      await karta.route("**/gra.js", async (trasa) => {
+        await wstrzymany;
+        await trasa.continue();
+      });
+      await karta.addInitScript(() => {
+        window.przesuniecia = 0;
+        new PerformanceObserver((lista) => {
+          for (const w of lista.getEntries()) if (!w.hadRecentInput) window.przesuniecia += w.value;
+        }).observe({ type: "layout-shift", buffered: true });
+      });
+      await wolnyProcesor(kontekst, karta);
+      // The page parsed, its modules held back.
+      await karta.goto(adres, { waitUntil: "commit" });
+      await karta.waitForFunction(() => document.readyState !== "loading", null, { polling: 50 });
+      assert.equal(await karta.locator("body").getAttribute("data-gotowe"), null);
+      assert.equal(await karta.locator("html").getAttribute("lang"), "en");
+      assert.equal(await karta.locator("#poziom1").textContent(), "1: easy");
+      assert.match(await karta.locator("#powitanie").textContent(), /^In the first round you run/);
+      assert.equal(await karta.locator("#zasady").textContent(), "Rules of the game");
+      assert.equal(await karta.locator("#jezyk").inputValue(), "en");
+      assert.equal(await karta.locator("meta[name=description]").getAttribute("content"),
+        "A game of tag against the computer on a 3x3 board");
+      assert.match(await karta.locator("link[rel=manifest]").getAttribute("href"), /manifest\.en\.webmanifest$/);
+      const przed = await karta.locator("#poziom1").boundingBox();
+      pusc();
+      await karta.waitForSelector("body[data-gotowe='1']");
+      await karta.evaluate(() => new Promise((dalej) => requestAnimationFrame(() => setTimeout(dalej, 100))));
+      assert.deepEqual(await karta.locator("#poziom1").boundingBox(), przed);
+      const cls = await karta.evaluate(() => window.przesuniecia);
+      assert.ok(cls < 0.01, `cumulative layout shift ${cls} at ${widok.width}x${widok.height}`);
+      await kontekst.close();
+    }
+  });
+
+// A level chosen while the master is being worked out wins; the master's
+// button shows the work until it is done, and the match chosen stays.
+test("the last level chosen wins over the master still being worked out", { timeout: LIMIT }, async () => {
+  const { kontekst, karta, bledy } = await otworz("?ziarno=2");
+  // Both clicks before the master can be ready.
+  const wyglad = await karta.evaluate(() => {
+    document.getElementById("poziom3").click();
+    const w = [document.getElementById("poziom3").getAttribute("aria-busy"),
+      getComputedStyle(document.getElementById("poziom1")).cursor];
+    document.getElementById("poziom1").click();
+    return w;
+  });
+  assert.deepEqual(wyglad, ["true", "progress"]);
+  await karta.waitForSelector("#gra:not([hidden])");
+  await pole(karta, 5).click();
+  await gotowa(karta);
+  // Until the master is ready, and a moment after.
+  await karta.waitForSelector("#poziom3:not([aria-busy])", { state: "attached", timeout: LIMIT });
+  await karta.evaluate(() => new Promise((dalej) => setTimeout(dalej, 300)));
+  assert.equal(await karta.locator("#stan").textContent(), "Poziom 1 (latwy), runda 1: uciekasz, komputer goniRuchy: 1");
+  assert.ok(await karta.locator("#wyborPoziomu").isHidden());
+  // The master, chosen now, is ready at once.
+  await karta.locator("#zmienPoziom").click().catch(() => {});
+  await karta.goBack();
+  await karta.waitForSelector("#wyborPoziomu:not([hidden])");
+  await karta.locator("#poziom3").click();
+  await karta.waitForSelector("#gra:not([hidden])");
+  assert.match(await karta.locator("#stan").textContent(), /^Poziom 3/);
+  assert.deepEqual(bledy, []);
+  await kontekst.close();
+});
+
+// Taps on a phone, on the page's own clock: taps on one cell within 300 ms
+// are one move (a phone's double tap), and taps while the computer's move
+// is shown go nowhere, which the board shows (dimmed, a busy cursor).
+test("a double tap is one move; taps while the computer's move is shown are ignored, and shown so",
+  { timeout: LIMIT }, async () => {
+    const kontekst = await przegladarka.newContext({
+      viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true, locale: "pl-PL",
+    });
+    const karta = await kontekst.newPage();
+    await karta.clock.install();
+    await karta.goto(`${adres}?ziarno=2`);
+    await karta.waitForSelector("body[data-gotowe='1']");
+    await karta.clock.pauseAt(Date.now() + 1000);
+    const dotknij = async (n) => {
+      const r = await pole(karta, n).boundingBox();
+      await karta.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    // The moves of both rounds.
+    const ruchy = async () => (await karta.locator("#stan").textContent()).match(/\d+/g).slice(2)
+      .reduce((a, b) => a + Number(b), 0);
+    await karta.locator("#poziom1").tap();
+    await karta.waitForSelector("#gra:not([hidden])");
+    await karta.clock.runFor(1000);
+    // Each run of taps on cell 5 (always in reach), the gaps between them in
+    // ms, and the moves it makes.
+    let przed = await ruchy();
+    for (const [przerwy, oczekiwane] of [[[221], 1], [[285], 1], [[150, 150], 1], [[300], 1], [[600], 2]]) {
+      await dotknij(5);
+      for (const przerwa of przerwy) {
+        await karta.clock.runFor(przerwa);
+        await dotknij(5);
+      }
+      await karta.clock.runFor(1000);
+      const po = await ruchy();
+      assert.equal(po - przed, oczekiwane, `taps ${przerwy.join(", ")} ms apart`);
+      przed = po;
+    }
+    // A tap on another cell while the move is shown: ignored, and the board
+    // looks busy.
+    await dotknij(5);
+    const wyglad = await pole(karta, 4).evaluate((b) => [getComputedStyle(b).cursor, getComputedStyle(b).opacity]);
+    assert.deepEqual(wyglad, ["progress", "0.6"]);
+    await dotknij(4);
+    await karta.clock.runFor(1000);
+    assert.equal(await ruchy(), przed + 1);
+    assert.equal(await pole(karta, 4).evaluate((b) => getComputedStyle(b).cursor), "pointer");
+    await kontekst.close();
+  });
+
+// Digits play whenever no text is typed, the hints' checkbox and the
+// languages' list included, and the focus follows the player's piece.
+test("digits play from the checkbox and the list; the focus follows the player's piece", { timeout: LIMIT }, async () => {
+  const { kontekst, karta, bledy } = await otworz("?ziarno=2");
+  const ty = async () => Number(await karta.locator("#plansza button", { hasText: "ty (T)" }).getAttribute("data-pole"));
+  const skupione = () => karta.evaluate(() => document.activeElement.dataset.pole ?? document.activeElement.id);
+  await karta.locator("#podpowiedzi").focus();
+  await karta.keyboard.press("1");
+  await karta.waitForSelector("#gra:not([hidden])");
+  await gotowa(karta);
+  await karta.locator("#podpowiedzi").focus();
+  await karta.keyboard.press("Space");
+  assert.ok(await karta.locator("#podpowiedzi").isChecked());
+  await gotowa(karta);
+  await karta.keyboard.press("5");
+  await gotowa(karta);
+  assert.match(await karta.locator("#stan").textContent(), /Ruchy: 1$/);
+  assert.equal(await skupione(), String(await ty()));
+  await karta.locator("#jezyk").focus();
+  await karta.keyboard.press("6");
+  await gotowa(karta);
+  assert.match(await karta.locator("#stan").textContent(), /Ruchy: 2$/);
+  assert.equal(await ty(), 6);
+  assert.equal(await skupione(), "6");
+  // The arrows from the board, the focus on the piece each time.
+  await karta.keyboard.press("ArrowLeft");
+  await gotowa(karta);
+  assert.equal(await ty(), 5);
+  assert.equal(await skupione(), "5");
+  assert.deepEqual(bledy, []);
+  await kontekst.close();
+});
+
+// English everywhere: the bad seed's notice and the storage's, worded anew
+// on a switch; ?seed= as ?ziarno=; the description and the manifest.
+test("notices, description and manifest in the player's language; ?seed= as ?ziarno=", { timeout: LIMIT }, async () => {
+  const kontekst = await przegladarka.newContext({ locale: "en-US" });
+  await kontekst.addInitScript(() => {
+    Storage.prototype.setItem = () => { throw new DOMException("pelna", "QuotaExceededError"); };
+  });
+  const karta = await kontekst.newPage();
+  await karta.goto(`${adres}?seed=12a`);
+  await karta.waitForSelector("body[data-gotowe='1']");
+  assert.equal(await karta.locator("#uwaga").textContent(), "invalid seed '12a': expected a number from 0 to 4294967295");
+  await karta.keyboard.press("1");
+  await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+  assert.deepEqual(await karta.locator("#uwaga p").allTextContents(), [
+    "invalid seed '12a': expected a number from 0 to 4294967295",
+    "This browser won't let the page keep your results; you can still play."]);
+  await karta.locator("#jezyk").selectOption("pl");
+  assert.deepEqual(await karta.locator("#uwaga p").allTextContents(), [
+    "niepoprawne ziarno '12a': oczekiwano liczby od 0 do 4294967295",
+    "Przegladarka nie pozwala zapisac historii wynikow; gra dziala dalej bez niej."]);
+  assert.equal(await karta.locator("meta[name=description]").getAttribute("content"),
+    "Gra w berka z komputerem na planszy 3x3");
+  await karta.locator("#jezyk").selectOption("en");
+  const manifest = await karta.evaluate(async () => {
+    const odnosnik = document.querySelector("link[rel=manifest]").href;
+    const m = await (await fetch(odnosnik)).json();
+    return [m.lang, m.description, new URL(m.start_url, odnosnik).pathname];
+  });
+  assert.deepEqual(manifest, ["en", "A game of tag against the computer on a 3x3 board", "/"]);
+  await kontekst.close();
+  // ?seed=N is the seed's match, as the console's.
+  const { kontekst: k2, karta: k, bledy } = await otworz("?seed=7");
+  await k.keyboard.press("1");
+  const wpisy = await grajDoRaportu(k, [1, 8, 7, 4], (w) => pole(k, w).click());
+  assert.deepEqual(await wynikStrony(k), raportKonsoli(7, 1, wpisy));
+  assert.deepEqual(bledy, []);
+  await k2.close();
+});
+
+// WCAG's contrast ratio of two colours "rgb(r, g, b)".
+function kontrast(a, b) {
+  const jasnosc = (kolor) => {
+    const [r, g, bl] = kolor.match(/\d+/g).slice(0, 3).map((x) => {
+      const c = Number(x) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [j1, j2] = [jasnosc(a), jasnosc(b)].sort((x, y) => y - x);
+  return (j1 + 0.05) / (j2 + 0.05);
+}
+
+test("smaller things: the analysis before a match, whole words, the cells in reach in dark, a large screen",
+  { timeout: LIMIT }, async () => {
+    // Before any match the analysis says what it will show, no empty tables.
+    const { kontekst, karta } = await otworz("?ziarno=2", { width: 360, height: 640 });
+    await karta.locator("#analiza summary").click();
+    assert.equal(await karta.locator("#analizaPusta").textContent(), "Analiza pojawi sie, gdy wybierzesz poziom.");
+    assert.equal(await karta.locator("#analiza table").first().isVisible(), false);
+    await karta.keyboard.press("1");
+    await karta.waitForSelector("#analizaSzanse td");
+    assert.ok(await karta.locator("#analizaPusta").isHidden());
+    // The columns' titles in whole words, at 100 % and 200 %.
+    for (const rozmiar of ["100%", "200%"]) {
+      await karta.addStyleTag({ content: `html { font-size: ${rozmiar}; }` });
+      const linie = await karta.locator("#kolWygrana, #kolRemis, #kolPrzegrana").evaluateAll((kolumny) =>
+        kolumny.map((k) => {
+          const zakres = document.createRange();
+          zakres.selectNodeContents(k);
+          return new Set([...zakres.getClientRects()].map((r) => Math.round(r.top))).size;
+        }));
+      assert.deepEqual(linie, [1, 1, 1], rozmiar);
+    }
+    await kontekst.close();
+    // In dark, the cells in reach stand out from the others (3:1), and
+    // their text reads (4.5:1).
+    const ciemny = await przegladarka.newContext({ colorScheme: "dark", locale: "pl-PL" });
+    const k = await ciemny.newPage();
+    await k.goto(`${adres}?ziarno=2`);
+    await k.waitForSelector("body[data-gotowe='1']");
+    await k.keyboard.press("1");
+    await gotowa(k);
+    const [wZasiegu, poza, tekst] = await k.evaluate(() => [
+      getComputedStyle(document.querySelector("#plansza .zasieg")).backgroundColor,
+      getComputedStyle(document.querySelector("#plansza button:not(.zasieg)")).backgroundColor,
+      getComputedStyle(document.querySelector("#plansza .zasieg .numer")).color]);
+    assert.ok(kontrast(wZasiegu, poza) >= 3, `${wZasiegu} on ${poza}`);
+    assert.ok(kontrast(tekst, wZasiegu) >= 4.5, `${tekst} on ${wZasiegu}`);
+    await ciemny.close();
+    // At 1920x1080 the board takes the screen's height.
+    const duzy = await otworz("?ziarno=2", { width: 1920, height: 1080 });
+    await duzy.karta.keyboard.press("1");
+    await gotowa(duzy.karta);
+    const plansza = await duzy.karta.locator("#plansza").boundingBox();
+    assert.ok(plansza.height >= 1000 && plansza.y + plansza.height <= 1080, JSON.stringify(plansza));
+    await duzy.kontekst.close();
+  });
