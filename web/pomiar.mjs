@@ -119,7 +119,7 @@ for (let i = 0; i < 11; ++i) {
     // The exact solutions, as the page's worker works them out: each
     // level's first hint (the level solved), its analysis, the master.
     const rozwiazanie = await karta.evaluate(async () => {
-      const modul = await (await import("./poscig.mjs")).default();
+      const modul = await (await import(document.querySelector("link[href$='poscig.mjs']").href)).default();
       const l = new modul.Liczenie();
       const czas = (f) => {
         const t = performance.now();
@@ -129,7 +129,7 @@ for (let i = 0; i < 11; ++i) {
       const sytuacja = (poziom) => ({
         poziom, runda: 1, komputer: 1, ty: 9, odmowyOdPlanszy: 0, ruchy: 0, ruchyUcieczki: 0,
       });
-      return [czas(() => l.decyzja(sytuacja(1))), czas(() => l.decyzja(sytuacja(2))),
+      return [czas(() => l.podpowiedz(sytuacja(1))), czas(() => l.podpowiedz(sytuacja(2))),
         czas(() => l.analiza(1)), czas(() => l.analiza(2)), czas(() => l.daneMistrza()),
         czas(() => l.analiza(3))];
     });
