@@ -1,8 +1,9 @@
-// Measures the page (a benchmark, not a test): what a first visit
-// transfers, compressed; the time from navigation to a level choice that
-// takes a click, in headless chromium; the exact solutions as the page's
-// worker works them out; and the main thread's long tasks through a match
-// at each level with hints. Run after `bash scripts/strona`:
+// Measures the page (a benchmark, not a test), with the CPU slowed four
+// times as on a slow phone: what a first visit transfers, compressed; the
+// time from navigation to a level choice that takes a click, in headless
+// chromium; the exact solutions as the page's worker works them out; the
+// master's first board; and the main thread's long tasks from navigation
+// through a match at each level with hints. Run after `bash scripts/strona`:
 //   node web/pomiar.mjs
 import { createServer } from "node:http";
 import { readFile, readdir } from "node:fs/promises";
@@ -42,6 +43,13 @@ const serwer = createServer(async (zadanie, odpowiedz) => {
 });
 await new Promise((gotowe) => serwer.listen(0, "127.0.0.1", gotowe));
 const adres = `http://127.0.0.1:${serwer.address().port}/`;
+// Every page measured on a CPU slowed four times.
+const SPOWOLNIENIE = 4;
+async function spowolnij(kontekst, karta) {
+  const cdp = await kontekst.newCDPSession(karta);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: SPOWOLNIENIE });
+  return cdp;
+}
 const przegladarka = await chromium.launch({
   executablePath: "/usr/bin/chromium",
   args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -77,7 +85,7 @@ const czasyWizyty = (karta) => karta.evaluate(() => [
 {
   const kontekst = await przegladarka.newContext({ serviceWorkers: "block" });
   const karta = await kontekst.newPage();
-  const cdp = await kontekst.newCDPSession(karta);
+  const cdp = await spowolnij(kontekst, karta);
   await cdp.send("Network.enable");
   await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
   const czasy = [];
@@ -101,6 +109,7 @@ const gotowe = [];
 for (let i = 0; i < 11; ++i) {
   const kontekst = await przegladarka.newContext();
   const karta = await kontekst.newPage();
+  await spowolnij(kontekst, karta);
   await karta.goto(adres);
   await karta.waitForSelector("body[data-gotowe='1']");
   const [wybor, rdzen] = await czasyWizyty(karta);
@@ -110,7 +119,7 @@ for (let i = 0; i < 11; ++i) {
     // The exact solutions, as the page's worker works them out: each
     // level's first hint (the level solved), its analysis, the master.
     const rozwiazanie = await karta.evaluate(async () => {
-      const modul = await (await import("./poscig.mjs")).default();
+      const modul = await (await import(document.querySelector("link[href$='poscig.mjs']").href)).default();
       const l = new modul.Liczenie();
       const czas = (f) => {
         const t = performance.now();
@@ -120,14 +129,22 @@ for (let i = 0; i < 11; ++i) {
       const sytuacja = (poziom) => ({
         poziom, runda: 1, komputer: 1, ty: 9, odmowyOdPlanszy: 0, ruchy: 0, ruchyUcieczki: 0,
       });
-      return [czas(() => l.decyzja(sytuacja(1))), czas(() => l.decyzja(sytuacja(2))),
+      return [czas(() => l.podpowiedz(sytuacja(1))), czas(() => l.podpowiedz(sytuacja(2))),
         czas(() => l.analiza(1)), czas(() => l.analiza(2)), czas(() => l.daneMistrza()),
         czas(() => l.analiza(3))];
     });
     const [h1, h2, a1, a2, m, a3] = rozwiazanie.map((t) => t.toFixed(1));
     console.log(`in the worker: first hint easy ${h1} ms, hard ${h2} ms (the level solved); ` +
       `analysis easy ${a1} ms, hard ${a2} ms; the master's equilibrium ${m} ms, its analysis ${a3} ms`);
-    // On the page's own clock: from the click to the board shown.
+    // On the page's own clock: from the click to the board shown, in a
+    // fresh page (the worker not yet asked).
+    await karta.reload();
+    await karta.waitForSelector("body[data-gotowe='1']");
+    await karta.evaluate(() => {
+      window.dlugieMistrza = [];
+      new PerformanceObserver((lista) => window.dlugieMistrza.push(...lista.getEntries()
+        .map((w) => w.duration))).observe({ type: "longtask" });
+    });
     const doPlanszy = await karta.evaluate(() => new Promise((gotowe) => {
       const gra = document.getElementById("gra");
       const start = performance.now();
@@ -139,7 +156,10 @@ for (let i = 0; i < 11; ++i) {
       }).observe(gra, { attributes: true });
       document.getElementById("poziom3").click();
     }));
-    console.log(`${doPlanszy.toFixed(0)} ms from the click on level 3 to its board (solved in the worker)`);
+    await karta.evaluate(() => new Promise((dalej) => setTimeout(dalej, 200)));
+    const dlugieMistrza = await karta.evaluate(() => window.dlugieMistrza);
+    console.log(`${doPlanszy.toFixed(0)} ms from the click on level 3 to its board (solved in the worker); ` +
+      `main-thread tasks over 50 ms meanwhile: ${dlugieMistrza.length ? dlugieMistrza.map((d) => d.toFixed(0)).join(", ") : "none"}`);
   }
   await kontekst.close();
 }
@@ -151,6 +171,7 @@ console.log(`fresh contexts: a level choice that takes a click after median ${me
 {
   const kontekst = await przegladarka.newContext();
   const karta = await kontekst.newPage();
+  await spowolnij(kontekst, karta);
   await karta.addInitScript(() => {
     window.dlugie = [];
     new PerformanceObserver((lista) => window.dlugie.push(...lista.getEntries()

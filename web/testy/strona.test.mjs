@@ -1152,6 +1152,7 @@ test("notices, description and manifest in the player's language; ?seed= as ?zia
   assert.equal(await karta.locator("meta[name=description]").getAttribute("content"),
     "Gra w berka z komputerem na planszy 3x3");
   await karta.locator("#jezyk").selectOption("en");
+  await karta.waitForFunction(() => document.documentElement.lang === "en");
   const manifest = await karta.evaluate(async () => {
     const odnosnik = document.querySelector("link[rel=manifest]").href;
     const m = await (await fetch(odnosnik)).json();
