@@ -121,9 +121,13 @@ before(async () => {
   await mkdir(zrzuty, { recursive: true });
 });
 
-// A test that failed with the server away leaves it for the next.
+// A test that failed (or ran out of time) with the server changed leaves
+// it as every test expects it.
 beforeEach(() => {
   niedostepny = false;
+  nowaWersja = false;
+  tryb = "stare";
+  gzip = false;
 });
 
 after(async () => {
@@ -842,19 +846,28 @@ for (const [nazwa, t] of [["old dates and no ETag", "stare"], ["weak ETags", "sl
       // The page and its module are the new version's from the first reload.
       assert.match(await karta.evaluate(() => document.querySelector("script[type=module]").src),
         new RegExp(`/v/${NOWA}/gra\\.js$`));
+      // The new worker installed: its cache holds the new version's files
+      // (until the test's budget runs out).
+      const kept = (plik) => karta.evaluate(async ([p, n]) =>
+        (await (await caches.open(`poscig-${n}`)).match(p))?.text(), [plik, NOWA]);
+      await karta.evaluate(async (n) => {
+        for (;;) {
+          const r = await navigator.serviceWorker.getRegistration();
+          if ((r?.waiting ?? r?.active)?.scriptURL.endsWith(`v=${n}`)) return;
+          await new Promise((dalej) => setTimeout(dalej, 100));
+        }
+      }, NOWA);
+      assert.match(await kept(`v/${NOWA}/gra.js`), new RegExp(NOWA));
+      assert.match(await kept("./"), new RegExp(`v/${NOWA}/gra\\.js`));
+      assert.doesNotMatch(await kept("./"), new RegExp(wersja));
+      // Then it takes over, and the old version's files go.
       await karta.waitForFunction((n) => navigator.serviceWorker.controller?.scriptURL.endsWith(`sw.js?v=${n}`),
         NOWA, { polling: 100, timeout: LIMIT });
-      // The old version's files go once the new worker is active (until the
-      // test's budget runs out).
       await karta.evaluate(async (n) => {
         while ((await caches.keys()).filter((c) => c !== "poscig-strona").join() !== `poscig-${n}`) {
           await new Promise((dalej) => setTimeout(dalej, 100));
         }
       }, NOWA);
-      const kept = (plik) => karta.evaluate(async (p) => (await caches.match(p))?.text(), plik);
-      assert.match(await kept(`v/${NOWA}/gra.js`), new RegExp(NOWA));
-      assert.match(await kept("./"), new RegExp(`v/${NOWA}/gra\\.js`));
-      assert.doesNotMatch(await kept("./"), new RegExp(wersja));
       // The new version's rules, once read, are the new version's.
       await karta.locator("#zasady").click();
       await karta.waitForSelector("#oknoZasad[open]");
