@@ -825,7 +825,9 @@ for (const [nazwa, t] of [["old dates and no ETag", "stare"], ["weak ETags", "sl
   test(`a new version replaces the kept files on a host with ${nazwa}`, { timeout: LIMIT }, async () => {
     tryb = t;
     try {
-      const { kontekst, karta, bledy } = await otworz();
+      const otwarta = await otworz();
+      const { kontekst, bledy } = otwarta;
+      let karta = otwarta.karta;
       await karta.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { polling: 100 });
       // The rules, read once, are kept.
       await karta.locator("#zasady").click();
@@ -860,9 +862,23 @@ for (const [nazwa, t] of [["old dates and no ETag", "stare"], ["weak ETags", "sl
       assert.match(await kept(`v/${NOWA}/gra.js`), new RegExp(NOWA));
       assert.match(await kept("./"), new RegExp(`v/${NOWA}/gra\\.js`));
       assert.doesNotMatch(await kept("./"), new RegExp(wersja));
-      // Then it takes over, and the old version's files go.
-      await karta.waitForFunction((n) => navigator.serviceWorker.controller?.scriptURL.endsWith(`sw.js?v=${n}`),
-        NOWA, { polling: 100, timeout: LIMIT });
+      // Then it takes over, and the old version's files go: at once, or
+      // (chromium may keep the old worker busy with this tab, and the new
+      // one waiting) once the tab is left and the page opened anew, as a
+      // player's next visit would.
+      const przejal = (k, czas) => k.waitForFunction(
+        (n) => navigator.serviceWorker.controller?.scriptURL.endsWith(`sw.js?v=${n}`),
+        NOWA, { polling: 100, timeout: czas });
+      try {
+        await przejal(karta, 15000);
+      } catch {
+        const gdzie = karta.url();
+        await karta.close();
+        karta = await kontekst.newPage();
+        await karta.goto(gdzie);
+        await karta.waitForSelector("body[data-gotowe='1']");
+        await przejal(karta, LIMIT);
+      }
       await karta.evaluate(async (n) => {
         while ((await caches.keys()).filter((c) => c !== "poscig-strona").join() !== `poscig-${n}`) {
           await new Promise((dalej) => setTimeout(dalej, 100));
