@@ -13,6 +13,11 @@ import { Rozwiazania } from "./rozwiazania.js";
 
 const $ = (id) => document.getElementById(id);
 
+// How long the computer's move is shown before the page takes input again,
+// and how long a capture (with the next board or the result after it).
+const POKAZ_RUCHU_MS = 200;
+const POKAZ_ZLAPANIA_MS = 800;
+
 // ?ziarno=N (or ?seed=N) plays every match from seed N, as `poscig
 // --ziarno N` does: the seed's text as given, or null.
 function tekstZiarna() {
@@ -452,7 +457,7 @@ class Strona {
       } else if (skupic && plansze.length > 1) {
         this.plansza.skupNa(this.sytuacja.ty);
       }
-    }, plansze.length > 1 || this.koniec ? 800 : 200);
+    }, plansze.length > 1 || this.koniec ? POKAZ_ZLAPANIA_MS : POKAZ_RUCHU_MS);
   }
 
   // The rules, opened at their top with the focus on their heading.
