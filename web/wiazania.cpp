@@ -19,6 +19,7 @@
 #include "mecz/losowanieSystemowe.h"
 #include "mecz/mecz.h"
 #include "sesja/podpowiedz.h"
+#include "sesja/przeciwnik.h"
 #include "sesja/sesja.h"
 #include "teksty/teksty.h"
 #include "teksty/ulamek.h"
@@ -241,20 +242,9 @@ class SesjaStrony {
     if (!poziom) {
       return false;
     }
-    std::optional<Przeciwnik> przeciwnik;
-    switch (*poziom) {
-      case Poziom::latwy:
-        przeciwnik = Przeciwnik::latwy();
-        break;
-      case Poziom::trudny:
-        przeciwnik = Przeciwnik::trudny();
-        break;
-      case Poziom::mistrz:
-        if (!mistrz.rownowaga) {
-          return false;
-        }
-        przeciwnik = Przeciwnik::mistrz(*mistrz.rownowaga);
-        break;
+    const std::optional<Przeciwnik> przeciwnik = przeciwnikPoziomu(*poziom, mistrz.rownowaga.get());
+    if (!przeciwnik) {
+      return false;
     }
     sesja_.reset();
     los_ = losowanieMeczu(*poziom, ziarno);

@@ -4,32 +4,8 @@
 #include "konsola/pokazPlansze.h"
 #include "konsola/rozgrywka.h"
 #include "plansza/gracz.h"
+#include "sesja/przeciwnik.h"
 #include "teksty/teksty.h"
-
-namespace {
-
-// The computer of the level that the player typed, if the menu offers it:
-// the master only with its strategy at hand.
-std::optional<Przeciwnik> przeciwnikZWpisu(int wpis, const StrategiaKomputera* mistrz) {
-  const std::optional<Poziom> poziom = poziomONumerze(wpis);
-  if (!poziom) {
-    return std::nullopt;
-  }
-  switch (*poziom) {
-    case Poziom::latwy:
-      return Przeciwnik::latwy();
-    case Poziom::trudny:
-      return Przeciwnik::trudny();
-    case Poziom::mistrz:
-      break;
-  }
-  if (mistrz == nullptr) {
-    return std::nullopt;
-  }
-  return Przeciwnik::mistrz(*mistrz);
-}
-
-}  // namespace
 
 int menuGlowne(Losowanie& los, ZrodloWpisow& wpisy, const PoMeczu& poMeczu,
                UstawieniaMenu ustawienia) {
@@ -52,7 +28,11 @@ int menuGlowne(Losowanie& los, ZrodloWpisow& wpisy, const PoMeczu& poMeczu,
     if (!wpis) {
       return 0;
     }
-    if (const std::optional<Przeciwnik> przeciwnik = przeciwnikZWpisu(*wpis, ustawienia.mistrz)) {
+    // The level typed, if the menu offers it: the master only with its
+    // strategy at hand.
+    const std::optional<Poziom> poziom = poziomONumerze(*wpis);
+    if (const std::optional<Przeciwnik> przeciwnik =
+            poziom ? przeciwnikPoziomu(*poziom, ustawienia.mistrz) : std::nullopt) {
       wypiszWiersz(tekstPotwierdzeniaPoziomu(przeciwnik->poziom()));
       pokazPlansze(komputer, ty);
       sesja.zacznij(*przeciwnik, komputer, ty);

@@ -1,6 +1,6 @@
 #include "sesja/przeciwnik.h"
 
-Przeciwnik przeciwnikPoziomu(Poziom poziom, Rozwiazania& rozwiazania) {
+std::optional<Przeciwnik> przeciwnikPoziomu(Poziom poziom, const StrategiaKomputera* mistrz) {
   switch (poziom) {
     case Poziom::latwy:
       return Przeciwnik::latwy();
@@ -9,5 +9,13 @@ Przeciwnik przeciwnikPoziomu(Poziom poziom, Rozwiazania& rozwiazania) {
     case Poziom::mistrz:
       break;
   }
-  return Przeciwnik::mistrz(rozwiazania.mistrza());
+  if (mistrz == nullptr) {
+    return std::nullopt;
+  }
+  return Przeciwnik::mistrz(*mistrz);
+}
+
+Przeciwnik przeciwnikPoziomu(Poziom poziom, Rozwiazania& rozwiazania) {
+  const bool rownowaga = opis(poziom).komputer == RuchKomputera::rownowaga;
+  return *przeciwnikPoziomu(poziom, rownowaga ? &rozwiazania.mistrza() : nullptr);
 }
