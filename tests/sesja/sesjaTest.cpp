@@ -137,8 +137,8 @@ TEST(Sesja, TheWaitIsAChoiceOnlyWhereARefusalCostsTheTurnAndOnlyDuringAMatch) {
 }
 
 TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
-  // Against a master that stays on 1: the player walks 9 -> 5 -> 1 (caught
-  // on stepping there? no: the computer stays, the player steps onto it).
+  // Against a master that stays where it is: the player walks 9 -> 5 -> 1
+  // onto it, which ends round 1 after two moves.
   const Stoi stoi;
   PoKolei los;
   Sesja sesja(los);
