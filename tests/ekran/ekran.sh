@@ -195,6 +195,18 @@ NoColour() {
 
 # The result at 40x24: the capture of round 2 shows both pieces; n plays
 # again.
+# q on the result leaves the game at once, with status 0.
+QuitAfterMatch() {
+  uruchom "$gra -e -r 2 --bez-zapisu"
+  czekaj "q: koniec" || blad "no level choice"
+  klawisze 2 5
+  czekaj "Dowolny klawisz: runda 2" || blad "the capture does not wait for a key"
+  klawisze x 5 5 5
+  czekaj "n: jeszcze raz" || blad "no result"
+  klawisze q
+  czekaj "status 0" || blad "q after the match does not quit"
+}
+
 ResultAt40x24() {
   SZER=40 uruchom "$gra -e -r 2 --bez-zapisu"
   czekaj "q: koniec" || blad "no level choice"
@@ -815,7 +827,7 @@ NotATerminal() {
 
 # The cases, in the order they run one after another; NAME/ARGUMENT calls
 # NAME with ARGUMENT.
-przypadki=(LevelChoiceAt80x24 WaitsInARowAndOffTheBoard RefusedEntryAt80x24 HintInColourAt40x24 NoColour ResultAt40x24
+przypadki=(LevelChoiceAt80x24 QuitAfterMatch WaitsInARowAndOffTheBoard RefusedEntryAt80x24 HintInColourAt40x24 NoColour ResultAt40x24
   CaptureInEnglish HelpInEnglishAt40x24 LongerLanguageFits40x24
   EasyByDigits EasyByKeysAfterZ HardByClicks UnrecordedResultShown MasterLevel)
 for t in "${terminale[@]}"; do przypadki+=("Keypad/$t"); done
