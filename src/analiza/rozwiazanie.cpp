@@ -461,6 +461,23 @@ Para szanseMeczu(const Rozwiazanie& r) {
   return r.mecz1[0][nr(startRundy1.komputer)][nr(startRundy1.ty)].wartosc;
 }
 
+Rozklad rozkladKomputera(const Rozwiazanie& r, const Sytuacja& s) {
+  const int n = std::max(s.odmowyOdPlanszy, 0);
+  if (s.runda == 2) {
+    const std::vector<Rozklad>& q = r.lancuchy[nr(s.komputer)][nr(s.ty)];
+    return q[std::min(nr(n), q.size() - 1)];
+  }
+  // Refused entries in round 1 (a player's own): guess where it went.
+  Rozklad wiara{};
+  wiara[nr(s.komputer)] = 1.0;
+  Rozklad q = mieszanka(wiara, r.model.ucieczka, s.ty);
+  const int kroki = std::min(n, static_cast<int>(limitLancucha));
+  for (int i = 0; i < kroki && q[nr(s.ty)] < 1.0 - zbieznosc; ++i) {
+    q = mieszanka(poOdmowie(q, s.ty), r.model.ucieczka, s.ty);
+  }
+  return q;
+}
+
 Decyzja najlepszyRuch(const Rozwiazanie& r, const Sytuacja& s) {
   const int n = std::max(s.odmowyOdPlanszy, 0);
   if (s.runda == 1) {
@@ -468,16 +485,8 @@ Decyzja najlepszyRuch(const Rozwiazanie& r, const Sytuacja& s) {
     if (n == 0) {
       return r.mecz1[nr(c)][nr(s.komputer)][nr(s.ty)];
     }
-    // Refused entries in round 1 (a player's own): guess where it went.
-    Rozklad wiara{};
-    wiara[nr(s.komputer)] = 1.0;
-    Rozklad q = mieszanka(wiara, r.model.ucieczka, s.ty);
-    const int kroki = std::min(n, static_cast<int>(limitLancucha));
-    for (int i = 0; i < kroki && q[nr(s.ty)] < 1.0 - zbieznosc; ++i) {
-      q = mieszanka(poOdmowie(q, s.ty), r.model.ucieczka, s.ty);
-    }
     const Tablica<Decyzja>& nastepna = r.mecz1[nr(std::min(c + 1, r.zapasy))];
-    return najlepszyLegalny1(r, q, s.ty, c, nastepna, -1);
+    return najlepszyLegalny1(r, rozkladKomputera(r, s), s.ty, c, nastepna, -1);
   }
   const int d = s.ruchyUcieczki - s.ruchy;
   if (d < 0) {

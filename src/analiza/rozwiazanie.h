@@ -68,6 +68,11 @@ Rozwiazanie rozwiaz(const Model& model);
 // win and a draw with best play from there.
 Decyzja najlepszyRuch(const Rozwiazanie& r, const Sytuacja& s);
 
+// Where the player expects the computer to stand once this turn is over,
+// from what `s` shows: by its law, and after refused entries at the hard
+// level by the guess that they leave.
+Rozklad rozkladKomputera(const Rozwiazanie& r, const Sytuacja& s);
+
 // The chances of the whole match with best play.
 Para szanseMeczu(const Rozwiazanie& r);
 

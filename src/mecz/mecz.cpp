@@ -59,7 +59,8 @@ Zdarzenia Mecz::wpisz(int wpis) {
     return zdarzenia;
   }
   const OpisPoziomu& poziom = opis(widok_.poziom);
-  if (!ruchDozwolony(ty_.getPole(), wpis)) {
+  const bool dozwolony = ruchDozwolony(ty_.getPole(), wpis);
+  if (!dozwolony) {
     zdarzenia.dodaj(zdarzenie(RodzajZdarzenia::odrzucony));
     if (!poziom.odmowaKosztujeTure) {
       // Only the prompt comes back: nothing moves (where the computer moved
@@ -79,6 +80,7 @@ Zdarzenia Mecz::wpisz(int wpis) {
     widok_.odmowyOdPlanszy = 0;
     zdarzenia.dodaj(plansza(widok_.komputer, widok_.ty));
   }
+  przebieg_.push_back({dozwolony ? wpis : 0, komputer_.getPole()});
   // Tested once a turn, after both moved: at the easy level, stepping onto
   // the computer catches it only if it then stays.
   if (komputer_.getPole() == ty_.getPole()) {

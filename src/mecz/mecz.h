@@ -9,6 +9,7 @@
 
 #include "mecz/losowanie.h"
 #include "mecz/poziom.h"
+#include "mecz/przebieg.h"
 #include "mecz/strategia.h"
 #include "mecz/sytuacja.h"
 #include "mecz/werdykt.h"
@@ -88,6 +89,9 @@ class Mecz {
   // nothing once the match is over.
   Zdarzenia wpisz(int wpis);
 
+  // Every turn so far, to keep with the result and to review the match.
+  [[nodiscard]] const Przebieg& przebieg() const { return przebieg_; }
+
  private:
   void nowaTura();
   void koniecRundy(Zdarzenia& zdarzenia);
@@ -99,4 +103,5 @@ class Mecz {
   Sytuacja widok_;
   Wynik wynik_;
   bool koniec_ = false;
+  Przebieg przebieg_;
 };

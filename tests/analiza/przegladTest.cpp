@@ -1,0 +1,176 @@
+// The review of a match: its figures are the hints' own, a planted bad
+// move costs what the hints say it gives away, and the figures of a match
+// add up from its start to its result.
+#include "analiza/przeglad.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "mecz/mecz.h"
+#include "sesja/podpowiedz.h"
+
+namespace {
+
+Rozwiazania& rozwiazania() {
+  static Rozwiazania r;
+  return r;
+}
+
+// The hint's figure for a situation at a level.
+double figura(const Sytuacja& s) {
+  return podpowiedzDla(rozwiazania(), s).wartosc;
+}
+
+Sytuacja poczatek(Poziom poziom) {
+  Sytuacja s;
+  s.poziom = poziom;
+  return s;
+}
+
+// A match played by `wybor` (the situation's hint to an entry) against the
+// level's computer, and its review.
+template <typename Wybor>
+Przeglad zagraj(Poziom poziom, std::uint32_t ziarno, Wybor wybor) {
+  LosowanieC los(ziarno);
+  Mecz mecz(poziom == Poziom::mistrz   ? Przeciwnik::mistrz(rozwiazania().mistrza())
+            : poziom == Poziom::trudny ? Przeciwnik::trudny()
+                                       : Przeciwnik::latwy(),
+            los);
+  for (int i = 0; !mecz.koniec() && i < 100000; ++i) {
+    mecz.wpisz(wybor(mecz.sytuacja()));
+  }
+  const auto p = przegladMeczu(rozwiazania(), poziom, mecz.przebieg());
+  EXPECT_TRUE(p.has_value());
+  return p.value_or(Przeglad{});
+}
+
+// The first cell that the hint plays, or the wait.
+int zaPodpowiedzia(const Sytuacja& s) {
+  const Podpowiedz p = podpowiedzDla(rozwiazania(), s);
+  for (int c = 1; c <= 9; ++c) {
+    if (p.pola[static_cast<std::size_t>(c)] > 1e-9) {
+      return c;
+    }
+  }
+  return 0;
+}
+
+TEST(Przeglad, StartsFromTheHintsFigureAndAddsUpToTheResult) {
+  for (const Poziom poziom : wszystkiePoziomy) {
+    for (std::uint32_t ziarno = 1; ziarno <= 5; ++ziarno) {
+      // The hint, but on an odd seed a step towards the centre first.
+      bool pierwszy = ziarno % 2 == 1;
+      const Przeglad p = zagraj(poziom, ziarno, [&pierwszy](const Sytuacja& s) {
+        const int wpis = pierwszy ? 5 : zaPodpowiedzia(s);
+        pierwszy = false;
+        return wpis;
+      });
+      ASSERT_FALSE(p.ruchy.empty());
+      EXPECT_NEAR(p.start, figura(poczatek(poziom)), 1e-12);
+      double suma = p.start;
+      for (std::size_t i = 0; i < p.ruchy.size(); ++i) {
+        const RuchWPrzegladzie& r = p.ruchy[i];
+        EXPECT_GE(r.koszt, 0.0);
+        EXPECT_LE(r.koszt, r.przed + 1e-12);
+        EXPECT_NEAR(r.wartosc + r.koszt, r.przed, 1e-9);
+        if (i + 1 < p.ruchy.size()) {
+          EXPECT_DOUBLE_EQ(r.po, p.ruchy[i + 1].przed);
+        }
+        suma += (r.wartosc - r.przed) + (r.po - r.wartosc);
+      }
+      EXPECT_NEAR(suma, p.koniec, 1e-9);
+      const Werdykt w = werdykt(p.wynik.ruchyUcieczki, p.wynik.ruchyPogoni);
+      const double wynik = w == Werdykt::wygrana                             ? 1.0
+                           : w == Werdykt::remis && poziom == Poziom::mistrz ? 0.5
+                                                                             : 0.0;
+      EXPECT_EQ(p.koniec, wynik);
+    }
+  }
+}
+
+TEST(Przeglad, StartingFiguresOfEachLevel) {
+  // Best play wins for sure at the hard level; the others as the analysis says.
+  EXPECT_NEAR(zagraj(Poziom::trudny, 1, zaPodpowiedzia).start, 1.0, 1e-12);
+  const Przeglad latwy = zagraj(Poziom::latwy, 1, zaPodpowiedzia);
+  EXPECT_GT(latwy.start, 0.5);
+  EXPECT_LT(latwy.start, 1.0);
+  const Przeglad mistrz = zagraj(Poziom::mistrz, 1, zaPodpowiedzia);
+  EXPECT_NEAR(mistrz.start, rozwiazania().mistrza().wartosc(), 1e-15);
+}
+
+TEST(Przeglad, StepNextToTheComputerIsABlunderAtTheHardLevel) {
+  // From 9 onto the centre, where the computer in corner 1 steps for sure:
+  // caught after one move, and round 2 can at best draw. The hint's chance
+  // at the start was 1; after, 0.
+  const Przeglad p = zagraj(Poziom::trudny, 3, [](const Sytuacja& s) {
+    return s.runda == 1 && s.ruchy == 0 ? 5 : zaPodpowiedzia(s);
+  });
+  const RuchWPrzegladzie& r = p.ruchy.front();
+  EXPECT_EQ(r.wpis, 5);
+  EXPECT_NEAR(r.przed, 1.0, 1e-12);
+  EXPECT_NEAR(r.wartosc, 0.0, 1e-12);
+  EXPECT_NEAR(r.koszt, 1.0, 1e-12);
+  EXPECT_EQ(r.ocena, Ocena::grubyBlad);
+  // Staying on 9 or stepping along an edge keeps the win.
+  EXPECT_EQ(r.najlepsze, (1 << 6) | (1 << 8) | (1 << 9));
+  EXPECT_FALSE(r.jedyny);
+  EXPECT_EQ(r.komputer, 5);
+  EXPECT_TRUE(r.koniecRundy);
+  EXPECT_FALSE(r.losowal);  // from a corner it always takes the centre
+  EXPECT_EQ(p.najwiekszyKoszt, 0);
+  EXPECT_EQ(p.poRundzie1, 0.0);
+}
+
+TEST(Przeglad, MovesByTheHintCostNothing) {
+  for (const Poziom poziom : wszystkiePoziomy) {
+    for (std::uint32_t ziarno = 1; ziarno <= 5; ++ziarno) {
+      const Przeglad p = zagraj(poziom, ziarno, zaPodpowiedzia);
+      for (const RuchWPrzegladzie& r : p.ruchy) {
+        EXPECT_LT(r.koszt, 1e-9) << numer(poziom) << " " << ziarno;
+        EXPECT_EQ(r.ocena, Ocena::dobry);
+        EXPECT_NE(r.najlepsze & (1 << r.wpis), 0);
+      }
+      EXPECT_EQ(p.najwiekszyKoszt, -1);
+    }
+  }
+}
+
+TEST(Przeglad, EveryCellInTheMastersSupportCostsNothing) {
+  // The player draws among the cells of its equilibrium strategy, a
+  // different one each turn.
+  int n = 0;
+  const Przeglad p = zagraj(Poziom::mistrz, 7, [&n](const Sytuacja& s) {
+    const int bity = polaPodpowiedzi(podpowiedzDla(rozwiazania(), s));
+    int ile = 0;
+    for (int c = 1; c <= 9; ++c) {
+      ile += (bity >> c) & 1;
+    }
+    int k = n++ % ile;
+    for (int c = 1; c <= 9; ++c) {
+      if (((bity >> c) & 1) != 0 && k-- == 0) {
+        return c;
+      }
+    }
+    return 0;
+  });
+  for (const RuchWPrzegladzie& r : p.ruchy) {
+    EXPECT_LT(r.koszt, 1e-9);
+  }
+}
+
+TEST(Przeglad, TheEasyComputerDrawsAtRandom) {
+  const Przeglad p = zagraj(Poziom::latwy, 2, zaPodpowiedzia);
+  for (const RuchWPrzegladzie& r : p.ruchy) {
+    EXPECT_TRUE(r.losowal);
+    EXPECT_NE(r.komputer, 0);
+  }
+}
+
+TEST(Przeglad, ADamagedCourseHasNoReview) {
+  EXPECT_FALSE(przegladMeczu(rozwiazania(), Poziom::latwy, {{5, 5}}));
+  EXPECT_FALSE(przegladMeczu(rozwiazania(), Poziom::latwy, {}));
+}
+
+}  // namespace
