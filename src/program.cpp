@@ -124,8 +124,8 @@ int program(int argc, char* argv[]) {
     przechwycPrzerwanie();
   }
   ZapisWynikow zapis(sciezkaHistorii(), [] { return sygnalPrzerwania() != 0; });
-  const auto zapiszWynik = [&zapis](Poziom poziom, const Wynik& wynik) {
-    ostrzez(zapis.zapisz(poziom, wynik));
+  const auto zapiszWynik = [&zapis](Poziom poziom, const Wynik& wynik, const Przebieg& przebieg) {
+    ostrzez(zapis.zapisz(poziom, wynik, przebieg));
   };
   const int status =
       menuGlowne(los, *wpisy, opcje.bezZapisu ? PoMeczu{} : PoMeczu{zapiszWynik}, menu);

@@ -28,7 +28,7 @@ void PrintTo(const Sesja& s, std::ostream* os) {
 class Sesje : public testing::TestWithParam<Sesja> {};
 
 TEST_P(Sesje, WriteExactlyTheTranscriptAndEndWithStatusZero) {
-  const Przebieg p = uruchom(POSCIG_SCIEZKA, GetParam().wejscie);
+  const WynikProcesu p = uruchom(POSCIG_SCIEZKA, GetParam().wejscie);
   EXPECT_EQ(p.wyjscie, GetParam().wyjscie);
   EXPECT_EQ(p.status, 0);
 }

@@ -364,7 +364,7 @@ std::string wierszHistorii(int numerPoziomu, int ucieczki, int pogoni, double se
   if (!poziom) {
     return "";
   }
-  return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), *poziom, ucieczki, pogoni});
+  return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), *poziom, ucieczki, pogoni, {}});
 }
 
 // Takes the catalog that the page loaded: {jezyk, wpisy: {id: [forms]}}, or

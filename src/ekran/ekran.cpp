@@ -385,7 +385,7 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
         komunikaty_ = wierszeWyniku(z.wynik.ruchyUcieczki, z.wynik.ruchyPogoni);
         stan_ = Stan::poMeczu;
         if (!ustawienia_.bezZapisu) {
-          if (const std::string blad = zapis_.zapisz(sesja_.poziom(), z.wynik); !blad.empty()) {
+          if (const std::string blad = zapis_.zapisz(sesja_.poziom(), z.wynik, sesja_.mecz().przebieg()); !blad.empty()) {
             ostrzezenia_.push_back("poscig: " + blad);
             komunikaty_.push_back(blad);
           }

@@ -71,6 +71,23 @@ std::string_view pole(std::string_view& reszta) {
   return wynik;
 }
 
+// A course: pairs of digits, an entry 0-9 and a cell 1-9, at least one
+// turn and no more than a record keeps.
+std::optional<Przebieg> czytajPrzebieg(std::string_view t) {
+  if (t.empty() || t.size() % 2 != 0 || t.size() > 2 * najdluzszyPrzebieg) {
+    return std::nullopt;
+  }
+  Przebieg p;
+  p.reserve(t.size() / 2);
+  for (std::size_t i = 0; i < t.size(); i += 2) {
+    if (!cyfra(t[i]) || !cyfra(t[i + 1]) || t[i + 1] == '0') {
+      return std::nullopt;
+    }
+    p.push_back({t[i] - '0', t[i + 1] - '0'});
+  }
+  return p;
+}
+
 }  // namespace
 
 std::string czasUtc(std::time_t czas) {
@@ -87,13 +104,24 @@ std::string czasUtc(std::time_t czas) {
 }
 
 std::string wierszRekordu(const Rekord& r) {
-  return "v1 " + r.czas + " " + std::to_string(numer(r.poziom)) + " " +
-         std::to_string(r.ruchyUcieczki) + " " + std::to_string(r.ruchyPogoni) + "\n";
+  const bool zPrzebiegiem = !r.przebieg.empty() && r.przebieg.size() <= najdluzszyPrzebieg;
+  std::string wiersz = (zPrzebiegiem ? "v2 " : "v1 ") + r.czas + " " +
+                       std::to_string(numer(r.poziom)) + " " + std::to_string(r.ruchyUcieczki) +
+                       " " + std::to_string(r.ruchyPogoni);
+  if (zPrzebiegiem) {
+    wiersz += ' ';
+    for (const Tura& t : r.przebieg) {
+      wiersz += static_cast<char>('0' + t.wpis);
+      wiersz += static_cast<char>('0' + t.komputer);
+    }
+  }
+  return wiersz + "\n";
 }
 
 std::optional<Rekord> czytajRekord(std::string_view wiersz) {
   std::string_view reszta = wiersz;
-  if (pole(reszta) != "v1") {
+  const std::string_view wersja = pole(reszta);
+  if (wersja != "v1" && wersja != "v2") {
     return std::nullopt;
   }
   Rekord r;
@@ -111,6 +139,13 @@ std::optional<Rekord> czytajRekord(std::string_view wiersz) {
   r.poziom = *poziom;
   const auto ucieczka = liczba(pole(reszta));
   const auto pogon = liczba(pole(reszta));
+  if (wersja == "v2") {
+    const std::optional<Przebieg> przebieg = czytajPrzebieg(pole(reszta));
+    if (!przebieg) {
+      return std::nullopt;
+    }
+    r.przebieg = *przebieg;
+  }
   if (!ucieczka || !pogon || !reszta.empty() || wiersz.back() == ' ') {
     return std::nullopt;
   }

@@ -1,7 +1,11 @@
 // One line of the history file: a finished match. The file is plain text:
 // a first line that names the format, then one match a line, e.g.
+//   v2 2026-12-15T09:15:55Z 1 1 2 55655
+// (record version, end of the match in UTC, level, round-1 and round-2
+// counts, then the course: for every turn two digits, the player's entry
+// (0 the wait) and the computer's cell after it). A version 1 record, left
+// by older games or for a course too long to keep, ends after the counts:
 //   v1 2026-12-15T09:15:55Z 2 7 5
-// (format version, end of the match in UTC, level, round-1 and round-2 counts).
 #pragma once
 
 #include <cstddef>
@@ -11,22 +15,28 @@
 #include <string_view>
 
 #include "mecz/poziom.h"
+#include "mecz/przebieg.h"
 
 inline constexpr std::string_view naglowekHistorii =
-    "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)";
+    "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni "
+    "[przebieg])";
 
 // What closes a torn last line (left by a crash during an append) before the
 // next record: no record ends in it, so the line stays damaged.
 inline constexpr std::string_view znacznikPrzerwanegoZapisu = " #przerwany-zapis";
 
-// The longest line that the reader takes in; a longer one is damaged.
-inline constexpr std::size_t najdluzszyWiersz = 256;
+// The longest course that a record keeps, in turns; a longer match is kept
+// without it. The longest line that the reader takes in; a longer one is
+// damaged.
+inline constexpr std::size_t najdluzszyPrzebieg = 2000;
+inline constexpr std::size_t najdluzszyWiersz = 2 * najdluzszyPrzebieg + 64;
 
 struct Rekord {
   std::string czas;  // YYYY-MM-DDTHH:MM:SSZ
   Poziom poziom = Poziom::latwy;
   int ruchyUcieczki = 0;
   int ruchyPogoni = 0;
+  Przebieg przebieg;  // empty: a record without its course
 };
 
 // The time as a record holds it.

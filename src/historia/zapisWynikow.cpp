@@ -19,12 +19,12 @@ ZapisWynikow::ZapisWynikow(std::string sciezka, std::function<bool()> przerwano,
                            std::chrono::milliseconds czekanie)
     : sciezka_(std::move(sciezka)), przerwano_(std::move(przerwano)), czekanie_(czekanie) {}
 
-std::string ZapisWynikow::zapisz(Poziom poziom, const Wynik& wynik) {
+std::string ZapisWynikow::zapisz(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg) {
   if (sciezka_.empty()) {
     return tlumacz("nie zapisano wyniku: brak katalogu domowego (HOME)");
   }
   czekajace_.push_back(
-      {czasUtc(std::time(nullptr)), poziom, wynik.ruchyUcieczki, wynik.ruchyPogoni});
+      {czasUtc(std::time(nullptr)), poziom, wynik.ruchyUcieczki, wynik.ruchyPogoni, przebieg});
   // Every match waits as long as the first: a lock that held records back
   // once may be free again, or be the queue of other games.
   Czekanie czekanie;

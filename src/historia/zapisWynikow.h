@@ -24,10 +24,11 @@ class ZapisWynikow {
   explicit ZapisWynikow(std::string sciezka, std::function<bool()> przerwano = {},
                         std::chrono::milliseconds czekanie = std::chrono::seconds(2));
 
-  // Keeps a finished match of `poziom`, stamped with the time now. Returns
+  // Keeps a finished match of `poziom` with its course, stamped with the
+  // time now. Returns
   // "" or the warning to show now: a file that cannot take the record. A
   // lock held by another program warns nobody here; the record waits.
-  std::string zapisz(Poziom poziom, const Wynik& wynik);
+  std::string zapisz(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg = {});
 
   // The end of the session: what still waits is written, waiting for the
   // lock as long as it takes; once the wait has lasted `czekanie`,

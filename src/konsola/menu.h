@@ -9,7 +9,7 @@
 #include "mecz/strategia.h"
 
 // What becomes of a finished match (its report written) of the given level.
-using PoMeczu = std::function<void(Poziom poziom, const Wynik& wynik)>;
+using PoMeczu = std::function<void(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg)>;
 
 // What the command line asked of the menu: the level of the first match,
 // played without asking (none: ask), the master level's computer, whose

@@ -26,8 +26,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The header of a file that an older game began, and of one begun now.
 const std::string naglowek =
     "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)\n";
+const std::string naglowekNowy =
+    "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni "
+    "[przebieg])\n";
 
 // A level and then the same entry, 5, at every move prompt.
 std::string mecz(int poziom, int ruchy) {
@@ -66,8 +70,8 @@ class Historia : public testing::Test {
   void TearDown() override { std::system(("rm -rf '" + katalog + "'").c_str()); }
 
   // The game with this test's state directory.
-  Przebieg graj(std::vector<std::string> argumenty, const std::string& wejscie,
-                std::vector<std::string> srodowisko = {}) {
+  WynikProcesu graj(std::vector<std::string> argumenty, const std::string& wejscie,
+                    std::vector<std::string> srodowisko = {}) {
     Uruchomienie u;
     u.wywolanie.argumenty = std::move(argumenty);
     u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
@@ -91,23 +95,23 @@ TEST_F(Historia, SeededMatchesLeaveExactlyTheirRecordsAndTheSummaryAddsThemUp) {
   };
   for (const Gra& g : {Gra{"1", mecz(1, 10) + "0\n"}, Gra{"2", mecz(1, 17) + "0\n"},
                        Gra{"48", mecz(1, 4) + "0\n"}, Gra{"2", mecz(2, 4) + mecz(2, 4) + "0\n"}}) {
-    const Przebieg zapisany = graj({"--ziarno", g.ziarno}, g.wejscie);
-    const Przebieg bezZapisu = graj({"--ziarno", g.ziarno, "--bez-zapisu"}, g.wejscie);
+    const WynikProcesu zapisany = graj({"--ziarno", g.ziarno}, g.wejscie);
+    const WynikProcesu bezZapisu = graj({"--ziarno", g.ziarno, "--bez-zapisu"}, g.wejscie);
     EXPECT_EQ(zapisany.status, 0);
     EXPECT_EQ(zapisany.bledy, "");
     EXPECT_EQ(zapisany.wyjscie, bezZapisu.wyjscie) << "the history changed the dialogue";
   }
-  EXPECT_EQ(bezCzasu(czytaj(plik)), naglowek +
-                                        "v1 CZAS 1 6 4\n"
-                                        "v1 CZAS 1 5 12\n"
-                                        "v1 CZAS 1 2 2\n"
-                                        "v1 CZAS 2 1 3\n"
-                                        "v1 CZAS 2 1 3\n");
+  EXPECT_EQ(bezCzasu(czytaj(plik)), naglowekNowy +
+                                        "v2 CZAS 1 6 4 52515254575556585655\n"
+                                        "v2 CZAS 1 5 12 5251545155595956595659595958545755\n"
+                                        "v2 CZAS 1 2 2 52555855\n"
+                                        "v2 CZAS 2 1 3 55565655\n"
+                                        "v2 CZAS 2 1 3 55565655\n");
   struct stat opis {};
   ASSERT_EQ(stat((katalog + "/stan/poscig").c_str(), &opis), 0);
   EXPECT_EQ(opis.st_mode & 0777, 0700u);
 
-  const Przebieg wyniki = graj({"-s"}, "");
+  const WynikProcesu wyniki = graj({"-s"}, "");
   EXPECT_EQ(wyniki.status, 0);
   EXPECT_EQ(wyniki.bledy, "");
   EXPECT_EQ(bezCzasu(wyniki.wyjscie),
@@ -159,7 +163,7 @@ TEST_F(Historia, DamagedLinesAreSkippedWithOneWarningAndLeftAsTheyAre) {
   mkdir((katalog + "/stan/poscig").c_str(), 0700);
   zapisz(plik, tresc + torn);
 
-  const Przebieg wyniki = graj({"-s"}, "");
+  const WynikProcesu wyniki = graj({"-s"}, "");
   EXPECT_EQ(wyniki.status, 0);
   EXPECT_EQ(wyniki.bledy,
             "poscig: " + plik + ": pominieto uszkodzone wiersze: 3 (pierwszy to wiersz 5)\n");
@@ -197,7 +201,8 @@ TEST_F(Historia, DamagedLinesAreSkippedWithOneWarningAndLeftAsTheyAre) {
 
   // The next record starts on a line of its own; the torn line stays, marked.
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
-  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(tresc) + torn + " #przerwany-zapis\nv1 CZAS 1 6 4\n");
+  EXPECT_EQ(bezCzasu(czytaj(plik)),
+            bezCzasu(tresc) + torn + " #przerwany-zapis\nv2 CZAS 1 6 4 52515254575556585655\n");
 }
 
 TEST_F(Historia, ATornLastLineIsNeverCompletedIntoARecord) {
@@ -206,14 +211,17 @@ TEST_F(Historia, ATornLastLineIsNeverCompletedIntoARecord) {
   mkdir((katalog + "/stan").c_str(), 0700);
   mkdir((katalog + "/stan/poscig").c_str(), 0700);
   zapisz(plik, naglowek + "v1 2026-01-12T12:00:00Z 1 5 1");
-  const Przebieg przed = graj({"-s"}, "");
+  const WynikProcesu przed = graj({"-s"}, "");
   EXPECT_EQ(przed.wyjscie, "") << "a torn line counted as a match";
   EXPECT_EQ(przed.bledy,
             "poscig: " + plik + ": brak wynikow, wszystkie wiersze sa uszkodzone (1)\n");
   EXPECT_EQ(przed.status, 1);
   graj({"-r", "2"}, mecz(1, 17) + "0\n");
-  EXPECT_EQ(bezCzasu(czytaj(plik)), naglowek + "v1 CZAS 1 5 1 #przerwany-zapis\nv1 CZAS 1 5 12\n");
-  const Przebieg wyniki = graj({"-s"}, "");
+  EXPECT_EQ(
+      bezCzasu(czytaj(plik)),
+      naglowek +
+          "v1 CZAS 1 5 1 #przerwany-zapis\nv2 CZAS 1 5 12 5251545155595956595659595958545755\n");
+  const WynikProcesu wyniki = graj({"-s"}, "");
   EXPECT_EQ(wyniki.bledy,
             "poscig: " + plik + ": pominieto uszkodzone wiersze: 1 (pierwszy to wiersz 2)\n");
   EXPECT_TRUE(
@@ -241,15 +249,16 @@ TEST_F(Historia, ARecordCutShortByAFullDiskLeavesTheFileAsItWas) {
   u.wywolanie.argumenty = {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" -r 2", POSCIG_SCIEZKA};
   u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
   u.wejscie = mecz(1, 17) + "0\n";
-  const Przebieg pelny = uruchomZBledami("/bin/sh", u);
+  const WynikProcesu pelny = uruchomZBledami("/bin/sh", u);
   EXPECT_EQ(pelny.bledy, "poscig: nie zapisano wyniku: " + plik + ": File too large\n");
   EXPECT_EQ(pelny.status, 0);
   EXPECT_EQ(czytaj(plik), tresc);
 
   // With room again, the next record is the whole of the next match alone.
   graj({"-r", "2"}, mecz(1, 17) + "0\n");
-  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(tresc) + "v1 CZAS 1 5 12\n");
-  const Przebieg wyniki = graj({"-s"}, "");
+  EXPECT_EQ(bezCzasu(czytaj(plik)),
+            bezCzasu(tresc) + "v2 CZAS 1 5 12 5251545155595956595659595958545755\n");
+  const WynikProcesu wyniki = graj({"-s"}, "");
   EXPECT_EQ(wyniki.bledy, "");
   EXPECT_NE(wyniki.wyjscie.find("Poziom 1 (latwy)\n"
                                 "  mecze: 1\n"
@@ -277,7 +286,7 @@ TEST_F(Historia, AFileSizeLimitFailsTheRecordAndTheSessionGoesOn) {
   u.wywolanie.argumenty = {"-c", "ulimit -f 4; exec \"$0\" -r 1", POSCIG_SCIEZKA};
   u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
   u.wejscie = wejscie;
-  const Przebieg gra = uruchomZBledami("/bin/sh", u);
+  const WynikProcesu gra = uruchomZBledami("/bin/sh", u);
   const std::string ostrzezenie = "poscig: nie zapisano wyniku: " + plik + ": File too large\n";
   EXPECT_EQ(gra.status, 0);
   EXPECT_EQ(gra.bledy, ostrzezenie + ostrzezenie);
@@ -329,7 +338,7 @@ TEST_F(Historia, ARecordThatCannotBeWrittenRemovesOnlyWhatItsWriteMade) {
     u.wywolanie.argumenty = {"-c", "ulimit -f 0; exec \"$0\" -r 1", POSCIG_SCIEZKA};
     u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
     u.wejscie = mecz(1, 10) + "0\n";
-    const Przebieg gra = uruchomZBledami("/bin/sh", u);
+    const WynikProcesu gra = uruchomZBledami("/bin/sh", u);
     EXPECT_EQ(gra.bledy, "poscig: nie zapisano wyniku: " + plik + ": File too large\n") << p.co;
     EXPECT_EQ(gra.status, 0) << p.co;
     p.sprawdz();
@@ -344,11 +353,11 @@ TEST_F(Historia, NothingIsMadeOrOpenedThroughALinkToWhatIsNoRegularFile) {
   for (const std::string& cel : {katalog + "/brak", katalog + "/cel"}) {
     unlink(plik.c_str());
     ASSERT_EQ(symlink(cel.c_str(), plik.c_str()), 0);
-    const Przebieg gra = graj({"-r", "1"}, mecz(1, 10) + "0\n");
+    const WynikProcesu gra = graj({"-r", "1"}, mecz(1, 10) + "0\n");
     EXPECT_EQ(gra.bledy, "poscig: nie zapisano wyniku: " + plik + nie) << cel;
     EXPECT_EQ(gra.status, 0);
     EXPECT_NE(access((katalog + "/brak").c_str(), F_OK), 0) << "made through a dangling link";
-    const Przebieg wyniki = graj({"-s"}, "");
+    const WynikProcesu wyniki = graj({"-s"}, "");
     if (cel == katalog + "/cel") {
       EXPECT_EQ(wyniki.bledy, "poscig: " + plik + nie);
       EXPECT_EQ(wyniki.status, 1);
@@ -359,7 +368,8 @@ TEST_F(Historia, NothingIsMadeOrOpenedThroughALinkToWhatIsNoRegularFile) {
   unlink(plik.c_str());
   ASSERT_EQ(symlink((katalog + "/cel/wyniki").c_str(), plik.c_str()), 0);
   EXPECT_EQ(graj({"-r", "1"}, mecz(1, 10) + "0\n").bledy, "");
-  EXPECT_EQ(bezCzasu(czytaj(katalog + "/cel/wyniki")), naglowek + "v1 CZAS 1 6 4\n");
+  EXPECT_EQ(bezCzasu(czytaj(katalog + "/cel/wyniki")),
+            naglowek + "v2 CZAS 1 6 4 52515254575556585655\n");
 }
 
 TEST_F(Historia, LinesEndedInCarriageReturnsAndAByteOrderMarkAreReadAndAllDamagedSaysSoOnce) {
@@ -369,7 +379,7 @@ TEST_F(Historia, LinesEndedInCarriageReturnsAndAByteOrderMarkAreReadAndAllDamage
   zapisz(plik, crlf +
                    "v1 2026-01-01T12:00:00Z 1 4 3\r\n"
                    "v1 2026-01-02T12:00:00Z 2 9 9\r\n");
-  const Przebieg wyniki = graj({"-s"}, "");
+  const WynikProcesu wyniki = graj({"-s"}, "");
   EXPECT_EQ(wyniki.bledy, "");
   EXPECT_EQ(wyniki.status, 0);
   EXPECT_TRUE(wyniki.wyjscie.starts_with("Poziom 1 (latwy)\n  mecze: 1\n")) << wyniki.wyjscie;
@@ -377,12 +387,12 @@ TEST_F(Historia, LinesEndedInCarriageReturnsAndAByteOrderMarkAreReadAndAllDamage
 
   // UTF-8's byte-order mark, which some editors write, before the header.
   zapisz(plik, "\xEF\xBB\xBF" + naglowek + "v1 2026-01-01T12:00:00Z 1 4 3\n");
-  const Przebieg zBom = graj({"-s"}, "");
+  const WynikProcesu zBom = graj({"-s"}, "");
   EXPECT_EQ(zBom.bledy, "");
   EXPECT_TRUE(zBom.wyjscie.starts_with("Poziom 1 (latwy)\n  mecze: 1\n")) << zBom.wyjscie;
 
   zapisz(plik, naglowek + "smieci\nv1 2026-01-01T12:00:00Z 1 4 3\r\r\nv9 2026\n");
-  const Przebieg zle = graj({"-s"}, "");
+  const WynikProcesu zle = graj({"-s"}, "");
   EXPECT_EQ(zle.wyjscie, "");
   EXPECT_EQ(zle.bledy, "poscig: " + plik + ": brak wynikow, wszystkie wiersze sa uszkodzone (3)\n");
   EXPECT_EQ(zle.status, 1);
@@ -397,7 +407,7 @@ TEST_F(Historia, TheSummaryTakesTheBestOfAllMatchesNotTheLatest) {
                    "v1 2026-01-01T12:00:00Z 1 4 3\n"
                    "v1 2026-01-02T12:00:00Z 1 9 2\n"
                    "v1 2026-01-03T12:00:00Z 1 3 7\n");
-  const Przebieg wyniki = graj({"-s"}, "");
+  const WynikProcesu wyniki = graj({"-s"}, "");
   EXPECT_EQ(wyniki.bledy, "");
   EXPECT_EQ(wyniki.wyjscie,
             "Poziom 1 (latwy)\n"
@@ -423,7 +433,7 @@ TEST_F(Historia, AnOverlongLineIsDamagedAndCostsNoMemoryOfItsOwn) {
   const std::string rekord = "v1 2026-01-01T12:00:00Z 2 9 9\n";
   // A record at the end of a line far beyond the limit is no record.
   zapisz(plik, naglowek + std::string(20'000'000, '7') + rekord + rekord);
-  const Przebieg wyniki = graj({"-s"}, "");
+  const WynikProcesu wyniki = graj({"-s"}, "");
   EXPECT_EQ(wyniki.bledy,
             "poscig: " + plik + ": pominieto uszkodzone wiersze: 1 (pierwszy to wiersz 2)\n");
   EXPECT_TRUE(
@@ -445,11 +455,11 @@ TEST_F(Historia, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
     } else {
       ASSERT_EQ(symlink("/dev/zero", plik.c_str()), 0);
     }
-    const Przebieg wyniki = graj({"-s"}, "");
+    const WynikProcesu wyniki = graj({"-s"}, "");
     EXPECT_EQ(wyniki.wyjscie, "");
     EXPECT_EQ(wyniki.bledy, "poscig: " + plik + nie);
     EXPECT_EQ(wyniki.status, 1);
-    const Przebieg gra = graj({"-r", "1"}, mecz(1, 10) + "0\n");
+    const WynikProcesu gra = graj({"-r", "1"}, mecz(1, 10) + "0\n");
     EXPECT_EQ(gra.bledy, "poscig: nie zapisano wyniku: " + plik + nie);
     EXPECT_EQ(gra.status, 0);
   }
@@ -519,7 +529,7 @@ TEST_F(Historia, AGameEndedWithRecordsWaitingWritesThemOnceTheLockFrees) {
   close(inny);
   EXPECT_EQ(gra.czytajDoKonca(10s), "");
   EXPECT_EQ(gra.czekaj(10s), 0);
-  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\n");
+  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v2 CZAS 1 6 4 52515254575556585655\n");
 }
 
 // What a long queue of other games looks like from its end: a process that
@@ -566,7 +576,7 @@ TEST_F(Historia, AQueueThatKeepsChangingTheFileIsWaitedForPastTheLimit) {
   u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
   u.wejscie = mecz(1, 10) + "0\n";
   u.limit = 60s;
-  const Przebieg gra = uruchomZBledami(POSCIG_SCIEZKA, u);
+  const WynikProcesu gra = uruchomZBledami(POSCIG_SCIEZKA, u);
   int status = -1;
   waitpid(kolejka, &status, 0);
   EXPECT_EQ(status, 0);
@@ -576,7 +586,7 @@ TEST_F(Historia, AQueueThatKeepsChangingTheFileIsWaitedForPastTheLimit) {
   for (int i = 0; i < 12; ++i) {
     oczekiwana += bezCzasu(rekordKolejki);
   }
-  EXPECT_EQ(bezCzasu(czytaj(plik)), oczekiwana + "v1 CZAS 1 6 4\n");
+  EXPECT_EQ(bezCzasu(czytaj(plik)), oczekiwana + "v2 CZAS 1 6 4 52515254575556585655\n");
 }
 
 TEST_F(Historia, AnEndingSignalInTheDialogueTriesWaitingRecordsOnceMoreAndCountsTheLost) {
@@ -614,7 +624,8 @@ TEST_F(Historia, AnEndingSignalInTheDialogueTriesWaitingRecordsOnceMoreAndCounts
     EXPECT_EQ(gra.czekaj(10s), p.status) << p.sygnal;
     if (p.zwolniony) {
       EXPECT_EQ(ostrzezenia(dialog), "") << p.sygnal;
-      EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\n") << p.sygnal;
+      EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v2 CZAS 1 6 4 52515254575556585655\n")
+          << p.sygnal;
     } else {
       EXPECT_EQ(ostrzezenia(dialog), "poscig: nie zapisano 1 wyniku: " + plik +
                                          ": plik zablokowany przez inny program\n")
@@ -695,7 +706,9 @@ TEST_F(Historia, RecordsHeldBackByALockOfAnyKindAreWrittenWhenItFrees) {
     gra.pisz(mecz(1, 10).substr(2) + "0\n");
     EXPECT_TRUE(gra.czytajDoKonca(10s)) << z.nazwa;
     EXPECT_EQ(gra.czekaj(10s), 0) << z.nazwa;
-    EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\nv1 CZAS 1 6 4\n")
+    EXPECT_EQ(bezCzasu(czytaj(plik)),
+              bezCzasu(przed) +
+                  "v2 CZAS 1 6 4 52515254575556585655\nv2 CZAS 1 6 4 52515254575556585655\n")
         << z.nazwa;
   }
 }
@@ -719,11 +732,11 @@ TEST_F(Historia, AGameQueuesForALockThatFreesOnlyForAMoment) {
     _exit(0);
   }
   usleep(100'000);
-  const Przebieg gra = graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  const WynikProcesu gra = graj({"-r", "1"}, mecz(1, 10) + "0\n");
   kill(inny, SIGKILL);
   waitpid(inny, nullptr, 0);
   EXPECT_EQ(gra.bledy, "");
-  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\n");
+  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v2 CZAS 1 6 4 52515254575556585655\n");
 }
 
 TEST_F(Historia, AClosedStandardInputDoesNotUpsetTheSummary) {
@@ -732,14 +745,14 @@ TEST_F(Historia, AClosedStandardInputDoesNotUpsetTheSummary) {
   Uruchomienie u;
   u.wywolanie.argumenty = {"-c", "exec 0<&-; exec \"$0\" -s", POSCIG_SCIEZKA};
   u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
-  const Przebieg p = uruchomZBledami("/bin/sh", u);
+  const WynikProcesu p = uruchomZBledami("/bin/sh", u);
   EXPECT_EQ(p.bledy, "");
   EXPECT_TRUE(p.wyjscie.starts_with("Poziom 1 (latwy)\n  mecze: 1\n")) << p.wyjscie;
   EXPECT_EQ(p.status, 0);
 }
 
 TEST_F(Historia, WithNoHomeTheSummaryIsAFailureAsTheGameWarns) {
-  const Przebieg p = graj({"-s"}, "", {"XDG_STATE_HOME", "HOME"});
+  const WynikProcesu p = graj({"-s"}, "", {"XDG_STATE_HOME", "HOME"});
   EXPECT_EQ(p.wyjscie, "");
   EXPECT_EQ(p.bledy, "poscig: nie mozna odczytac wynikow: brak katalogu domowego (HOME)\n");
   EXPECT_EQ(p.status, 1);
@@ -775,7 +788,7 @@ TEST_F(Historia, APlaceThatCannotBeWrittenCostsOneWarningAndNothingElse) {
     u.wywolanie.argumenty = {"-r", "1"};
     u.wywolanie.srodowisko = p.srodowisko;
     u.wejscie = wejscie;
-    const Przebieg gra = uruchomZBledami(POSCIG_SCIEZKA, u);
+    const WynikProcesu gra = uruchomZBledami(POSCIG_SCIEZKA, u);
     EXPECT_EQ(gra.wyjscie, dialog) << p.srodowisko[0];
     EXPECT_EQ(gra.bledy, p.ostrzezenie + p.ostrzezenie) << "one warning for each match";
     EXPECT_EQ(gra.status, 0);
@@ -786,7 +799,7 @@ TEST_F(Historia, AHistoryThatCannotBeReadIsAFailureNotAnEmptyHistory) {
   ASSERT_EQ(mkdir((katalog + "/stan").c_str(), 0700), 0);
   ASSERT_EQ(mkdir((katalog + "/stan/poscig").c_str(), 0700), 0);
   ASSERT_EQ(mkdir(plik.c_str(), 0700), 0);
-  const Przebieg p = graj({"--wyniki"}, "");
+  const WynikProcesu p = graj({"--wyniki"}, "");
   EXPECT_EQ(p.wyjscie, "");
   EXPECT_EQ(p.bledy, "poscig: " + plik + ": to nie jest zwykly plik\n");
   EXPECT_EQ(p.status, 1);
@@ -795,7 +808,7 @@ TEST_F(Historia, AHistoryThatCannotBeReadIsAFailureNotAnEmptyHistory) {
 TEST_F(Historia, ARelativeStateDirectoryDoesNotCountAndHomeIsUsed) {
   graj({"-r", "1"}, mecz(1, 10) + "0\n", {"XDG_STATE_HOME=stan", "HOME=" + katalog + "/dom"});
   EXPECT_EQ(bezCzasu(czytaj(katalog + "/dom/.local/state/poscig/wyniki")),
-            naglowek + "v1 CZAS 1 6 4\n");
+            naglowekNowy + "v2 CZAS 1 6 4 52515254575556585655\n");
 }
 
 TEST_F(Historia, AGameKilledMidMatchLeavesTheEarlierRecordsAsTheyWere) {
@@ -815,7 +828,7 @@ TEST_F(Historia, AGameKilledMidMatchLeavesTheEarlierRecordsAsTheyWere) {
       pytania += wiersz->starts_with("Podaj numer pola") ? 1 : 0;
     }
   }  // killed with SIGKILL here, in the middle of the second match
-  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\n");
+  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v2 CZAS 1 6 4 52515254575556585655\n");
 }
 
 // Two processes that keep both processors busy while the test lasts.
@@ -874,9 +887,9 @@ TEST_F(Historia, ThirtyGamesAtOnceOnABusyMachineKeepEveryRecord) {
         << dialog->substr(dialog->find("poscig:"));
     EXPECT_EQ(p->czekaj(10s), 0);
   }
-  std::string oczekiwana = naglowek;
+  std::string oczekiwana = naglowekNowy;
   for (int i = 0; i < gry * meczeNaGre; ++i) {
-    oczekiwana += "v1 CZAS 2 1 3\n";
+    oczekiwana += "v2 CZAS 2 1 3 55565655\n";
   }
   EXPECT_EQ(bezCzasu(czytaj(plik)), oczekiwana);
 }
@@ -903,10 +916,10 @@ ssize_t piszDoPelna(int deskryptor, const void* bufor, std::size_t ile) {
 }
 
 TEST_F(Historia, AnAppendInterruptedBySignalsGoesOnAndOneCutShortLeavesTheFileAsItWas) {
-  const std::vector<Rekord> rekordy{{"2026-01-02T03:04:05Z", Poziom::latwy, 6, 4},
-                                    {"2026-01-02T03:04:06Z", Poziom::mistrz, 19, 2}};
+  const std::vector<Rekord> rekordy{{"2026-01-02T03:04:05Z", Poziom::latwy, 6, 4, {}},
+                                    {"2026-01-02T03:04:06Z", Poziom::mistrz, 19, 2, {}}};
   const std::string zapisane =
-      naglowek + "v1 2026-01-02T03:04:05Z 1 6 4\nv1 2026-01-02T03:04:06Z 3 19 2\n";
+      naglowekNowy + "v1 2026-01-02T03:04:05Z 1 6 4\nv1 2026-01-02T03:04:06Z 3 19 2\n";
   wywolaniaPisania = 0;
   const WynikZapisu przerwany = zapiszRekordy(plik, rekordy, Czekanie{}, piszZPrzerwami);
   EXPECT_EQ(przerwany.stan, StanZapisu::zapisany) << przerwany.powod;
@@ -964,7 +977,7 @@ TEST_F(HistoriaTlum, TwentyGamesQueuedBehindAMovingQueueKeepEveryRecord) {
   for (std::string wiersz; std::getline(wiersze, wiersz);) {
     if (wiersz + "\n" == rekordKolejki) {
       ++kolejki;
-    } else if (bezCzasu(wiersz) == "v1 CZAS 2 1 3") {
+    } else if (bezCzasu(wiersz) == "v2 CZAS 2 1 3 55565655") {
       ++naszych;
     } else {
       ADD_FAILURE() << wiersz;

@@ -6,7 +6,7 @@
 namespace {
 
 TEST(Rekord, ALineIsWrittenAndReadBack) {
-  const Rekord r{"2026-12-15T09:15:55Z", Poziom::trudny, 7, 0};
+  const Rekord r{"2026-12-15T09:15:55Z", Poziom::trudny, 7, 0, {}};
   EXPECT_EQ(wierszRekordu(r), "v1 2026-12-15T09:15:55Z 2 7 0\n");
   const auto odczyt = czytajRekord("v1 2026-12-15T09:15:55Z 2 7 0");
   ASSERT_TRUE(odczyt);
@@ -16,6 +16,26 @@ TEST(Rekord, ALineIsWrittenAndReadBack) {
   EXPECT_EQ(odczyt->ruchyPogoni, 0);
   EXPECT_EQ(czasUtc(0), "1970-01-01T00:00:00Z");
   EXPECT_EQ(czasUtc(1797326155), "2026-12-15T09:15:55Z");
+}
+
+TEST(Rekord, TheCourseIsKeptAsDigitPairs) {
+  Rekord r{"2026-12-15T09:15:55Z", Poziom::trudny, 1, 1, {{0, 5}, {5, 5}, {5, 5}}};
+  EXPECT_EQ(wierszRekordu(r), "v2 2026-12-15T09:15:55Z 2 1 1 055555\n");
+  const auto odczyt = czytajRekord("v2 2026-12-15T09:15:55Z 2 1 1 055555");
+  ASSERT_TRUE(odczyt);
+  EXPECT_EQ(odczyt->ruchyUcieczki, 1);
+  ASSERT_EQ(odczyt->przebieg.size(), 3u);
+  EXPECT_EQ(odczyt->przebieg[0].wpis, 0);
+  EXPECT_EQ(odczyt->przebieg[0].komputer, 5);
+  EXPECT_EQ(odczyt->przebieg[2].wpis, 5);
+  // A course too long to keep leaves a record of version 1.
+  r.przebieg.assign(najdluzszyPrzebieg + 1, {5, 5});
+  EXPECT_EQ(wierszRekordu(r), "v1 2026-12-15T09:15:55Z 2 1 1\n");
+  // The longest that is kept is read back.
+  r.przebieg.assign(najdluzszyPrzebieg, {5, 5});
+  const std::string dlugi = wierszRekordu(r);
+  EXPECT_LE(dlugi.size(), najdluzszyWiersz);
+  ASSERT_TRUE(czytajRekord(std::string_view(dlugi).substr(0, dlugi.size() - 1)));
 }
 
 TEST(Rekord, DamagedLinesAndOtherVersionsAreNotRecords) {
@@ -34,7 +54,13 @@ TEST(Rekord, DamagedLinesAndOtherVersionsAreNotRecords) {
            "v1 2026-12-15T09:15:55+ 1 7 5",           // no Z at the end
            "v1 2026-1a-15T09:15:55Z 1 7 5",           // a letter inside
            "v1  2026-12-15T09:15:55Z 1 7 5",          // two blanks
-           "v2 2026-12-15T09:15:55Z 1 7 5",           // a later format
+           "v3 2026-12-15T09:15:55Z 1 7 5",           // a later version
+           "v2 2026-12-15T09:15:55Z 1 7 5",           // version 2 without its course
+           "v2 2026-12-15T09:15:55Z 1 1 1 555",       // half a turn
+           "v2 2026-12-15T09:15:55Z 1 1 1 5550",      // a cell 0
+           "v2 2026-12-15T09:15:55Z 1 1 1 55x5",      // a letter
+           "v2 2026-12-15T09:15:55Z 1 1 1 5555 ",     // a trailing blank
+           "v2 2026-12-15T09:15:55Z 1 1 1 55 55",     // a field too many
            "v1 2026-13-45T25:61:61Z 1 7 5",           // the shape of a time, but none
            "v1 2026-00-15T09:15:55Z 1 7 5",           // no month 0
            "v1 2026-12-00T09:15:55Z 1 7 5",           // no day 0

@@ -31,7 +31,7 @@ class Stan {
   Stan(const Stan&) = delete;
   Stan& operator=(const Stan&) = delete;
 
-  Przebieg poscig(std::vector<std::string> argumenty, const std::string& wejscie = "") const {
+  WynikProcesu poscig(std::vector<std::string> argumenty, const std::string& wejscie = "") const {
     Uruchomienie u;
     u.wywolanie.argumenty = std::move(argumenty);
     u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog_};
@@ -51,7 +51,7 @@ TEST(GraSama, OneMatchIsTheWholeDialogueWithEveryEntryAsTyped) {
   // Seed 76 at the hard level: round 1 is lost after 2 moves, which best
   // play makes a sure win: the centre in 1 move, then a refused entry (typed
   // as 0, no board) until the computer steps onto the player.
-  const Przebieg p = stan.poscig({"--graj-sam", "2", "--ziarno", "76"});
+  const WynikProcesu p = stan.poscig({"--graj-sam", "2", "--ziarno", "76"});
   EXPECT_EQ(p.wyjscie,
             powitanie + "2\n" + "Trudny? OK, jedziemy.\n" + plansza("K2345678T") + pytanie + "6\n" +
                 plansza("1234KT789") + pytanie + "5\n" + plansza("1234K6789") + wykrzykniki +
@@ -122,7 +122,7 @@ TEST(GraSama, ManyMatchesAgreeWithTheExactChancesWithinSamplingError) {
            Poziom{"3", "1", 0.467724018, 0.070368479,
                   "Poziom 3 (mistrz), gra sama strategia rownowagi; mecze: 100000\n"},
        }) {
-    const Przebieg wynik = stan.poscig({"-g", p.poziom, "-n", "100000", "-r", p.ziarno});
+    const WynikProcesu wynik = stan.poscig({"-g", p.poziom, "-n", "100000", "-r", p.ziarno});
     ASSERT_EQ(wynik.status, 0);
     EXPECT_TRUE(wynik.wyjscie.starts_with(p.naglowek)) << wynik.wyjscie;
     const Czestosci c = odczytaj(wynik.wyjscie);
@@ -147,7 +147,7 @@ TEST(Podpowiedzi, ComeBeforeEveryMovePromptAndChangeNothingElse) {
   // by a catch at the first move, 1 in 4 from cell 1 when the computer on 9
   // steps to 5, 6, 8 or 9; after that no win is left.
   const std::string wejscie = "1\n6\n5\n5\n5\n5\n5\n0\n";
-  const Przebieg p = stan.poscig({"--podpowiedzi", "-r", "10"}, wejscie);
+  const WynikProcesu p = stan.poscig({"--podpowiedzi", "-r", "10"}, wejscie);
   EXPECT_EQ(p.wyjscie,
             powitanie + "Latwy? OK, jedziemy.\n" + plansza("K2345678T") +
                 "Podpowiedz: pole 6 (wpisz 6); szansa wygranej 92,83%.\n" + pytanie +
@@ -186,7 +186,7 @@ TEST(Podpowiedzi, ComeBeforeEveryMovePromptAndChangeNothingElse) {
 
 TEST(Podpowiedzi, AtTheHardLevelNameTheWaitAndTheEntryThatMakesIt) {
   const Stan stan;
-  const Przebieg p = stan.poscig({"-p", "-r", "76", "--bez-zapisu"}, "2\n6\n5\n5\n0\n0\n");
+  const WynikProcesu p = stan.poscig({"-p", "-r", "76", "--bez-zapisu"}, "2\n6\n5\n5\n0\n0\n");
   EXPECT_NE(p.wyjscie.find("Podpowiedz: czekaj (wpisz 0); szansa wygranej 100,00%.\n" +
                            std::string(pytanie) + odmowa),
             std::string::npos)
@@ -196,7 +196,7 @@ TEST(Podpowiedzi, AtTheHardLevelNameTheWaitAndTheEntryThatMakesIt) {
 TEST(Podpowiedzi, AfterThePlayersOwnRefusedEntriesInRoundOneGuessWhereTheComputerWent) {
   // The computer has moved unseen: the hint weighs where it may stand now.
   const Stan stan;
-  const Przebieg p = stan.poscig({"-p", "-r", "5", "--bez-zapisu"}, "2\n0\n0\n");
+  const WynikProcesu p = stan.poscig({"-p", "-r", "5", "--bez-zapisu"}, "2\n0\n0\n");
   const std::string podpowiedz = "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 75,00%.\n";
   EXPECT_TRUE(p.wyjscie.ends_with("Podpowiedz: pole 6 (wpisz 6); szansa wygranej 100,00%.\n" +
                                   std::string(pytanie) + odmowa + podpowiedz + pytanie + odmowa +

@@ -20,12 +20,12 @@ const std::vector<std::string> wpisy = {"1", "x 7", "8",   "0", "5", "5", "2",
                                         "9", "6",   "abc", "5", "5", "8", "0"};
 const std::vector<int> losowania = {9, 13, 4, 3, 8, 0, 0, 1, 7, 2, 30};
 
-struct Przebieg {
+struct WynikProcesu {
   std::string wyjscie;
   int status;
 };
 
-Przebieg sesja(std::size_t ileWpisow) {
+WynikProcesu sesja(std::size_t ileWpisow) {
   std::string wejscie;
   for (std::size_t i = 0; i < ileWpisow; ++i) {
     wejscie += wpisy[i] + "\n";
@@ -60,13 +60,13 @@ std::string doPytania(const std::string& wyjscie, std::size_t n) {
 }
 
 TEST(KoniecWejscia, EndsTheSessionAtEveryPromptWithNothingMore) {
-  const Przebieg cala = sesja(wpisy.size());
+  const WynikProcesu cala = sesja(wpisy.size());
   ASSERT_EQ(cala.status, 0);
   ASSERT_EQ(pozostaleLosowania(), 0u) << "the whole session takes every scripted draw";
   ASSERT_NE(cala.wyjscie.find("Wygrales."), std::string::npos);
   for (std::size_t n = 0; n < wpisy.size(); ++n) {
     const auto start = std::chrono::steady_clock::now();
-    const Przebieg uciety = sesja(n);
+    const WynikProcesu uciety = sesja(n);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(uciety.status, 0) << "cut after " << n << " entries";
     EXPECT_EQ(uciety.wyjscie, doPytania(cala.wyjscie, n + 1)) << "cut after " << n << " entries";

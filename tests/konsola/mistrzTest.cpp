@@ -34,7 +34,7 @@ class Mistrz : public testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + katalog + "'").c_str()); }
 
-  Przebieg graj(std::vector<std::string> argumenty, const std::string& wejscie) const {
+  WynikProcesu graj(std::vector<std::string> argumenty, const std::string& wejscie) const {
     Uruchomienie u;
     u.wywolanie.argumenty = std::move(argumenty);
     u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog};
@@ -49,7 +49,7 @@ TEST_F(Mistrz, TheFirstMatchComesAtOnceARefusalIsAskedAgainAndTheMenuThenTakesTh
   // Seed 1: the computer catches the player on 5 at once; a refused entry
   // before that changes nothing, not even the draws.
   const std::string mecz = "7\n" + piatki(40);
-  const Przebieg p = graj({"--poziom", "3", "-r", "1", "--bez-zapisu"}, mecz + "0\n");
+  const WynikProcesu p = graj({"--poziom", "3", "-r", "1", "--bez-zapisu"}, mecz + "0\n");
   const std::string poczatek =
       "\n\n\n"
       "Hejka. Zasady gry znajdziesz w pliku readme.txt. W pierwszej rundzie uciekasz, w drugiej "
@@ -71,7 +71,7 @@ TEST_F(Mistrz, TheFirstMatchComesAtOnceARefusalIsAskedAgainAndTheMenuThenTakesTh
     ++wpisy;
   }
   const std::string caly = "7\n" + piatki(wpisy - 1);
-  const Przebieg dwa =
+  const WynikProcesu dwa =
       graj({"--poziom", "3", "-r", "1", "--bez-zapisu"}, caly + "3\n" + caly + "0\n");
   const std::size_t menu = dwa.wyjscie.find(powitanie);
   ASSERT_NE(menu, std::string::npos) << dwa.wyjscie;
@@ -126,9 +126,9 @@ TEST_F(Mistrz, UnseededSessionsStartedInTheSameSecondPlayDifferentMatches) {
 }
 
 TEST_F(Mistrz, ItsMatchesAreRecordedAndSummedUpOnARowOfTheirOwn) {
-  const Przebieg p = graj({"--poziom", "3", "-r", "1"}, piatki(60) + "0\n");
+  const WynikProcesu p = graj({"--poziom", "3", "-r", "1"}, piatki(60) + "0\n");
   ASSERT_EQ(p.status, 0);
-  const Przebieg s = graj({"-s"}, "");
+  const WynikProcesu s = graj({"-s"}, "");
   EXPECT_EQ(s.bledy, "");
   EXPECT_NE(s.wyjscie.find("Poziom 2 (trudny): brak meczow\n"
                            "Poziom 3 (mistrz)\n"
@@ -139,7 +139,7 @@ TEST_F(Mistrz, ItsMatchesAreRecordedAndSummedUpOnARowOfTheirOwn) {
 }
 
 TEST_F(Mistrz, HintsGiveThePlayersEquilibriumStrategy) {
-  const Przebieg p = graj({"--poziom", "3", "-r", "1", "-p", "--bez-zapisu"}, piatki(60) + "0\n");
+  const WynikProcesu p = graj({"--poziom", "3", "-r", "1", "-p", "--bez-zapisu"}, piatki(60) + "0\n");
   // The start: cell 6 alone, worth the value of the match.
   EXPECT_NE(p.wyjscie.find(plansza("K2345678T") +
                            "Podpowiedz: pole 6 (wpisz 6); oczekiwany wynik 50,29%.\n" + pytanie),
@@ -154,7 +154,7 @@ TEST_F(Mistrz, HintsGiveThePlayersEquilibriumStrategy) {
 }
 
 TEST_F(Mistrz, TheAnalysisGivesTheValueAndTheChancesOfBothPlayingBest) {
-  const Przebieg p = graj({"--analiza"}, "");
+  const WynikProcesu p = graj({"--analiza"}, "");
   EXPECT_TRUE(p.wyjscie.ends_with(
       "\n== Poziom 3 (mistrz) ==\n"
       "Obie strony graja strategie rownowagi calego meczu (wygrana 1, remis 1/2,\n"

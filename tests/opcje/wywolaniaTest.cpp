@@ -84,7 +84,7 @@ TEST_P(Wywolania, WriteExactlyWhatTheyShouldAndEndWithTheirStatus) {
   // No match ends here, so nothing is recorded; --wyniki finds no history.
   u.wywolanie.srodowisko = {"XDG_STATE_HOME=/nonexistent/poscig"};
   u.wejscie = "0\n";
-  const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+  const WynikProcesu p = uruchomZBledami(POSCIG_SCIEZKA, u);
   EXPECT_EQ(p.wyjscie, GetParam().wyjscie);
   EXPECT_EQ(p.bledy, GetParam().bledy);
   EXPECT_EQ(p.status, GetParam().status);
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Analiza, ReportsBothLevelsExactlyWithinEightyColumns) {
   Uruchomienie u;
   u.wywolanie.argumenty = {"--analiza"};
-  const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+  const WynikProcesu p = uruchomZBledami(POSCIG_SCIEZKA, u);
   EXPECT_EQ(p.status, 0);
   EXPECT_EQ(p.bledy, "");
   EXPECT_TRUE(p.wyjscie.starts_with("Analiza najlepszej gry w poscig\n")) << p.wyjscie;
@@ -354,7 +354,7 @@ TEST(StrumienieStandardowe, AFailedWriteOfTheDialogueEndsWithStatusOne) {
   Uruchomienie u;
   u.wejscie = "1\n5\n5\n5\n";
   u.wyjscieDoPliku = "/dev/full";
-  const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+  const WynikProcesu p = uruchomZBledami(POSCIG_SCIEZKA, u);
   EXPECT_EQ(p.bledy, "poscig: standardowe wyjscie: No space left on device\n");
   EXPECT_EQ(p.status, 1);
 }
@@ -364,7 +364,7 @@ TEST(StrumienieStandardowe, AFailedWriteOfAnOptionsTextEndsWithStatusOne) {
     Uruchomienie u;
     u.wywolanie.argumenty = {opcja};
     u.wyjscieDoPliku = "/dev/full";
-    const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+    const WynikProcesu p = uruchomZBledami(POSCIG_SCIEZKA, u);
     EXPECT_EQ(p.bledy, "poscig: standardowe wyjscie: No space left on device\n") << opcja;
     EXPECT_EQ(p.status, 1) << opcja;
   }
@@ -379,7 +379,7 @@ TEST(StrumienieStandardowe, AFileSizeLimitOnStandardOutputEndsWithStatusOneNotBy
     u.wywolanie.argumenty = {"-c", std::string("ulimit -f 1; exec \"$0\" ") + opcje + " >\"$1\"",
                              POSCIG_SCIEZKA, plik};
     u.wejscie = "1\n5\n5\n5\n5\n5\n5\n5\n5\n5\n5\n0\n";
-    const Przebieg p = uruchomZBledami("/bin/sh", u);
+    const WynikProcesu p = uruchomZBledami("/bin/sh", u);
     EXPECT_EQ(p.bledy, "poscig: standardowe wyjscie: File too large\n") << opcje;
     EXPECT_EQ(p.status, 1) << opcje;
   }
@@ -393,7 +393,7 @@ TEST(StrumienieStandardowe, AReaderThatLeavesEndsTheGameBySigpipeAsOtherToolsDo)
       "-c",
       "exec 3>&1; yes 5 | { \"$0\" --bez-zapisu; echo \"status $?\" >&3; } | head -c 10 >/dev/null",
       POSCIG_SCIEZKA};
-  const Przebieg p = uruchomZBledami("/bin/sh", u);
+  const WynikProcesu p = uruchomZBledami("/bin/sh", u);
   EXPECT_EQ(p.wyjscie, "status 141\n");
   EXPECT_EQ(p.bledy, "");
 }
@@ -401,7 +401,7 @@ TEST(StrumienieStandardowe, AReaderThatLeavesEndsTheGameBySigpipeAsOtherToolsDo)
 TEST(StrumienieStandardowe, AReadErrorIsNotTheEndOfInput) {
   Uruchomienie u;
   u.wejscieZPliku = "/";
-  const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+  const WynikProcesu p = uruchomZBledami(POSCIG_SCIEZKA, u);
   EXPECT_EQ(p.wyjscie,
             menu.substr(0, menu.size() - std::string("Takiego poziomu chyba nie ma.\n\n").size()));
   EXPECT_EQ(p.bledy, "poscig: standardowe wejscie: Is a directory\n");
@@ -413,7 +413,7 @@ TEST(StrumienieStandardowe, TheEndOfInputStillEndsWithStatusZero) {
     Uruchomienie u;
     u.wejscie = wejscie;
     u.wywolanie.argumenty = {"--bez-zapisu"};
-    const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+    const WynikProcesu p = uruchomZBledami(POSCIG_SCIEZKA, u);
     EXPECT_EQ(p.bledy, "") << wejscie;
     EXPECT_EQ(p.status, 0) << wejscie;
   }

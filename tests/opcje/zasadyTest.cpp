@@ -36,7 +36,7 @@ TEST(Zasady, AreWrittenPlainlyWhereNoTerminalIs) {
   Uruchomienie u;
   u.wywolanie.argumenty = {"--zasady"};
   u.wywolanie.srodowisko = {"PAGER=false"};
-  const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+  const WynikProcesu p = uruchomZBledami(POSCIG_SCIEZKA, u);
   EXPECT_EQ(p.wyjscie, readme());
   EXPECT_EQ(p.bledy, "");
   EXPECT_EQ(p.status, 0);

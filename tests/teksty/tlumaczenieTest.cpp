@@ -36,7 +36,7 @@ class PoAngielsku : public testing::Test {
 };
 using PseudoTlumaczenie = PoAngielsku;
 
-Przebieg graj(std::vector<std::string> argumenty, const std::string& wejscie,
+WynikProcesu graj(std::vector<std::string> argumenty, const std::string& wejscie,
               std::vector<std::string> srodowisko) {
   Uruchomienie u;
   u.wywolanie.argumenty = std::move(argumenty);
@@ -57,7 +57,7 @@ const std::string ruch = "Type the number of the square to move to.\n";
 const std::string koniec = powitanieAngielskie + "There's no such level.\n\n";
 
 TEST_F(PoAngielsku, TheHardLevelSeededIsPlayedInEnglish) {
-  const Przebieg p = graj({"-r", "2", "--bez-zapisu"}, "2\n5\n5\n5\n5\n0\n", poAngielsku);
+  const WynikProcesu p = graj({"-r", "2", "--bez-zapisu"}, "2\n5\n5\n5\n5\n0\n", poAngielsku);
   EXPECT_EQ(p.wyjscie,
             powitanieAngielskie + "Hard? OK, here we go.\n" + plansza("C2345678Y") + ruch +
                 plansza("1234C6789") + wykrzykniki + "You were caught. Moves: 1.\n" + wykrzykniki +
@@ -76,7 +76,7 @@ TEST_F(PoAngielsku, TheHardLevelSeededIsPlayedInEnglish) {
 }
 
 TEST_F(PoAngielsku, TheEasyLevelSeededIsPlayedInEnglish) {
-  const Przebieg p = graj({"-r", "48", "--bez-zapisu"}, "1\n0\n5\n5\n5\n5\n0\n", poAngielsku);
+  const WynikProcesu p = graj({"-r", "48", "--bez-zapisu"}, "1\n0\n5\n5\n5\n5\n0\n", poAngielsku);
   EXPECT_TRUE(p.wyjscie.starts_with(powitanieAngielskie + "Easy? OK, here we go.\n" +
                                     plansza("C2345678Y") + ruch + "You can't move there.\n" + ruch))
       << p.wyjscie;
@@ -93,7 +93,7 @@ TEST_F(PoAngielsku, TheEasyLevelSeededIsPlayedInEnglish) {
 }
 
 TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
-  const Przebieg pomoc = graj({"--help"}, "", poAngielsku);
+  const WynikProcesu pomoc = graj({"--help"}, "", poAngielsku);
   EXPECT_TRUE(pomoc.wyjscie.starts_with(
       "Usage: poscig [OPTION]...\n"
       "A game of tag against the computer on a 3x3 board: in the first round you\n"
@@ -114,21 +114,21 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
       "error.\n"))
       << pomoc.wyjscie;
 
-  const Przebieg blad = graj({"-r", "3", "--scores"}, "", poAngielsku);
+  const WynikProcesu blad = graj({"-r", "3", "--scores"}, "", poAngielsku);
   EXPECT_EQ(blad.bledy,
             "poscig: option '-r' cannot be used with '--scores'\nTry 'poscig --help'.\n");
   EXPECT_EQ(blad.status, 2);
-  const Przebieg bezGrySamej = graj({"--matches", "3"}, "", poAngielsku);
+  const WynikProcesu bezGrySamej = graj({"--matches", "3"}, "", poAngielsku);
   EXPECT_EQ(bezGrySamej.bledy,
             "poscig: option '--matches' only works with '--autoplay'\nTry 'poscig --help'.\n");
 
-  const Przebieg podpowiedz = graj({"--hints", "--seed", "10", "--no-record"}, "1\n", poAngielsku);
+  const WynikProcesu podpowiedz = graj({"--hints", "--seed", "10", "--no-record"}, "1\n", poAngielsku);
   EXPECT_NE(podpowiedz.wyjscie.find("Hint: square 6 (type 6); chance of winning 92.83%.\n" + ruch),
             std::string::npos)
       << podpowiedz.wyjscie;
 
   // The wait is named, with the entry that makes it.
-  const Przebieg czekanie =
+  const WynikProcesu czekanie =
       graj({"--hints", "--seed", "76", "--no-record"}, "2\n6\n5\n5\n0\n0\n", poAngielsku);
   EXPECT_NE(czekanie.wyjscie.find("Hint: wait (type 0); chance of winning 100.00%.\n" + ruch),
             std::string::npos)
@@ -141,7 +141,7 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
                   .wyjscie.starts_with(
                       "Level 1 (easy): the game plays itself, best strategy to win, 2 matches\n"));
 
-  const Przebieg analiza = graj({"--analysis"}, "", poAngielsku);
+  const WynikProcesu analiza = graj({"--analysis"}, "", poAngielsku);
   EXPECT_NE(analiza.wyjscie.find("== Level 1 (easy) ==\n"
                                  "Match chances                 win          draw         loss\n"
                                  "  playing to win              0.928342595  0.014118459  "
@@ -149,13 +149,13 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
             std::string::npos)
       << analiza.wyjscie;
 
-  const Przebieg zasady = graj({"--rules"}, "", poAngielsku);
+  const WynikProcesu zasady = graj({"--rules"}, "", poAngielsku);
   EXPECT_TRUE(zasady.wyjscie.starts_with("POSCIG - the rules\n")) << zasady.wyjscie;
 }
 
 TEST(PoPolsku, APolishLocaleOrALanguageWithNoCatalogSpeaksAsTheCLocale) {
   const std::string wejscie = "2\n5\n5\n5\n5\n1\n0\n7\n5\n5\n5\n5\n5\n0\n";
-  const Przebieg c = graj({"-p", "-r", "2", "--bez-zapisu"}, wejscie, {});
+  const WynikProcesu c = graj({"-p", "-r", "2", "--bez-zapisu"}, wejscie, {});
   ASSERT_TRUE(c.wyjscie.starts_with(powitanie)) << c.wyjscie;
   for (const std::vector<std::string>& srodowisko :
        {std::vector<std::string>{"LC_ALL=pl_PL.UTF-8"},
@@ -212,7 +212,7 @@ TEST_F(PseudoTlumaczenie, NoTextOfTheGameBypassesTheCatalog) {
     u.wywolanie.srodowisko = {"LC_ALL=en_US.UTF-8", "LANGUAGE=xx",
                               "XDG_STATE_HOME=" + std::string(std::getenv("HOME")) + "/pseudo"};
     u.wejscie = t.wejscie;
-    const Przebieg p = uruchomZBledami(POSCIG_SCIEZKA, u);
+    const WynikProcesu p = uruchomZBledami(POSCIG_SCIEZKA, u);
     const std::string reszta = bezOwinietych(p.wyjscie + p.bledy);
     std::size_t poczatek = 0;
     for (std::size_t koniecWiersza;

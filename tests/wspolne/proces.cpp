@@ -228,11 +228,11 @@ std::optional<int> Proces::czekaj(std::chrono::milliseconds limit) {
   }
 }
 
-Przebieg uruchom(const char* sciezka, std::string_view wejscie, std::chrono::milliseconds limit) {
+WynikProcesu uruchom(const char* sciezka, std::string_view wejscie, std::chrono::milliseconds limit) {
   Proces proces(sciezka);
   proces.pisz(wejscie);
   proces.zamknijWejscie();
-  Przebieg przebieg;
+  WynikProcesu przebieg;
   przebieg.wyjscie = proces.czytajDoKonca(limit).value_or("<nie skonczyl w czasie>");
   przebieg.status = proces.czekaj(limit);
   return przebieg;
@@ -247,7 +247,7 @@ bool terminalDostepny() {
   return true;
 }
 
-Przebieg uruchomZBledami(const char* sciezka, const Uruchomienie& u) {
+WynikProcesu uruchomZBledami(const char* sciezka, const Uruchomienie& u) {
   std::signal(SIGPIPE, SIG_IGN);
   int wejscie[2];
   int wyjscie[2];
@@ -283,7 +283,7 @@ Przebieg uruchomZBledami(const char* sciezka, const Uruchomienie& u) {
   }
   close(wejscie[1]);
 
-  Przebieg przebieg;
+  WynikProcesu przebieg;
   std::array<int, 2> fd{wyjscie[0], bledy[0]};
   const auto koniec = std::chrono::steady_clock::now() + u.limit;
   while ((fd[0] >= 0 || fd[1] >= 0) &&

@@ -61,7 +61,7 @@ class Proces {
 // none); the tests that need one are skipped without it.
 bool terminalDostepny();
 
-struct Przebieg {
+struct WynikProcesu {
   std::string wyjscie;
   std::optional<int> status;  // nullopt: it did not end in time
   std::string bledy;          // standard error, where uruchomZBledami keeps it apart
@@ -70,7 +70,7 @@ struct Przebieg {
 // Runs the program on the whole given input, closed at its end. The limit
 // only catches a hang: the slowest run, --analiza under the sanitizers on a
 // busy machine, takes some 6 s here, and a machine may be three times slower.
-Przebieg uruchom(const char* sciezka, std::string_view wejscie,
+WynikProcesu uruchom(const char* sciezka, std::string_view wejscie,
                  std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 // The same with arguments and environment, standard error kept apart.
@@ -82,4 +82,4 @@ struct Uruchomienie {
   const char* wyjscieDoPliku = nullptr;
   std::chrono::milliseconds limit = std::chrono::seconds(60);
 };
-Przebieg uruchomZBledami(const char* sciezka, const Uruchomienie& u);
+WynikProcesu uruchomZBledami(const char* sciezka, const Uruchomienie& u);
