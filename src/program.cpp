@@ -17,6 +17,7 @@
 #include "konsola/jezyk.h"
 #include "konsola/menu.h"
 #include "konsola/podpowiedzi.h"
+#include "konsola/przeglad.h"
 #include "konsola/przerwanie.h"
 #include "konsola/raport.h"
 #include "mecz/losowanie.h"
@@ -85,6 +86,12 @@ int program(int argc, char* argv[]) {
     }
     return statusKonca();
   }
+  if (opcje.przegladMeczu) {
+    if (!pokazPrzegladMeczu(sciezkaHistorii(), *opcje.przegladMeczu)) {
+      return statusBleduWejsciaWyjscia;
+    }
+    return statusKonca();
+  }
   if (opcje.analiza) {
     pokazAnalize();
     return statusKonca();
@@ -124,11 +131,16 @@ int program(int argc, char* argv[]) {
     przechwycPrzerwanie();
   }
   ZapisWynikow zapis(sciezkaHistorii(), [] { return sygnalPrzerwania() != 0; });
-  const auto zapiszWynik = [&zapis](Poziom poziom, const Wynik& wynik, const Przebieg& przebieg) {
-    ostrzez(zapis.zapisz(poziom, wynik, przebieg));
+  // After each report: the review, if asked for, then the record.
+  const auto poMeczu = [&](Poziom poziom, const Wynik& wynik, const Przebieg& przebieg) {
+    if (opcje.przeglad) {
+      wypiszPrzeglad(rozwiazania, poziom, przebieg);
+    }
+    if (!opcje.bezZapisu) {
+      ostrzez(zapis.zapisz(poziom, wynik, przebieg));
+    }
   };
-  const int status =
-      menuGlowne(los, *wpisy, opcje.bezZapisu ? PoMeczu{} : PoMeczu{zapiszWynik}, menu);
+  const int status = menuGlowne(los, *wpisy, poMeczu, menu);
   if (const int numer = sygnalPrzerwania(); numer != 0) {
     ostrzez(zapis.zakonczPoSygnale());
     zginOdSygnalu(numer);

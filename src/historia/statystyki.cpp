@@ -21,6 +21,7 @@ void dodajMecz(StatystykiPoziomu& p, const Rekord& r) {
   if (p.mecze == 0 || r.ruchyPogoni < p.najszybszeZlapanie) {
     p.najszybszeZlapanie = r.ruchyPogoni;
   }
+  p.ostatnie[static_cast<std::size_t>(p.mecze) % p.ostatnie.size()] = wynik;
   ++p.mecze;
   (wynik == Werdykt::wygrana ? p.wygrane
                              : (wynik == Werdykt::przegrana ? p.przegrane : p.remisy)) += 1;
@@ -63,6 +64,17 @@ void wypiszPoziom(Poziom poziom, const StatystykiPoziomu& p, std::string& wyjsci
                          p.dlugoscSerii);
   }
   wyjscie += "\n";
+  // The latest results as marks, the oldest first.
+  std::string znaki;
+  const auto mecze = static_cast<std::size_t>(p.mecze);
+  for (std::size_t i = mecze - std::min(mecze, p.ostatnie.size()); i < mecze; ++i) {
+    const Werdykt w = p.ostatnie[i % p.ostatnie.size()];
+    znaki += w == Werdykt::wygrana ? '+' : (w == Werdykt::remis ? '=' : '-');
+  }
+  // TRANSLATORS: the level's latest results as marks, the oldest first.
+  wyjscie +=
+      sformatuj(tlumacz("  ostatnie wyniki (+ wygrana, = remis, - przegrana): %s"), znaki.c_str()) +
+      "\n";
 }
 
 }  // namespace
@@ -122,17 +134,27 @@ std::string tekstStatystyk(const Statystyki& s) {
       wypiszPoziom(p, sp, wyjscie);
     }
   }
-  wyjscie += std::string("\n") + tlumacz("Ostatnie mecze (najnowszy na dole):") + "\n" +
-             tlumacz("  czas (UTC)            poziom  ucieczka  pogon  wynik") + "\n";
-  const std::size_t ile = std::min(s.ileRekordow, s.ostatnie.size());
-  for (std::size_t i = s.ileRekordow - ile; i < s.ileRekordow; ++i) {
-    const Rekord& r = s.ostatnie[i % s.ostatnie.size()];
+  // TRANSLATORS: the list of the latest matches, numbered from the newest;
+  // --przeglad-meczu is an option's name and stays as it is.
+  wyjscie += std::string("\n") +
+             tlumacz("Ostatnie mecze (najnowszy na dole; przeglad: --przeglad-meczu NR):") + "\n" +
+             tlumacz("  nr  czas (UTC)            poziom  ucieczka  pogon  wynik") + "\n";
+  const int ile = static_cast<int>(std::min(s.ileRekordow, s.ostatnie.size()));
+  for (int numer = ile; numer >= 1; --numer) {
+    const Rekord& r = *rekordZListy(s, numer);
     const Werdykt wynik = wynikMeczu(r);
     char wiersz[128];
-    std::snprintf(wiersz, sizeof wiersz, "  %-20s  %-6s  %8d  %5d  %s\n", r.czas.c_str(),
-                  krotkaNazwaPoziomu(r.poziom), r.ruchyUcieczki, r.ruchyPogoni,
+    std::snprintf(wiersz, sizeof wiersz, "  %2d  %-20s  %-6s  %8d  %5d  %s\n", numer,
+                  r.czas.c_str(), krotkaNazwaPoziomu(r.poziom), r.ruchyUcieczki, r.ruchyPogoni,
                   slowaWerdyktu(wynik).nazwa);
     wyjscie += wiersz;
   }
   return wyjscie;
+}
+
+const Rekord* rekordZListy(const Statystyki& s, int numer) {
+  if (numer < 1 || static_cast<std::size_t>(numer) > std::min(s.ileRekordow, s.ostatnie.size())) {
+    return nullptr;
+  }
+  return &s.ostatnie[(s.ileRekordow - static_cast<std::size_t>(numer)) % s.ostatnie.size()];
 }

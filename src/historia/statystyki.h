@@ -10,20 +10,26 @@
 #include "historia/rekord.h"
 #include "mecz/werdykt.h"
 
+// How many of the latest matches the summary lists, numbered from 1 (the
+// newest), and how many results of each level it draws as a line of marks.
+inline constexpr std::size_t ostatnieMecze = 10;
+inline constexpr std::size_t znakiWynikow = 30;
+
 struct StatystykiPoziomu {
   long long mecze = 0;
   long long wygrane = 0;
   long long remisy = 0;
   long long przegrane = 0;
-  int najdluzszaUcieczka = 0;      // the highest round-1 count
-  int najszybszeZlapanie = 0;      // the lowest round-2 count
-  Werdykt seria = Werdykt::remis;  // the latest result
-  long long dlugoscSerii = 0;      // how many matches in a row ended so
+  int najdluzszaUcieczka = 0;                    // the highest round-1 count
+  int najszybszeZlapanie = 0;                    // the lowest round-2 count
+  Werdykt seria = Werdykt::remis;                // the latest result
+  long long dlugoscSerii = 0;                    // how many matches in a row ended so
+  std::array<Werdykt, znakiWynikow> ostatnie{};  // a ring of the latest results
 };
 
 struct Statystyki {
-  std::array<StatystykiPoziomu, 3> poziomy;  // by Poziom: easy, hard, master
-  std::array<Rekord, 10> ostatnie;           // a ring of the last ten records
+  std::array<StatystykiPoziomu, 3> poziomy;    // by Poziom: easy, hard, master
+  std::array<Rekord, ostatnieMecze> ostatnie;  // a ring of the latest records
   std::size_t ileRekordow = 0;
   std::size_t uszkodzone = 0;          // lines skipped as damaged
   std::size_t pierwszeUszkodzone = 0;  // the number of the first such line
@@ -50,3 +56,7 @@ class ZbieranieHistorii {
 
 // The summary as `poscig --wyniki` writes it, line ends included.
 std::string tekstStatystyk(const Statystyki& s);
+
+// The record that --wyniki's list numbers `numer` (1 the newest), if the
+// summary still holds it.
+const Rekord* rekordZListy(const Statystyki& s, int numer);

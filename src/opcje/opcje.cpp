@@ -7,12 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "historia/statystyki.h"
 #include "teksty/tlumaczenie.h"
 
 namespace {
 
 constexpr int opcjaBezZapisu = 1000;
 constexpr int opcjaPoziomu = 1001;
+constexpr int opcjaPrzegladu = 1002;
+constexpr int opcjaPrzegladuMeczu = 1003;
 
 const option dlugieOpcje[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -27,6 +30,8 @@ const option dlugieOpcje[] = {
     {"mecze", required_argument, nullptr, 'n'},
     {"ekran", no_argument, nullptr, 'e'},
     {"poziom", required_argument, nullptr, opcjaPoziomu},
+    {"przeglad", no_argument, nullptr, opcjaPrzegladu},
+    {"przeglad-meczu", required_argument, nullptr, opcjaPrzegladuMeczu},
     // The same options by their English names.
     {"rules", no_argument, nullptr, 'z'},
     {"scores", no_argument, nullptr, 's'},
@@ -38,6 +43,8 @@ const option dlugieOpcje[] = {
     {"matches", required_argument, nullptr, 'n'},
     {"full-screen", no_argument, nullptr, 'e'},
     {"level", required_argument, nullptr, opcjaPoziomu},
+    {"review", no_argument, nullptr, opcjaPrzegladu},
+    {"review-match", required_argument, nullptr, opcjaPrzegladuMeczu},
     {nullptr, 0, nullptr, 0},
 };
 constexpr const char* krotkieOpcje = "+:hVzsr:apg:n:e";
@@ -102,14 +109,17 @@ struct Modyfikator {
 
 // Whether the option changes anything in the chosen action: the seed acts
 // on any game, the hints and the history only on the player's own game,
-// the number of matches only on the game playing by itself.
+// the review only on the dialogue's, the number of matches only on the
+// game playing by itself.
 bool dziala(int znak, const Opcje& o) {
-  const bool grajacy = !o.wersja && !o.zasady && !o.wyniki && !o.analiza;
+  const bool grajacy = !o.wersja && !o.zasady && !o.wyniki && !o.przegladMeczu && !o.analiza;
   switch (znak) {
     case 'r':
       return grajacy;
     case 'n':
       return grajacy && o.grajSam.has_value();
+    case opcjaPrzegladu:
+      return grajacy && !o.grajSam && !o.ekran;
     default:
       return grajacy && !o.grajSam;
   }
@@ -125,7 +135,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
     }
   };
   // The action options as typed, in the order in which they win.
-  std::string wpisaneAkcje[6];
+  std::string wpisaneAkcje[7];
   std::vector<Modyfikator> modyfikatory;
   // getopt_long keeps its place in globals of the C library; 0 starts it
   // afresh, so that the command line can be read more than once.
@@ -175,9 +185,24 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         opcje.bezZapisu = true;
         modyfikatory.push_back({nazwa, znak});
         break;
+      case opcjaPrzegladuMeczu: {
+        const std::optional<std::uint32_t> n = czytajLiczbeBezZnaku(optarg);
+        if (n && *n >= 1 && *n <= ostatnieMecze) {
+          opcje.przegladMeczu = static_cast<int>(*n);
+        } else {
+          blad(sformatuj(tlumacz("niepoprawny numer meczu '%s': oczekiwano liczby od 1 do %d"),
+                         optarg, static_cast<int>(ostatnieMecze)));
+        }
+        akcja(3);
+        break;
+      }
+      case opcjaPrzegladu:
+        opcje.przeglad = true;
+        modyfikatory.push_back({nazwa, znak});
+        break;
       case 'a':
         opcje.analiza = true;
-        akcja(3);
+        akcja(4);
         break;
       case 'p':
         opcje.podpowiedzi = true;
@@ -189,7 +214,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         } else {
           blad(sformatuj(tlumacz("niepoprawny poziom '%s': oczekiwano 1, 2 albo 3"), optarg));
         }
-        akcja(4);
+        akcja(5);
         break;
       case opcjaPoziomu:
         if (const std::optional<Poziom> p = poziomZTekstu(optarg)) {
@@ -201,7 +226,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         break;
       case 'e':
         opcje.ekran = true;
-        akcja(5);
+        akcja(6);
         break;
       case 'n':
         opcje.mecze = czytajLiczbeBezZnaku(optarg);

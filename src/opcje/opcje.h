@@ -10,16 +10,19 @@
 struct Opcje {
   // Options that show something and end the program; when several are
   // given, the first of this order wins: help, version, rules, history,
-  // analysis, the game playing by itself, then the full-screen mode.
+  // the review of a past match, analysis, the game playing by itself, then
+  // the full-screen mode.
   bool pomoc = false;
   bool wersja = false;
   bool zasady = false;
   bool wyniki = false;
+  std::optional<int> przegladMeczu;  // a match of --wyniki's list: 1 the newest
   bool analiza = false;
   std::optional<Poziom> grajSam;       // the level that the game plays by itself
   std::optional<std::uint32_t> mecze;  // how many matches it plays
   bool ekran = false;                  // play in full screen (ncurses)
   bool podpowiedzi = false;            // a hint before every move prompt
+  bool przeglad = false;               // the review of every match after its report
   std::optional<Poziom> poziom;        // the level of the first match, begun at once
   // Options for the game itself.
   std::optional<std::uint32_t> ziarno;  // seed of every match, instead of the time

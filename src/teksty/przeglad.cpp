@@ -71,7 +71,7 @@ std::vector<std::string> tabelaPrzegladu(const Przeglad& p) {
   // the verdict, the better entries, the computer's cell, how its move
   // changed the figure (luck), the figure after it. Keep the widths.
   wiersze.emplace_back(
-      tlumacz("ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los     po"));
+      tlumacz("ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los        po"));
   for (const RuchWPrzegladzie& r : p.ruchy) {
     const std::string ruch = std::to_string(r.runda) + "." + std::to_string(r.numer);
     const std::string komputer = r.komputer == 0 ? "?" : std::to_string(r.komputer);

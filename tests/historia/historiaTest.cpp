@@ -123,6 +123,7 @@ TEST_F(Historia, SeededMatchesLeaveExactlyTheirRecordsAndTheSummaryAddsThemUp) {
             "  najdluzsza ucieczka (ruchy): 6\n"
             "  najszybsze zlapanie (ruchy): 2\n"
             "  obecna seria: brak (ostatni mecz to remis)\n"
+            "  ostatnie wyniki (+ wygrana, = remis, - przegrana): +-=\n"
             "Poziom 2 (trudny)\n"
             "  mecze: 2\n"
             "  wygrane: 0 (0,0%)\n"
@@ -131,14 +132,15 @@ TEST_F(Historia, SeededMatchesLeaveExactlyTheirRecordsAndTheSummaryAddsThemUp) {
             "  najdluzsza ucieczka (ruchy): 1\n"
             "  najszybsze zlapanie (ruchy): 3\n"
             "  obecna seria: przegrane, 2 z rzedu\n"
+            "  ostatnie wyniki (+ wygrana, = remis, - przegrana): --\n"
             "\n"
-            "Ostatnie mecze (najnowszy na dole):\n"
-            "  czas (UTC)            poziom  ucieczka  pogon  wynik\n"
-            "  CZAS  latwy          6      4  wygrana\n"
-            "  CZAS  latwy          5     12  przegrana\n"
-            "  CZAS  latwy          2      2  remis\n"
-            "  CZAS  trudny         1      3  przegrana\n"
-            "  CZAS  trudny         1      3  przegrana\n");
+            "Ostatnie mecze (najnowszy na dole; przeglad: --przeglad-meczu NR):\n"
+            "  nr  czas (UTC)            poziom  ucieczka  pogon  wynik\n"
+            "   5  CZAS  latwy          6      4  wygrana\n"
+            "   4  CZAS  latwy          5     12  przegrana\n"
+            "   3  CZAS  latwy          2      2  remis\n"
+            "   2  CZAS  trudny         1      3  przegrana\n"
+            "   1  CZAS  trudny         1      3  przegrana\n");
 }
 
 TEST_F(Historia, NeitherReadNorWrittenWithoutRecordingOrForACutMatch) {
@@ -176,6 +178,7 @@ TEST_F(Historia, DamagedLinesAreSkippedWithOneWarningAndLeftAsTheyAre) {
             "  najdluzsza ucieczka (ruchy): 11\n"
             "  najszybsze zlapanie (ruchy): 5\n"
             "  obecna seria: wygrane, 3 z rzedu\n"
+            "  ostatnie wyniki (+ wygrana, = remis, - przegrana): --=+++\n"
             "Poziom 2 (trudny)\n"
             "  mecze: 5\n"
             "  wygrane: 3 (60,0%)\n"
@@ -184,19 +187,20 @@ TEST_F(Historia, DamagedLinesAreSkippedWithOneWarningAndLeftAsTheyAre) {
             "  najdluzsza ucieczka (ruchy): 10\n"
             "  najszybsze zlapanie (ruchy): 5\n"
             "  obecna seria: wygrane, 3 z rzedu\n"
+            "  ostatnie wyniki (+ wygrana, = remis, - przegrana): --+++\n"
             "\n"
-            "Ostatnie mecze (najnowszy na dole):\n"
-            "  czas (UTC)            poziom  ucieczka  pogon  wynik\n"
-            "  2026-01-02T12:00:00Z  trudny         2      5  przegrana\n"
-            "  2026-01-03T12:00:00Z  latwy          3      5  przegrana\n"
-            "  2026-01-04T12:00:00Z  trudny         4      5  przegrana\n"
-            "  2026-01-05T12:00:00Z  latwy          5      5  remis\n"
-            "  2026-01-06T12:00:00Z  trudny         6      5  wygrana\n"
-            "  2026-01-07T12:00:00Z  latwy          7      5  wygrana\n"
-            "  2026-01-08T12:00:00Z  trudny         8      5  wygrana\n"
-            "  2026-01-09T12:00:00Z  latwy          9      5  wygrana\n"
-            "  2026-01-10T12:00:00Z  trudny        10      5  wygrana\n"
-            "  2026-01-11T12:00:00Z  latwy         11      5  wygrana\n");
+            "Ostatnie mecze (najnowszy na dole; przeglad: --przeglad-meczu NR):\n"
+            "  nr  czas (UTC)            poziom  ucieczka  pogon  wynik\n"
+            "  10  2026-01-02T12:00:00Z  trudny         2      5  przegrana\n"
+            "   9  2026-01-03T12:00:00Z  latwy          3      5  przegrana\n"
+            "   8  2026-01-04T12:00:00Z  trudny         4      5  przegrana\n"
+            "   7  2026-01-05T12:00:00Z  latwy          5      5  remis\n"
+            "   6  2026-01-06T12:00:00Z  trudny         6      5  wygrana\n"
+            "   5  2026-01-07T12:00:00Z  latwy          7      5  wygrana\n"
+            "   4  2026-01-08T12:00:00Z  trudny         8      5  wygrana\n"
+            "   3  2026-01-09T12:00:00Z  latwy          9      5  wygrana\n"
+            "   2  2026-01-10T12:00:00Z  trudny        10      5  wygrana\n"
+            "   1  2026-01-11T12:00:00Z  latwy         11      5  wygrana\n");
   EXPECT_EQ(czytaj(plik), tresc + torn) << "reading changed the file";
 
   // The next record starts on a line of its own; the torn line stays, marked.
@@ -418,13 +422,14 @@ TEST_F(Historia, TheSummaryTakesTheBestOfAllMatchesNotTheLatest) {
             "  najdluzsza ucieczka (ruchy): 9\n"
             "  najszybsze zlapanie (ruchy): 2\n"
             "  obecna seria: przegrane, 1 z rzedu\n"
+            "  ostatnie wyniki (+ wygrana, = remis, - przegrana): ++-\n"
             "Poziom 2 (trudny): brak meczow\n"
             "\n"
-            "Ostatnie mecze (najnowszy na dole):\n"
-            "  czas (UTC)            poziom  ucieczka  pogon  wynik\n"
-            "  2026-01-01T12:00:00Z  latwy          4      3  wygrana\n"
-            "  2026-01-02T12:00:00Z  latwy          9      2  wygrana\n"
-            "  2026-01-03T12:00:00Z  latwy          3      7  przegrana\n");
+            "Ostatnie mecze (najnowszy na dole; przeglad: --przeglad-meczu NR):\n"
+            "  nr  czas (UTC)            poziom  ucieczka  pogon  wynik\n"
+            "   3  2026-01-01T12:00:00Z  latwy          4      3  wygrana\n"
+            "   2  2026-01-02T12:00:00Z  latwy          9      2  wygrana\n"
+            "   1  2026-01-03T12:00:00Z  latwy          3      7  przegrana\n");
 }
 
 TEST_F(Historia, AnOverlongLineIsDamagedAndCostsNoMemoryOfItsOwn) {

@@ -139,7 +139,8 @@ TEST_F(Mistrz, ItsMatchesAreRecordedAndSummedUpOnARowOfTheirOwn) {
 }
 
 TEST_F(Mistrz, HintsGiveThePlayersEquilibriumStrategy) {
-  const WynikProcesu p = graj({"--poziom", "3", "-r", "1", "-p", "--bez-zapisu"}, piatki(60) + "0\n");
+  const WynikProcesu p =
+      graj({"--poziom", "3", "-r", "1", "-p", "--bez-zapisu"}, piatki(60) + "0\n");
   // The start: cell 6 alone, worth the value of the match.
   EXPECT_NE(p.wyjscie.find(plansza("K2345678T") +
                            "Podpowiedz: pole 6 (wpisz 6); oczekiwany wynik 50,29%.\n" + pytanie),

@@ -37,7 +37,7 @@ class PoAngielsku : public testing::Test {
 using PseudoTlumaczenie = PoAngielsku;
 
 WynikProcesu graj(std::vector<std::string> argumenty, const std::string& wejscie,
-              std::vector<std::string> srodowisko) {
+                  std::vector<std::string> srodowisko) {
   Uruchomienie u;
   u.wywolanie.argumenty = std::move(argumenty);
   u.wywolanie.srodowisko = std::move(srodowisko);
@@ -105,11 +105,11 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
   EXPECT_NE(pomoc.wyjscie.find("  -z, --rules, --zasady       show the rules and exit\n"),
             std::string::npos);
   EXPECT_TRUE(pomoc.wyjscie.ends_with(
-      "If several of -h, -V, -z, -s, -a, -g and -e are given, only the first in\n"
-      "this list takes effect. It is an error to give -r, --no-record, -p, --level\n"
-      "or -n where they have no effect. Matches the game plays by itself are not\n"
-      "recorded. Your results are kept in $XDG_STATE_HOME/poscig/wyniki\n"
-      "(by default ~/.local/state/poscig/wyniki).\n"
+      "If several of -h, -V, -z, -s, --review-match, -a, -g and -e are given,\n"
+      "only the first in this list takes effect. It is an error to give -r,\n"
+      "--no-record, -p, --review, --level or -n where they have no effect.\n"
+      "Matches the game plays by itself are not recorded. Your results are kept\n"
+      "in $XDG_STATE_HOME/poscig/wyniki (by default ~/.local/state/poscig/wyniki).\n"
       "Exit status: 0 on success, 1 on an input or output error, 2 on a usage\n"
       "error.\n"))
       << pomoc.wyjscie;
@@ -122,7 +122,8 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
   EXPECT_EQ(bezGrySamej.bledy,
             "poscig: option '--matches' only works with '--autoplay'\nTry 'poscig --help'.\n");
 
-  const WynikProcesu podpowiedz = graj({"--hints", "--seed", "10", "--no-record"}, "1\n", poAngielsku);
+  const WynikProcesu podpowiedz =
+      graj({"--hints", "--seed", "10", "--no-record"}, "1\n", poAngielsku);
   EXPECT_NE(podpowiedz.wyjscie.find("Hint: square 6 (type 6); chance of winning 92.83%.\n" + ruch),
             std::string::npos)
       << podpowiedz.wyjscie;

@@ -228,7 +228,8 @@ std::optional<int> Proces::czekaj(std::chrono::milliseconds limit) {
   }
 }
 
-WynikProcesu uruchom(const char* sciezka, std::string_view wejscie, std::chrono::milliseconds limit) {
+WynikProcesu uruchom(const char* sciezka, std::string_view wejscie,
+                     std::chrono::milliseconds limit) {
   Proces proces(sciezka);
   proces.pisz(wejscie);
   proces.zamknijWejscie();

@@ -71,7 +71,7 @@ struct WynikProcesu {
 // only catches a hang: the slowest run, --analiza under the sanitizers on a
 // busy machine, takes some 6 s here, and a machine may be three times slower.
 WynikProcesu uruchom(const char* sciezka, std::string_view wejscie,
-                 std::chrono::milliseconds limit = std::chrono::seconds(60));
+                     std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 // The same with arguments and environment, standard error kept apart.
 // Standard input or output may come from a file instead (`< plik`, `> plik`).

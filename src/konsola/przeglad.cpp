@@ -1,0 +1,72 @@
+#include "konsola/przeglad.h"
+
+#include <iostream>
+#include <optional>
+
+#include "analiza/przeglad.h"
+#include "historia/wyniki.h"
+#include "konsola/konsola.h"
+#include "teksty/przeglad.h"
+#include "teksty/teksty.h"
+#include "teksty/tlumaczenie.h"
+
+namespace {
+
+void wypisz(const Przeglad& p) {
+  wypiszWiersz();
+  wypiszWiersz(tytulPrzegladu(p));
+  for (const std::string& w : tabelaPrzegladu(p)) {
+    wypiszWiersz(w);
+  }
+  for (const std::string& w : podsumowaniePrzegladu(p)) {
+    wypiszWiersz(w);
+  }
+}
+
+}  // namespace
+
+void wypiszPrzeglad(Rozwiazania& rozwiazania, Poziom poziom, const Przebieg& przebieg) {
+  if (const std::optional<Przeglad> p = przegladMeczu(rozwiazania, poziom, przebieg)) {
+    wypisz(*p);
+  }
+}
+
+bool pokazPrzegladMeczu(const std::string& sciezka, int numer) {
+  std::string blad;
+  const std::optional<Statystyki> s = czytajHistorie(sciezka, blad);
+  if (!s) {
+    std::cerr << "poscig: " << blad << "\n";
+    return false;
+  }
+  const Rekord* r = rekordZListy(*s, numer);
+  if (r == nullptr) {
+    std::cerr << "poscig: "
+              << sformatuj(tlumacz("brak meczu %d na liscie ostatnich meczow (--wyniki)"), numer)
+              << "\n";
+    return false;
+  }
+  if (r->przebieg.empty()) {
+    std::cerr << "poscig: "
+              << sformatuj(tlumacz("mecz %d zapisano bez przebiegu (starsza wersja gry albo bardzo "
+                                   "dlugi mecz): nie ma przegladu"),
+                           numer)
+              << "\n";
+    return false;
+  }
+  Rozwiazania rozwiazania;
+  const std::optional<Przeglad> p = przegladMeczu(rozwiazania, r->poziom, r->przebieg);
+  if (!p || p->wynik.ruchyUcieczki != r->ruchyUcieczki || p->wynik.ruchyPogoni != r->ruchyPogoni) {
+    std::cerr << "poscig: "
+              << sformatuj(tlumacz("przebieg meczu %d jest uszkodzony: nie ma przegladu"), numer)
+              << "\n";
+    return false;
+  }
+  const Werdykt w = werdykt(r->ruchyUcieczki, r->ruchyPogoni);
+  // TRANSLATORS: the match that is reviewed: its number on the list, its
+  // time, level, both counts and the result.
+  wypiszWiersz(sformatuj(tlumacz("Mecz %d: %s, %s, ucieczka %d, pogon %d: %s."), numer,
+                         r->czas.c_str(), nazwaPoziomu(r->poziom), r->ruchyUcieczki, r->ruchyPogoni,
+                         slowaWerdyktu(w).nazwa));
+  wypisz(*p);
+  return true;
+}

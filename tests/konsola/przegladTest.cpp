@@ -1,0 +1,138 @@
+// The review in the dialogue: after each report with --przeglad, and of a
+// past match of --wyniki's list with --przeglad-meczu.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "wspolne/proces.h"
+
+namespace {
+
+class PrzegladWDialogu : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string wzor = std::string(std::getenv("HOME")) + "-przeglad-XXXXXX";
+    ASSERT_NE(mkdtemp(wzor.data()), nullptr);
+    katalog = wzor;
+    plik = katalog + "/stan/poscig/wyniki";
+  }
+  void TearDown() override { std::system(("rm -rf '" + katalog + "'").c_str()); }
+
+  WynikProcesu graj(std::vector<std::string> argumenty, const std::string& wejscie = "") {
+    Uruchomienie u;
+    u.wywolanie.argumenty = std::move(argumenty);
+    u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan", "LANGUAGE=", "LC_ALL=C"};
+    u.wejscie = wejscie;
+    return uruchomZBledami(POSCIG_SCIEZKA, u);
+  }
+
+  void historia(const std::string& tresc) {
+    std::system(("mkdir -p '" + katalog + "/stan/poscig'").c_str());
+    std::ofstream(plik) << tresc;
+  }
+
+  std::string katalog;
+  std::string plik;
+};
+
+// A match at level 1, seed 7: a win, 8 moves to 5.
+const std::string wejscie = "1\n8\n7\n4\n5\n6\n5\n5\n5\n5\n5\n5\n5\n5\n5\n0\n";
+const std::string przegladMeczu =
+    "\n"
+    "Przeglad meczu (szansa wygranej w %, przy najlepszej grze od tej chwili):\n"
+    "ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los        po\n"
+    "1.1   8        92,8    92,8    0,0                      1         +1,4     94,2\n"
+    "1.2   7        94,2    92,1    2,2              6 8 9   5         -1,9     90,1\n"
+    "1.3   4        90,1    89,6    0,5              5       3         +6,7     96,3\n"
+    "1.4   5        96,3    85,8   10,5  blad        4 7 8   6         +11,5    97,3\n"
+    "1.5   6        97,3    91,2    6,1  blad        4       2         +6,7     97,8\n"
+    "1.6   5        97,8    93,3    4,5              8       6         +4,9     98,2\n"
+    "1.7   5        98,2    94,6    3,6              4       2         +4,0     98,6\n"
+    "1.8   5        98,6    95,7    2,9              8       5         -15,7    80,0\n"
+    "2.1   5        80,0    80,0    0,0                      9         -4,9     75,0\n"
+    "2.2   5        75,0    75,0    0,0                      9         -6,2     68,8\n"
+    "2.3   5        68,8    68,8    0,0                      9         -7,7     61,2\n"
+    "2.4   5        61,2    61,2    0,0                      8         -14,6    46,5\n"
+    "2.5   5        46,5    46,5    0,0                      5         +53,5   100,0\n"
+    "Na starcie 92,8%, po rundzie 1 80,0%, na koniec 100,0%.\n"
+    "Najdrozszy ruch: 1.4 (5), koszt 10,5 pkt; lepsze: 4 7 8.\n"
+    "Tylko jeden dobry wybor: 1.3 (5), 1.5 (4), 1.6 (8), 2.1 (5), 2.3 (5), 2.4 (5), 2.5 (5).\n";
+
+TEST_F(PrzegladWDialogu, FollowsEachReportAndChangesNothingElseInTheDialogue) {
+  const WynikProcesu bez = graj({"-r", "7", "--bez-zapisu"}, wejscie);
+  const WynikProcesu z = graj({"-r", "7", "--przeglad"}, wejscie);
+  ASSERT_EQ(z.status, 0) << z.bledy;
+  // The review comes right after the report, before the menu's greeting.
+  const std::string raport = "Wygrales.\n8)\n";
+  const std::size_t poRaporcie = bez.wyjscie.find(raport);
+  ASSERT_NE(poRaporcie, std::string::npos);
+  const std::size_t koniec = poRaporcie + raport.size();
+  EXPECT_EQ(z.wyjscie, bez.wyjscie.substr(0, koniec) + przegladMeczu + bez.wyjscie.substr(koniec));
+  // The record keeps the course that was reviewed, and --przeglad-meczu 1
+  // reviews it again.
+  std::ifstream f(plik);
+  std::stringstream tresc;
+  tresc << f.rdbuf();
+  EXPECT_NE(tresc.str().find(" 1 8 5 81754356625652555959595855\n"), std::string::npos)
+      << tresc.str();
+  const WynikProcesu pozniej = graj({"--review-match", "1"});
+  EXPECT_EQ(pozniej.status, 0);
+  EXPECT_EQ(pozniej.wyjscie.substr(pozniej.wyjscie.find('\n') + 1), przegladMeczu);
+}
+
+TEST_F(PrzegladWDialogu, APastMatchIsReviewedByItsNumberOrSaysWhyNot) {
+  historia(
+      "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki "
+      "ruchy-pogoni)\n"
+      "v2 2026-01-01T10:00:00Z 2 1 2 5555\n"  // counts the course does not give
+      "v1 2026-01-01T11:00:00Z 1 4 3\n"
+      "v2 2026-01-01T12:00:00Z 2 1 1 5555\n");
+  struct Przypadek {
+    const char* numer;
+    int status;
+    const char* wyjscie;
+    const char* bledy;
+  };
+  const Przypadek przypadki[] = {
+      {"1", 0,
+       "Mecz 1: 2026-01-01T12:00:00Z, Poziom 2 (trudny), ucieczka 1, pogon 1: remis.\n"
+       "\n"
+       "Przeglad meczu (szansa wygranej w %, przy najlepszej grze od tej chwili):\n"
+       "ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los        po\n"
+       "1.1   5       100,0     0,0  100,0  gruby blad  6 8 9   5                   0,0\n"
+       "2.1   5         0,0     0,0    0,0                      5         0,0       0,0\n"
+       "Na starcie 100,0%, po rundzie 1 0,0%, na koniec 0,0%.\n"
+       "Najdrozszy ruch: 1.1 (5), koszt 100,0 pkt; lepsze: 6 8 9.\n",
+       ""},
+      {"2", 1, "",
+       "poscig: mecz 2 zapisano bez przebiegu (starsza wersja gry albo bardzo dlugi mecz): nie "
+       "ma przegladu\n"},
+      {"3", 1, "", "poscig: przebieg meczu 3 jest uszkodzony: nie ma przegladu\n"},
+      {"4", 1, "", "poscig: brak meczu 4 na liscie ostatnich meczow (--wyniki)\n"},
+      {"11", 2, "",
+       "poscig: niepoprawny numer meczu '11': oczekiwano liczby od 1 do 10\n"
+       "Sprobuj 'poscig --help'.\n"},
+  };
+  for (const Przypadek& p : przypadki) {
+    const WynikProcesu w = graj({"--przeglad-meczu", p.numer});
+    EXPECT_EQ(w.status, p.status) << p.numer;
+    EXPECT_EQ(w.wyjscie, p.wyjscie) << p.numer;
+    EXPECT_EQ(w.bledy, p.bledy) << p.numer;
+  }
+}
+
+TEST_F(PrzegladWDialogu, TheOptionIsAnErrorWhereItReviewsNothing) {
+  for (const std::vector<std::string>& argumenty : {std::vector<std::string>{"--przeglad", "-e"},
+                                                    {"--przeglad", "-s"},
+                                                    {"--przeglad", "-g", "1"},
+                                                    {"--przeglad-meczu", "1", "-r", "5"}}) {
+    const WynikProcesu w = graj(argumenty);
+    EXPECT_EQ(w.status, 2) << argumenty[0] << " " << argumenty[1];
+  }
+}
+
+}  // namespace
