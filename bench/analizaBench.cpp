@@ -2,9 +2,12 @@
 // plays by itself with its dialogue discarded.
 #include <benchmark/benchmark.h>
 
+#include "analiza/przeglad.h"
 #include "analiza/rownowaga.h"
 #include "analiza/rozwiazanie.h"
 #include "konsola/graSama.h"
+#include "mecz/mecz.h"
+#include "sesja/podpowiedz.h"
 
 namespace {
 
@@ -57,11 +60,38 @@ void meczeGrySamej(benchmark::State& stan) {
   const Rozwiazanie r = rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true));
   LosowanieC los(20261215u, true);
   for (auto _ : stan) {
-    benchmark::DoNotOptimize(grajPoCichu(najlepszaGra(r), poziom, 1, los));
+    benchmark::DoNotOptimize(grajPoCichu(
+        najlepszaGra(r), poziom == 1 ? Przeciwnik::latwy() : Przeciwnik::trudny(), 1, los));
   }
   stan.SetItemsProcessed(stan.iterations());
 }
 BENCHMARK(meczeGrySamej)->Arg(1)->Arg(2);
+
+// The review of one match from the solutions that the hints already hold:
+// a match of each level (0-2) played by its hints, then reviewed again and
+// again.
+void przegladJednegoMeczu(benchmark::State& stan) {
+  static Rozwiazania rozwiazania;
+  const Poziom poziom = wszystkiePoziomy[static_cast<std::size_t>(stan.range(0))];
+  LosowanieC los(20261216u);
+  Mecz mecz(poziom == Poziom::mistrz   ? Przeciwnik::mistrz(rozwiazania.mistrza())
+            : poziom == Poziom::trudny ? Przeciwnik::trudny()
+                                       : Przeciwnik::latwy(),
+            los);
+  while (!mecz.koniec()) {
+    const Podpowiedz p = podpowiedzDla(rozwiazania, mecz.sytuacja());
+    int wpis = 0;
+    for (int c = 9; c >= 1; --c) {
+      wpis = p.pola[static_cast<std::size_t>(c)] > 1e-9 ? c : wpis;
+    }
+    mecz.wpisz(wpis);
+  }
+  for (auto _ : stan) {
+    benchmark::DoNotOptimize(przegladMeczu(rozwiazania, poziom, mecz.przebieg()));
+  }
+  stan.counters["tury"] = static_cast<double>(mecz.przebieg().size());
+}
+BENCHMARK(przegladJednegoMeczu)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
