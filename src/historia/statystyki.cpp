@@ -134,10 +134,8 @@ std::string tekstStatystyk(const Statystyki& s) {
       wypiszPoziom(p, sp, wyjscie);
     }
   }
-  // TRANSLATORS: the list of the latest matches, numbered from the newest;
-  // --przeglad-meczu is an option's name and stays as it is.
-  wyjscie += std::string("\n") +
-             tlumacz("Ostatnie mecze (najnowszy na dole; przeglad: --przeglad-meczu NR):") + "\n" +
+  // The list of the latest matches, numbered from the newest.
+  wyjscie += std::string("\n") + tlumacz("Ostatnie mecze (najnowszy na dole):") + "\n" +
              tlumacz("  nr  czas (UTC)            poziom  ucieczka  pogon  wynik") + "\n";
   const int ile = static_cast<int>(std::min(s.ileRekordow, s.ostatnie.size()));
   for (int numer = ile; numer >= 1; --numer) {

@@ -106,5 +106,10 @@ bool pokazWyniki(const std::string& sciezka) {
     std::cerr << "poscig: " << ostrzezenie << "\n";
   }
   std::cout << tekstStatystyk(*s);
+  if (s->ileRekordow > 0) {
+    // TRANSLATORS: how to review a match of the list; --przeglad-meczu is
+    // an option's name and stays as it is.
+    std::cout << tlumacz("Przeglad meczu z listy: poscig --przeglad-meczu NR") << "\n";
+  }
   return true;
 }

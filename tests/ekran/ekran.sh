@@ -603,7 +603,7 @@ HistoryScrolls() {
   czekaj "latwy" || blad "no level choice"
   klawisze s
   czekaj "inny klawisz: powrot" || blad "the history does not say how to leave it"
-  czekaj "  2026-01-21T12:00:00Z  trudny        21      5  wygrana" || blad "the history does not open at the newest"
+  czekaj "   1  2026-01-21T12:00:00Z  trudny        21      5  wygrana" || blad "the history does not open at the newest"
   ! ekran | grep -qxF "Poziom 1 (latwy)" || blad "the history's top and bottom both fit: no test of scrolling"
   klawisze Home
   czekaj "Poziom 1 (latwy)" || blad "Home does not show the top"
@@ -634,11 +634,9 @@ HistoryAt40x24() {
   klawisze s
   czekaj "inny klawisz: powrot" || blad "no history at 40x24"
   calyEkran "the history at 40x24" <<'EOT'
-  remisy: 0 (0,0%)
-  przegrane: 0 (0,0%)
-  najdluzsza ucieczka (ruchy): 20
-  najszybsze zlapanie (ruchy): 5
   obecna seria: wygrane, 1 z rzedu
+  ostatnie wyniki (+ wygrana, = remis, -
+    przegrana): +
 Poziom 2 (trudny)
   mecze: 1
   wygrane: 1 (100,0%)
@@ -647,14 +645,16 @@ Poziom 2 (trudny)
   najdluzsza ucieczka (ruchy): 1234
   najszybsze zlapanie (ruchy): 123
   obecna seria: wygrane, 1 z rzedu
+  ostatnie wyniki (+ wygrana, = remis, -
+    przegrana): +
 
 Ostatnie mecze (najnowszy na dole):
-  czas (UTC)            poziom  ucieczka
-    pogon  wynik
-  2026-01-20T12:00:00Z  latwy         20
-    5  wygrana
-  2026-01-21T12:00:00Z  trudny      1234
-    123  wygrana
+  nr  czas (UTC)            poziom
+    ucieczka  pogon  wynik
+   2  2026-01-20T12:00:00Z  latwy
+     20      5  wygrana
+   1  2026-01-21T12:00:00Z  trudny
+     1234    123  wygrana
 strzalki, PgUp, PgDn, Home, End:
 przewijanie
 inny klawisz: powrot

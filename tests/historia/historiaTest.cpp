@@ -134,13 +134,14 @@ TEST_F(Historia, SeededMatchesLeaveExactlyTheirRecordsAndTheSummaryAddsThemUp) {
             "  obecna seria: przegrane, 2 z rzedu\n"
             "  ostatnie wyniki (+ wygrana, = remis, - przegrana): --\n"
             "\n"
-            "Ostatnie mecze (najnowszy na dole; przeglad: --przeglad-meczu NR):\n"
+            "Ostatnie mecze (najnowszy na dole):\n"
             "  nr  czas (UTC)            poziom  ucieczka  pogon  wynik\n"
             "   5  CZAS  latwy          6      4  wygrana\n"
             "   4  CZAS  latwy          5     12  przegrana\n"
             "   3  CZAS  latwy          2      2  remis\n"
             "   2  CZAS  trudny         1      3  przegrana\n"
-            "   1  CZAS  trudny         1      3  przegrana\n");
+            "   1  CZAS  trudny         1      3  przegrana\n"
+            "Przeglad meczu z listy: poscig --przeglad-meczu NR\n");
 }
 
 TEST_F(Historia, NeitherReadNorWrittenWithoutRecordingOrForACutMatch) {
@@ -189,7 +190,7 @@ TEST_F(Historia, DamagedLinesAreSkippedWithOneWarningAndLeftAsTheyAre) {
             "  obecna seria: wygrane, 3 z rzedu\n"
             "  ostatnie wyniki (+ wygrana, = remis, - przegrana): --+++\n"
             "\n"
-            "Ostatnie mecze (najnowszy na dole; przeglad: --przeglad-meczu NR):\n"
+            "Ostatnie mecze (najnowszy na dole):\n"
             "  nr  czas (UTC)            poziom  ucieczka  pogon  wynik\n"
             "  10  2026-01-02T12:00:00Z  trudny         2      5  przegrana\n"
             "   9  2026-01-03T12:00:00Z  latwy          3      5  przegrana\n"
@@ -200,7 +201,8 @@ TEST_F(Historia, DamagedLinesAreSkippedWithOneWarningAndLeftAsTheyAre) {
             "   4  2026-01-08T12:00:00Z  trudny         8      5  wygrana\n"
             "   3  2026-01-09T12:00:00Z  latwy          9      5  wygrana\n"
             "   2  2026-01-10T12:00:00Z  trudny        10      5  wygrana\n"
-            "   1  2026-01-11T12:00:00Z  latwy         11      5  wygrana\n");
+            "   1  2026-01-11T12:00:00Z  latwy         11      5  wygrana\n"
+            "Przeglad meczu z listy: poscig --przeglad-meczu NR\n");
   EXPECT_EQ(czytaj(plik), tresc + torn) << "reading changed the file";
 
   // The next record starts on a line of its own; the torn line stays, marked.
@@ -425,11 +427,12 @@ TEST_F(Historia, TheSummaryTakesTheBestOfAllMatchesNotTheLatest) {
             "  ostatnie wyniki (+ wygrana, = remis, - przegrana): ++-\n"
             "Poziom 2 (trudny): brak meczow\n"
             "\n"
-            "Ostatnie mecze (najnowszy na dole; przeglad: --przeglad-meczu NR):\n"
+            "Ostatnie mecze (najnowszy na dole):\n"
             "  nr  czas (UTC)            poziom  ucieczka  pogon  wynik\n"
             "   3  2026-01-01T12:00:00Z  latwy          4      3  wygrana\n"
             "   2  2026-01-02T12:00:00Z  latwy          9      2  wygrana\n"
-            "   1  2026-01-03T12:00:00Z  latwy          3      7  przegrana\n");
+            "   1  2026-01-03T12:00:00Z  latwy          3      7  przegrana\n"
+            "Przeglad meczu z listy: poscig --przeglad-meczu NR\n");
 }
 
 TEST_F(Historia, AnOverlongLineIsDamagedAndCostsNoMemoryOfItsOwn) {
