@@ -127,6 +127,7 @@ class Strona {
     $("legenda").textContent =
       sformatuj(tlumacz("%s: komputer  %s: ty"), tlumaczK("plansza", "K"), tlumaczK("plansza", "T"));
     $("jeszczeRaz").textContent = tlumacz("Jeszcze raz");
+    $("przegladMeczu").textContent = tlumacz("Przeglad meczu");
     this.opiszJeszczeRaz();
     $("czekaj").textContent = tlumacz("Czekaj");
     $("zmienPoziom").textContent = tlumacz("Zmien poziom");
@@ -188,6 +189,11 @@ class Strona {
       }
     });
     $("jeszczeRaz").addEventListener("click", () => this.zacznij(this.sytuacja.poziom));
+    // The review of the match just played, and the history as a picture
+    // with a review of each past match: a module of their own, loaded when
+    // first opened.
+    $("przegladMeczu").addEventListener("click", () => this.przeglad(this.wierszMeczu));
+    $("historia").addEventListener("toggle", () => this.pokazHistorie());
     $("zmienPoziom").addEventListener("click", () => {
       if (history.state?.ekran === "mecz") {
         history.back();
@@ -386,7 +392,7 @@ class Strona {
     // board or the keys (not from the wait's button, which keeps it).
     const skupic = rodzaj !== "czekanie" || this.plansza.zawiera(document.activeElement) ||
       !document.activeElement || document.activeElement === document.body;
-    const { poziom, ruchy: przed } = this.sytuacja;
+    const { ruchy: przed } = this.sytuacja;
     // A legal entry counts one move more in its round.
     const ruchy = przed + 1;
     const wydarzenia = this.sesja.wykonaj(rodzaj, pole);
@@ -418,8 +424,11 @@ class Strona {
           break;
         case "raport":
           this.wynikMeczu = [z.ruchyUcieczki, z.ruchyPogoni];
-          this.historia.dopisz(
-            this.modul.wierszHistorii(poziom, z.ruchyUcieczki, z.ruchyPogoni, Date.now() / 1000));
+          // The match with its course, which the review replays (a course
+          // too long to keep leaves a record without it, and no review).
+          this.wierszMeczu = this.sesja.wierszHistorii(z.ruchyUcieczki, z.ruchyPogoni, Date.now() / 1000);
+          this.historia.dopisz(this.wierszMeczu);
+          $("przegladMeczu").hidden = !this.wierszMeczu.startsWith("v2 ");
           this.pokazHistorie();
           break;
       }
@@ -536,13 +545,26 @@ class Strona {
 
   pokazHistorie() {
     pokazHistorie(this.modul.podsumowanieHistorii(this.historia.czytaj()));
+    if ($("historia").open) {
+      this.modulPrzegladu().then((m) => m.pokazObrazHistorii(this));
+    }
+  }
+
+  modulPrzegladu() {
+    this.przegladu ??= import("./przeglad.js");
+    return this.przegladu;
+  }
+
+  // The review of the match that a history line tells, in a dialog.
+  przeglad(wiersz) {
+    this.modulPrzegladu().then((m) => m.pokazPrzeglad(this, wiersz));
   }
 
   // Digits whenever no text is being typed (on the hints' checkbox and the
   // languages' list too); the arrows only while the board has the focus,
   // so that a list or a control keeps its own.
   klawisz(e) {
-    if (e.ctrlKey || e.altKey || e.metaKey || piszeTekst(e) || $("oknoZasad").open) {
+    if (e.ctrlKey || e.altKey || e.metaKey || piszeTekst(e) || document.querySelector("dialog[open]")) {
       return;
     }
     if (!$("wyborPoziomu").hidden) {

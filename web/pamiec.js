@@ -1,10 +1,11 @@
 // What the page keeps in the browser's storage: the history of results, in
-// the console's format, and the chosen language. A storage that is full or
+// the console's format (each match with its course, for a review), and the
+// chosen language. A storage that is full or
 // forbidden costs one notice, never the game.
 const KLUCZ_HISTORII = "poscig-wyniki";
 const KLUCZ_JEZYKA = "poscig-jezyk";
 const NAGLOWEK_HISTORII =
-  "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)\n";
+  "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni [przebieg])\n";
 
 export class Historia {
   // `zglos()` gives the notice, once.

@@ -3,8 +3,12 @@
 //  "wpisy": {"message id": ["translation", ...]}}, a
 // context joined to its id by EOT as gettext does. Untranslated and fuzzy
 // messages are left out, so that the page shows the Polish text for them,
-// and so are the messages that only the console shows.
+// and so are the messages that only the console shows. The review's own
+// messages (those of web/przeglad.js and src/teksty/przeglad.cpp alone)
+// are a catalog of their own, which that module loads with it, so that a
+// first visit does not bring them.
 //   node web/po2json.mjs po/en.po > en.json
+//   node web/po2json.mjs po/en.po przeglad > en.przeglad.json
 import { readFileSync } from "node:fs";
 import path from "node:path";
 
@@ -48,7 +52,9 @@ function wpisy(tresc) {
   return wynik;
 }
 
-const plik = process.argv[2];
+const [plik, czesc] = process.argv.slice(2);
+const przegladu = (miejsca) => /web\/przeglad\.js/.test(miejsca) &&
+  !/ (src\/teksty\/(?!przeglad\.cpp)|web\/(?!przeglad\.js))/.test(miejsca);
 const katalog = { jezyk: path.basename(plik, ".po"), nazwa: "", wpisy: {} };
 for (const w of wpisy(readFileSync(plik, "utf8"))) {
   if (w.msgid === "" && w.msgctxt === undefined) {
@@ -60,6 +66,7 @@ for (const w of wpisy(readFileSync(plik, "utf8"))) {
   // Only what the page can show: the game's words, the history's summary
   // and the page's own texts.
   if (!/ (src\/teksty\/|src\/historia\/statystyki|web\/)/.test(w.miejsca)) continue;
+  if (przegladu(w.miejsca) !== (czesc === "przeglad")) continue;
   const formy = "msgid_plural" in w
     ? Object.keys(w).filter((k) => /^msgstr\d+$/.test(k)).sort().map((k) => w[k])
     : [w.msgstr];

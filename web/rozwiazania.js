@@ -55,6 +55,12 @@ export class Rozwiazania {
     return this.zapytaj({ pytanie: "analiza", poziom });
   }
 
+  // The review of the match that a history line tells, as numbers
+  // (web/przeglad.js reads them), or null.
+  przeglad(wiersz) {
+    return this.zapytaj({ pytanie: "przeglad", wiersz });
+  }
+
   // The master's equilibrium, as numbers for the core on the page's thread.
   mistrz() {
     return this.zapytaj({ pytanie: "mistrz" });

@@ -5,9 +5,16 @@
 import utworzModul from "./poscig.mjs";
 
 const liczenie = utworzModul().then((modul) => new modul.Liczenie());
+// The review of a match: a module of its own, loaded when first asked for.
+let przegladanie = null;
 
-self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja } }) => {
+self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja, wiersz } }) => {
   try {
+    if (pytanie === "przeglad") {
+      przegladanie ??= import("./poscigPrzeglad.mjs").then(async (m) => new (await m.default()).Przegladanie());
+      postMessage({ nr, wynik: (await przegladanie).przeglad(wiersz) });
+      return;
+    }
     const l = await liczenie;
     if (pytanie === "mistrz") {
       const dane = l.daneMistrza();

@@ -14,6 +14,7 @@
 
 #include "analiza/rownowaga.h"
 #include "analiza/rozwiazania.h"
+#include "historia/rekord.h"
 #include "historia/statystyki.h"
 #include "mecz/generatorGlibc.h"
 #include "mecz/losowanieSystemowe.h"
@@ -274,6 +275,17 @@ class SesjaStrony {
     return wynik;
   }
 
+  // The history's line of the match just finished, with its course (a
+  // record without it when too long to keep); "" before the end.
+  std::string wierszHistorii(int ucieczki, int pogoni, double sekundy) const {
+    if (!sesja_ || !sesja_->koniec()) {
+      return "";
+    }
+    const Mecz& m = sesja_->mecz();
+    return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), m.sytuacja().poziom, ucieczki,
+                          pogoni, m.przebieg()});
+  }
+
   // What the player did ("pole" with its number, "czekanie", "pozaPlansze"),
   // and what happened.
   val wykonaj(const std::string& rodzaj, int pole) {
@@ -359,14 +371,6 @@ std::string podsumowanieHistorii(const std::string& historia) {
   return tekstStatystyk(zbieranie.zakoncz());
 }
 
-std::string wierszHistorii(int numerPoziomu, int ucieczki, int pogoni, double sekundy) {
-  const std::optional<Poziom> poziom = poziomONumerze(numerPoziomu);
-  if (!poziom) {
-    return "";
-  }
-  return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), *poziom, ucieczki, pogoni, {}});
-}
-
 // Takes the catalog that the page loaded: {jezyk, wpisy: {id: [forms]}}, or
 // null for the Polish texts.
 void ustawKatalog(val katalog) {
@@ -407,7 +411,8 @@ EMSCRIPTEN_BINDINGS(poscig) {
       .constructor<>()
       .function("zacznij", &SesjaStrony::zacznij)
       .function("sytuacja", &SesjaStrony::sytuacja)
-      .function("wykonaj", &SesjaStrony::wykonaj);
+      .function("wykonaj", &SesjaStrony::wykonaj)
+      .function("wierszHistorii", &SesjaStrony::wierszHistorii);
   emscripten::function("teksty", &teksty);
   emscripten::function("slowaPodpowiedzi", &slowaPodpowiedzi);
   emscripten::function("ulamek", &ulamekStrony);
@@ -418,5 +423,4 @@ EMSCRIPTEN_BINDINGS(poscig) {
   emscripten::function("graRownowage", &graRownowage);
   emscripten::function("wynik", &wynik);
   emscripten::function("podsumowanieHistorii", &podsumowanieHistorii);
-  emscripten::function("wierszHistorii", &wierszHistorii);
 }

@@ -1256,3 +1256,74 @@ test("smaller things: the analysis before a match, whole words, the cells in rea
     assert.ok(plansza.height >= 1000 && plansza.y + plansza.height <= 1080, JSON.stringify(plansza));
     await duzy.kontekst.close();
   });
+
+// The review of a match, from the result card and from the history. The
+// seeded hard match below starts from cell 9; its first figure is the
+// hint's chance at the start, to the review's one decimal place.
+const przegladGotowy = (karta) => karta.waitForSelector("#oknoPrzegladu[open]:not([aria-busy]) tbody tr");
+for (const [jezyk, szansa] of [["pl-PL", /szansa wygranej ([0-9]+,[0-9]+)%/], ["en-US", /chance of winning ([0-9]+\.[0-9]+)%/]]) {
+  test(`the review of a match: the hint's figure first, a point a turn, a table, no violations (${jezyk})`,
+    { timeout: LIMIT }, async () => {
+      const { kontekst, karta, bledy } = await otworz("?ziarno=5", { width: 360, height: 640 }, jezyk);
+      await karta.locator("#podpowiedzi").check();
+      await karta.keyboard.press("2");
+      await gotowa(karta);
+      const podpowiedz = szansa.exec(await karta.locator("#podpowiedz").textContent())[1];
+      await karta.locator("#podpowiedzi").uncheck();
+      await grajDoRaportu(karta, [1, 6, 3], (w) => pole(karta, w).click());
+      await karta.locator("#przegladMeczu").click();
+      await przegladGotowy(karta);
+      const pierwszy = await karta.locator("#oknoPrzegladu tbody tr").first().locator("td").allTextContents();
+      const przecinek = jezyk === "pl-PL" ? "," : ".";
+      const naLiczbe = (tekst) => Number(tekst.replace(przecinek, "."));
+      assert.equal(naLiczbe(pierwszy[1]).toFixed(1), naLiczbe(podpowiedz).toFixed(1));
+      const tury = await karta.locator("#oknoPrzegladu tbody tr").count();
+      assert.ok(tury >= 4, String(tury));
+      assert.equal(await karta.locator("#oknoPrzegladu svg .punkt").count(), tury + 1);
+      assert.ok(await karta.locator("#oknoPrzegladu svg title").textContent());
+      // The refused entry 1 is the wait, which lets the computer move.
+      assert.equal(pierwszy[0], jezyk === "pl-PL" ? "czekaj" : "wait");
+      assert.deepEqual(await naruszenia(karta), []);
+      // Keys go to the review, not to the level choice or the board.
+      await karta.keyboard.press("Escape");
+      await karta.waitForSelector("#oknoPrzegladu:not([open])", { state: "attached" });
+      await karta.waitForFunction(() => history.state?.okno !== "przeglad");
+      assert.ok(await karta.locator("#wynik").isVisible());
+      assert.deepEqual(bledy, []);
+      await kontekst.close();
+    });
+}
+
+test("the history: a chart for each level, a past match reviewed by a click; an old record has no review",
+  { timeout: LIMIT }, async () => {
+    const { kontekst, karta, bledy } = await otworz("?ziarno=2");
+    // An older game's record, then a match of this one.
+    await karta.evaluate(() => localStorage.setItem("poscig-wyniki",
+      "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)\n" +
+      "v1 2020-01-02T03:04:05Z 1 7 5\n"));
+    await karta.keyboard.press("1");
+    await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+    await karta.locator("#zmienPoziom").click();
+    await karta.locator("#historia summary").click();
+    await karta.waitForSelector("#obrazHistorii tbody tr");
+    const wiersze = karta.locator("#obrazHistorii tbody tr");
+    assert.equal(await wiersze.count(), 2);
+    assert.equal(await karta.locator("#obrazHistorii figure svg").count(), 1);
+    assert.equal(await karta.locator("#obrazHistorii figure svg .punkt").count(), 2);
+    // The old record, listed last, has no review.
+    assert.equal(await wiersze.nth(1).locator("td").first().textContent(), "2020-01-02 03:04:05");
+    assert.equal(await wiersze.nth(1).locator("button").count(), 0);
+    assert.equal(await wiersze.nth(0).locator("button").count(), 1);
+    await wiersze.nth(0).locator("td").first().click();
+    await przegladGotowy(karta);
+    assert.match(await karta.locator("#oknoPrzegladu").textContent(), /Poziom 1 \(latwy\)/);
+    assert.deepEqual(await naruszenia(karta), []);
+    // Enter on the row's button opens it again.
+    await karta.keyboard.press("Escape");
+    await karta.waitForSelector("#oknoPrzegladu:not([open])", { state: "attached" });
+    await wiersze.nth(0).locator("button").focus();
+    await karta.keyboard.press("Enter");
+    await przegladGotowy(karta);
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
+  });

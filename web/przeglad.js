@@ -1,0 +1,330 @@
+// The review of a match and the history as a picture: a module of their
+// own, which the page loads when a review or the history is first opened,
+// so that a first visit does not bring it. The figures come from the
+// worker (rozwiazaniaWatek.js) as numbers; the words are the game's own
+// (src/teksty/przeglad.cpp says the same in the console), from the page's
+// catalog and the review's own part of it (po/LANG.przeglad.json).
+import { sformatuj, tlumacz as tlumaczStrony, tlumaczK as tlumaczKStrony } from "./jezyk.js";
+
+const SVG = "http://www.w3.org/2000/svg";
+// The worker's numbers: a head, then each turn's.
+const GLOWA = 7;
+const POLA_RUCHU = 13;
+// The history's chart: the share of wins over this many matches.
+const OKNO = 10;
+// The recent matches listed, newest first.
+const OSTATNIE = 10;
+
+// The review's part of the catalog of each language, once fetched.
+const czesci = {};
+
+async function wczytajCzesc() {
+  const jezyk = document.documentElement.lang;
+  if (jezyk === "pl" || czesci[jezyk]) {
+    return;
+  }
+  try {
+    const odpowiedz = await fetch(new URL(`po/${jezyk}.przeglad.json`, import.meta.url));
+    if (odpowiedz.ok) {
+      czesci[jezyk] = (await odpowiedz.json()).wpisy;
+    }
+  } catch {
+    // offline and not kept: the Polish words meanwhile
+  }
+}
+
+const tlumacz = (tekst) => czesci[document.documentElement.lang]?.[tekst]?.[0] ?? tlumaczStrony(tekst);
+const tlumaczK = (kontekst, tekst) =>
+  czesci[document.documentElement.lang]?.[`${kontekst}\u0004${tekst}`]?.[0] ?? tlumaczKStrony(kontekst, tekst);
+
+const element = (nazwa, wlasnosci = {}, ...dzieci) => {
+  const e = Object.assign(document.createElement(nazwa), wlasnosci);
+  e.append(...dzieci);
+  return e;
+};
+const wSvg = (nazwa, atrybuty = {}, ...dzieci) => {
+  const e = document.createElementNS(SVG, nazwa);
+  for (const [k, v] of Object.entries(atrybuty)) {
+    e.setAttribute(k, v);
+  }
+  e.append(...dzieci);
+  return e;
+};
+
+// The worker's numbers as the review: its head and its turns.
+export function czytajPrzeglad(liczby) {
+  const [poziom, ucieczki, pogoni, start, poRundzie1, koniec, najwiekszy] = liczby;
+  const ruchy = [];
+  for (let i = GLOWA; i + POLA_RUCHU <= liczby.length; i += POLA_RUCHU) {
+    const [runda, numer, wpis, przed, wartosc, koszt, ocena, najlepsze, jedyny, komputer, losowal, po,
+      koniecRundy] = liczby.subarray(i, i + POLA_RUCHU);
+    ruchy.push({
+      runda, numer, wpis, przed, wartosc, koszt, ocena, najlepsze, jedyny: jedyny === 1, komputer,
+      losowal: losowal === 1, po, koniecRundy: koniecRundy === 1,
+    });
+  }
+  return { poziom, ucieczki, pogoni, start, poRundzie1, koniec, najwiekszy, ruchy };
+}
+
+// The words of the review, as src/teksty/przeglad.cpp has them, the
+// decimal separator the language's (`ulamek`, the core's).
+function slowa(ulamek) {
+  const procent = (x) => ulamek(Math.abs(100 * x) < 0.05 ? 0 : 100 * x, 1);
+  const zmiana = (d) => (Math.abs(100 * d) < 0.05 ? ulamek(0, 1)
+    : (d > 0 ? "+" : "-") + ulamek(Math.abs(100 * d), 1));
+  const wpis = (w) => (w === 0 ? tlumacz("czekaj") : String(w));
+  const najlepsze = (bity) => [...Array(10).keys()].filter((w) => (bity >> w) & 1).map(wpis).join(" ");
+  const ocena = (o) => ["", tlumacz("blad"), tlumacz("gruby blad")][o];
+  return { procent, zmiana, wpis, najlepsze, ocena };
+}
+
+function podsumowanie(p, s) {
+  const linie = [sformatuj(tlumacz("Na starcie %s%%, po rundzie 1 %s%%, na koniec %s%%."),
+    s.procent(p.start), s.procent(p.poRundzie1), s.procent(p.koniec))];
+  if (p.najwiekszy < 0) {
+    linie.push(tlumacz("Zaden ruch nie oddal szansy."));
+  } else {
+    const r = p.ruchy[p.najwiekszy];
+    linie.push(sformatuj(tlumacz("Najdrozszy ruch: %d.%d (%s), koszt %s pkt; lepsze: %s."),
+      r.runda, r.numer, s.wpis(r.wpis), s.procent(r.koszt), s.najlepsze(r.najlepsze)));
+  }
+  const jedyne = p.ruchy.filter((r) => r.jedyny)
+    .map((r) => `${r.runda}.${r.numer} (${s.najlepsze(r.najlepsze)})`).join(", ");
+  if (jedyne) {
+    linie.push(sformatuj(tlumacz("Tylko jeden dobry wybor: %s."), jedyne));
+  }
+  return linie;
+}
+
+// A line chart of `wartosci` (0 to 1), its points marked, labelled for
+// screen readers by a title and a description; `podzialy` are the indices
+// where a vertical line marks a new part (round 2).
+function wykres(id, tytul, opis, wartosci, podzialy = []) {
+  const S = 320;
+  const W = 120;
+  const L = 40;
+  const x = (i) => L + ((S - L - 6) * i) / Math.max(1, wartosci.length - 1);
+  const y = (v) => 6 + (W - 12) * (1 - v);
+  const svg = wSvg("svg", {
+    viewBox: `0 0 ${S} ${W}`, role: "img", class: "wykres", "aria-labelledby": `${id}T ${id}O`,
+  }, wSvg("title", { id: `${id}T` }, tytul), wSvg("desc", { id: `${id}O` }, opis));
+  for (const v of [0, 0.5, 1]) {
+    svg.append(wSvg("line", { x1: L, x2: S - 6, y1: y(v), y2: y(v), class: "os" }),
+      wSvg("text", { x: L - 4, y: y(v) + 4, "text-anchor": "end" }, `${100 * v}%`));
+  }
+  for (const i of podzialy) {
+    svg.append(wSvg("line", { x1: x(i), x2: x(i), y1: 6, y2: W - 6, class: "podzial" }));
+  }
+  svg.append(wSvg("polyline", { points: wartosci.map((v, i) => `${x(i)},${y(v)}`).join(" "), class: "linia" }));
+  for (const [i, v] of wartosci.entries()) {
+    svg.append(wSvg("circle", { cx: x(i), cy: y(v), r: 3, class: "punkt" }));
+  }
+  return svg;
+}
+
+// A table in a region of its own that scrolls when wider than the screen.
+function tabela(id, podpis, naglowki, wiersze) {
+  const naglowek = element("tr", {}, ...naglowki.map((n) => element("th", { scope: "col", textContent: n })));
+  return element("div", { className: "tabela", tabIndex: 0 },
+    element("table", {}, element("caption", { id, textContent: podpis }), element("thead", {}, naglowek),
+      element("tbody", {}, ...wiersze)));
+}
+
+let okno = null;
+// The review being shown (a newer one wins over one still worked out).
+let otwarty = null;
+
+// The review's and the history picture's look, with the module: the page's
+// style stays as a first visit brings it.
+const STYL = `
+#oknoPrzegladu { max-width: min(48rem, 96vw); max-height: 90vh; background: var(--tlo); color: var(--tekst); }
+#tytulPrzegladu { margin-top: 0; font-size: 1.3rem; }
+#tytulPrzegladu:focus { outline: none; }
+#oknoPrzegladu p { margin: 0.25rem 0; }
+#oknoPrzegladu td, #oknoPrzegladu th, #obrazHistorii td { white-space: nowrap; }
+#oknoPrzegladu tr.blad { background: var(--zasieg); }
+#oknoPrzegladu tr.gruby { background: var(--opuszczone); font-weight: bold; }
+.wykres { width: 100%; max-width: 32rem; height: auto; display: block; margin: 0.5rem 0; }
+.wykres text { font-size: 10px; fill: currentColor; }
+.wykres .os { stroke: currentColor; stroke-opacity: 0.3; }
+.wykres .podzial { stroke: var(--ramka); stroke-dasharray: 4 3; }
+.wykres .linia { fill: none; stroke: var(--ramka); stroke-width: 2; }
+.wykres .punkt { fill: var(--t); }
+#obrazHistorii figure { margin: 0.5rem 0; }
+#obrazHistorii figcaption { font-size: 0.8rem; }
+#obrazHistorii tr.zPrzegladem { cursor: pointer; }
+#obrazHistorii button { padding: 0.2rem 0.6rem; }
+#oknoPrzegladu .zamknij { margin-top: 0.5rem; }
+`;
+document.head.append(element("style", { textContent: STYL }));
+
+function utworzOkno() {
+  okno = element("dialog", { id: "oknoPrzegladu" });
+  okno.setAttribute("aria-labelledby", "tytulPrzegladu");
+  okno.addEventListener("close", () => {
+    otwarty = null;
+    if (history.state?.okno === "przeglad") {
+      history.back();
+    }
+  });
+  // The back button closes it.
+  window.addEventListener("popstate", () => {
+    if (okno.open && history.state?.okno !== "przeglad") {
+      okno.close();
+    }
+  });
+  document.querySelector("main").append(okno);
+}
+
+// Fills the dialog with the review `p` (null: none to be had, undefined:
+// still being worked out).
+function rysujPrzeglad(strona, p) {
+  const s = slowa(strona.modul.ulamek);
+  const tytul = element("h2", { id: "tytulPrzegladu", tabIndex: -1, textContent: tlumacz("Przeglad meczu") });
+  const zamknij = element("button", { type: "button", className: "zamknij", textContent: tlumacz("Zamknij") });
+  zamknij.addEventListener("click", () => okno.close());
+  if (!p) {
+    okno.toggleAttribute("aria-busy", p === undefined);
+    okno.replaceChildren(tytul, element("p", {
+      textContent: p === undefined ? tlumacz("Przeglad sie liczy...") : tlumacz("Tego meczu nie da sie przejrzec."),
+    }), zamknij);
+    return;
+  }
+  okno.removeAttribute("aria-busy");
+  const mistrz = p.poziom === 3;
+  const naglowek = mistrz
+    ? tlumacz("Przeglad meczu (oczekiwany wynik w %, przy najlepszej grze obu stron):")
+    : tlumacz("Przeglad meczu (szansa wygranej w %, przy najlepszej grze od tej chwili):");
+  const wartosci = [p.ruchy[0]?.przed ?? p.start, ...p.ruchy.map((r) => r.po)];
+  const runda2 = p.ruchy.findIndex((r) => r.runda === 2);
+  const opis = sformatuj(tlumacz("%s przed pierwszym ruchem i po kazdym; liczby sa w tabeli ponizej."),
+    mistrz ? tlumacz("Oczekiwany wynik") : tlumacz("Szansa wygranej"));
+  const wiersze = p.ruchy.map((r) => {
+    const tr = element("tr", { className: ["", "blad", "gruby"][r.ocena] },
+      element("th", { scope: "row", textContent: `${r.runda}.${r.numer}` }),
+      ...[s.wpis(r.wpis), s.procent(r.przed), s.procent(r.wartosc), s.procent(r.koszt), s.ocena(r.ocena),
+        r.koszt > 0 ? s.najlepsze(r.najlepsze) : "", r.komputer === 0 ? "?" : String(r.komputer),
+        r.losowal ? s.zmiana(r.po - r.wartosc) : "", s.procent(r.po)]
+        .map((tekst) => element("td", { textContent: tekst })));
+    return tr;
+  });
+  okno.replaceChildren(tytul,
+    element("p", { textContent: `${strona.modul.nazwaPoziomu(p.poziom)}. ${strona.modul.wynik(p.ucieczki, p.pogoni).join(" ")}` }),
+    ...podsumowanie(p, s).map((l) => element("p", { textContent: l })),
+    wykres("wykresPrzegladu", naglowek, opis, wartosci, runda2 > 0 ? [runda2] : []),
+    tabela("tabelaPrzegladu", naglowek,
+      // TRANSLATORS: the review's column headings: the round and move,
+      // the entry, the figure before it, after it, what it cost, the
+      // verdict, the better entries, the computer's cell, its move's
+      // change of the figure (luck), the figure after it.
+      [tlumaczK("przeglad", "ruch"), tlumaczK("przeglad", "wpis"), tlumaczK("przeglad", "przed"),
+        tlumaczK("przeglad", "po wpisie"), tlumaczK("przeglad", "koszt"), tlumaczK("przeglad", "ocena"),
+        tlumaczK("przeglad", "lepsze"), tlumaczK("przeglad", "komputer"), tlumaczK("przeglad", "los"),
+        tlumaczK("przeglad", "po")], wiersze),
+    zamknij);
+  okno.querySelector(".tabela").setAttribute("role", "region");
+  okno.querySelector(".tabela").setAttribute("aria-labelledby", "tabelaPrzegladu");
+}
+
+// The review of the match that a history line tells, in a dialog over the
+// page; the worker works it out meanwhile.
+export async function pokazPrzeglad(strona, wiersz) {
+  if (!okno) {
+    utworzOkno();
+  }
+  const nr = Symbol("przeglad");
+  otwarty = { nr, p: undefined };
+  await wczytajCzesc();
+  rysujPrzeglad(strona, undefined);
+  if (!okno.open) {
+    okno.showModal();
+    history.pushState({ ...history.state, okno: "przeglad" }, "");
+  }
+  okno.querySelector("h2").focus();
+  let p = null;
+  try {
+    const liczby = await strona.rozwiazania.przeglad(wiersz.trimEnd());
+    p = liczby ? czytajPrzeglad(liczby) : null;
+  } catch {
+    // no review this time
+  }
+  if (otwarty?.nr !== nr) {
+    return;
+  }
+  otwarty.p = p;
+  rysujPrzeglad(strona, p);
+  okno.querySelector("h2").focus();
+}
+
+// The history's records, oldest first: {wiersz, czas, poziom, ucieczki,
+// pogoni, przebieg}; lines of no known record are left out.
+function rekordy(tekst) {
+  const wynik = [];
+  for (const wiersz of tekst.split("\n")) {
+    const m = /^v([12]) (\S+) ([123]) (\d+) (\d+)( \d+)?$/.exec(wiersz);
+    if (m && (m[1] === "2") === Boolean(m[6])) {
+      wynik.push({ wiersz, czas: m[2], poziom: Number(m[3]), ucieczki: Number(m[4]), pogoni: Number(m[5]),
+        przebieg: m[1] === "2" });
+    }
+  }
+  return wynik;
+}
+
+// Under the history's summary: each level's share of wins over the last
+// OKNO matches as a chart, and the recent matches, each with a review
+// where its course is kept (a click on the row, or its button).
+export async function pokazObrazHistorii(strona) {
+  await wczytajCzesc();
+  let obraz = document.getElementById("obrazHistorii");
+  if (!obraz) {
+    obraz = element("div", { id: "obrazHistorii" });
+    document.getElementById("historia").append(obraz);
+  }
+  const wszystkie = rekordy(strona.historia.czytaj());
+  const bloki = [];
+  for (const poziom of [1, 2, 3]) {
+    const mecze = wszystkie.filter((r) => r.poziom === poziom);
+    if (mecze.length === 0) {
+      continue;
+    }
+    const udzialy = mecze.map((_, i) => {
+      const okno = mecze.slice(Math.max(0, i + 1 - OKNO), i + 1);
+      return okno.filter((r) => r.pogoni < r.ucieczki).length / okno.length;
+    });
+    const nazwa = strona.modul.nazwaPoziomu(poziom);
+    const tytul = sformatuj(tlumacz("%s: udzial wygranych w ostatnich %d meczach"), nazwa, OKNO);
+    const opis = sformatuj(tlumacz("Meczow: %d; ostatnio %s%% (najmniej %s%%, najwiecej %s%%)."), mecze.length,
+      strona.modul.ulamek(100 * udzialy.at(-1), 0), strona.modul.ulamek(100 * Math.min(...udzialy), 0),
+      strona.modul.ulamek(100 * Math.max(...udzialy), 0));
+    bloki.push(element("figure", {}, wykres(`wykresHistorii${poziom}`, tytul, opis, udzialy),
+      element("figcaption", { textContent: `${tytul}. ${opis}` })));
+  }
+  const wiersze = wszystkie.slice(-OSTATNIE).reverse().map((r) => {
+    const wynik = r.pogoni < r.ucieczki ? "wygrana" : r.pogoni === r.ucieczki ? "remis" : "przegrana";
+    const komorka = element("td");
+    const tr = element("tr", {},
+      element("td", { textContent: r.czas.replace("T", " ").replace("Z", "") }),
+      element("td", { textContent: String(r.poziom) }),
+      element("td", { textContent: `${r.ucieczki}:${r.pogoni}` }),
+      element("td", { textContent: tlumaczK("wynik", wynik) }), komorka);
+    if (r.przebieg) {
+      const przycisk = element("button", { type: "button", textContent: tlumacz("Przeglad") });
+      przycisk.setAttribute("aria-label", sformatuj(tlumacz("Przeglad meczu z %s"), r.czas));
+      przycisk.addEventListener("click", (e) => {
+        e.stopPropagation();
+        strona.przeglad(r.wiersz);
+      });
+      komorka.append(przycisk);
+      tr.classList.add("zPrzegladem");
+      tr.addEventListener("click", () => strona.przeglad(r.wiersz));
+    }
+    return tr;
+  });
+  if (wiersze.length > 0) {
+    bloki.push(tabela("ostatnieMecze", tlumacz("Ostatnie mecze"),
+      [tlumacz("czas (UTC)"), tlumacz("poziom"), tlumacz("ruchy"), tlumacz("wynik"), tlumacz("przeglad")], wiersze));
+    bloki.at(-1).setAttribute("role", "region");
+    bloki.at(-1).setAttribute("aria-labelledby", "ostatnieMecze");
+  }
+  obraz.replaceChildren(...bloki);
+}

@@ -1,0 +1,65 @@
+// The review of a match for the page, bound with embind as a module of its
+// own: the worker loads it only when a review is first asked for, so that
+// a first visit does not bring it. It works out the solutions it needs
+// itself, once, and answers with numbers that the page words.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analiza/przeglad.h"
+#include "analiza/rozwiazania.h"
+#include "historia/rekord.h"
+
+using emscripten::val;
+
+namespace {
+
+class Przegladanie {
+ public:
+  // The review of the match that a history line tells: the level, both
+  // counts, the figure at the start, after round 1 and at the end, the
+  // costliest entry's index (-1: none), then 13 numbers for each turn (as
+  // web/przeglad.js reads them). Null for a line without a whole match's
+  // course.
+  val przeglad(const std::string& wiersz) {
+    const std::optional<Rekord> rekord = czytajRekord(wiersz);
+    if (!rekord || rekord->przebieg.empty()) {
+      return val::null();
+    }
+    const std::optional<Przeglad> p = przegladMeczu(rozwiazania_, rekord->poziom, rekord->przebieg);
+    if (!p) {
+      return val::null();
+    }
+    std::vector<double> liczby = {static_cast<double>(numer(p->poziom)),
+                                  static_cast<double>(p->wynik.ruchyUcieczki),
+                                  static_cast<double>(p->wynik.ruchyPogoni),
+                                  p->start,
+                                  p->poRundzie1,
+                                  p->koniec,
+                                  static_cast<double>(p->najwiekszyKoszt)};
+    for (const RuchWPrzegladzie& r : p->ruchy) {
+      liczby.insert(liczby.end(),
+                    {static_cast<double>(r.runda), static_cast<double>(r.numer),
+                     static_cast<double>(r.wpis), r.przed, r.wartosc, r.koszt,
+                     static_cast<double>(r.ocena), static_cast<double>(r.najlepsze),
+                     r.jedyny ? 1.0 : 0.0, static_cast<double>(r.komputer), r.losowal ? 1.0 : 0.0,
+                     r.po, r.koniecRundy ? 1.0 : 0.0});
+    }
+    return val::global("Float64Array")
+        .new_(emscripten::typed_memory_view(liczby.size(), liczby.data()));
+  }
+
+ private:
+  Rozwiazania rozwiazania_;
+};
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(poscig_przeglad) {
+  emscripten::class_<Przegladanie>("Przegladanie")
+      .constructor<>()
+      .function("przeglad", &Przegladanie::przeglad);
+}
