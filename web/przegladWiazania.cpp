@@ -1,7 +1,9 @@
 // The review of a match for the page, bound with embind as a module of its
 // own: the worker loads it only when a review is first asked for, so that
-// a first visit does not bring it. It works out the solutions it needs
-// itself, once, and answers with numbers that the page words.
+// a first visit does not bring it. It solves levels 1 and 2 itself (a few
+// milliseconds), takes the master's equilibrium from the worker's other
+// module instead of solving it again, and answers with numbers that the
+// page words.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -24,6 +26,18 @@ class Przegladanie {
   // costliest entry's index (-1: none), then 13 numbers for each turn (as
   // web/przeglad.js reads them). Null for a line without a whole match's
   // course.
+  // The master's equilibrium as the other module's daneMistrza gives it;
+  // false if the numbers are not a whole solution.
+  bool przyjmijMistrza(val dane) {
+    std::unique_ptr<Rownowaga> r =
+        Rownowaga::zDanych(emscripten::convertJSArrayToNumberVector<double>(dane));
+    if (!r) {
+      return false;
+    }
+    rozwiazania_.przyjmijMistrza(std::move(r));
+    return true;
+  }
+
   val przeglad(const std::string& wiersz) {
     const std::optional<Rekord> rekord = czytajRekord(wiersz);
     if (!rekord || rekord->przebieg.empty()) {
@@ -61,5 +75,6 @@ class Przegladanie {
 EMSCRIPTEN_BINDINGS(poscig_przeglad) {
   emscripten::class_<Przegladanie>("Przegladanie")
       .constructor<>()
+      .function("przyjmijMistrza", &Przegladanie::przyjmijMistrza)
       .function("przeglad", &Przegladanie::przeglad);
 }

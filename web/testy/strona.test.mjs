@@ -308,6 +308,7 @@ const PODSUMOWANIE_DWOCH = "Poziom 1 (latwy)\n" +
   "  najdluzsza ucieczka (ruchy): 5\n" +
   "  najszybsze zlapanie (ruchy): 12\n" +
   "  obecna seria: przegrane, 2 z rzedu\n" +
+  "  ostatnie wyniki (+ wygrana, = remis, - przegrana): --\n" +
   "Poziom 2 (trudny): brak meczow\n";
 
 test("the history sums up two matches as --wyniki does, after a reload too; works offline",
