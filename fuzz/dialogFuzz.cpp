@@ -5,16 +5,21 @@
 // at most one "K" and one "T". The same input is then played with hints from
 // the same seed: every move prompt must follow one hint line, and without
 // those lines the dialogue must be, byte for byte, the one without hints.
+// Every match that ends is reviewed: its course replays to its result, and
+// the review's figures add up from the hint's at the start to the result's.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analiza/przeglad.h"
 #include "konsola/menu.h"
 #include "konsola/podpowiedzi.h"
 #include "mecz/losowanie.h"
@@ -278,6 +283,32 @@ Rozwiazania& rozwiazania() {
   return r;
 }
 
+// The review of a finished match, checked: each cost between 0 and the
+// chance before it, each figure the next one's start, and the last the
+// result's.
+void sprawdzPrzeglad(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg) {
+  const std::optional<Przeglad> p = przegladMeczu(rozwiazania(), poziom, przebieg);
+  if (!p || p->wynik.ruchyUcieczki != wynik.ruchyUcieczki ||
+      p->wynik.ruchyPogoni != wynik.ruchyPogoni) {
+    blad("a finished match's course does not replay to its result", "");
+  }
+  for (std::size_t i = 0; i < p->ruchy.size(); ++i) {
+    const RuchWPrzegladzie& r = p->ruchy[i];
+    if (r.koszt < 0.0 || r.koszt > r.przed + 1e-9 ||
+        std::abs(r.wartosc + r.koszt - r.przed) > 1e-9 ||
+        (i + 1 < p->ruchy.size() && r.po != p->ruchy[i + 1].przed)) {
+      blad("a review's figures do not add up", "");
+    }
+  }
+  const Werdykt w = werdykt(wynik.ruchyUcieczki, wynik.ruchyPogoni);
+  const double koniec = w == Werdykt::wygrana                             ? 1.0
+                        : w == Werdykt::remis && poziom == Poziom::mistrz ? 0.5
+                                                                          : 0.0;
+  if (p->koniec != koniec) {
+    blad("a review does not end at the result", "");
+  }
+}
+
 // The whole dialogue on `wejscie`, with a fixed seed at every match (the
 // master's draws too), so that a finding replays exactly and both runs of
 // an input meet the same draws. Returns what it wrote.
@@ -285,7 +316,7 @@ std::string dialog(const std::string& wejscie, ZrodloWpisow& wpisy) {
   KonsolaTestowa konsola(wejscie);
   LosowanieC los(20261215u);
   const UstawieniaMenu ustawienia{std::nullopt, &rozwiazania().mistrza(), nullptr};
-  if (menuGlowne(los, wpisy, {}, ustawienia) != 0) {
+  if (menuGlowne(los, wpisy, sprawdzPrzeglad, ustawienia) != 0) {
     blad("the dialogue ended with a status other than 0", "");
   }
   return konsola.wyjscie();
