@@ -5,9 +5,9 @@
 // worker, which keeps the new files and drops the old ones.
 const WERSJA = "@WERSJA@";
 const PAMIEC = `poscig-${WERSJA}`;
-// What a first visit keeps: the page, its style and modules, the core, the
-// manifests, the icon and every language's catalog (the build lists them),
-// so that a switch of language works offline. The rules are kept once read,
+// What a first visit keeps: the page (with its style), its modules, the
+// core, the manifests, the icon and every language's catalog (the build
+// lists them), so that a switch of language works offline. The rules are kept once read,
 // so that a first visit stays small.
 const PLIKI = [@PLIKI@];
 
