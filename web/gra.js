@@ -89,7 +89,10 @@ class Strona {
   // themselves).
   ustawJezyk(jezyk, katalog) {
     ustawKatalog(katalog);
-    this.modul.ustawKatalog(katalog);
+    // To the core in one text: each entry its id and forms parted by US,
+    // the entries by RS.
+    this.modul.ustawKatalog(katalog?.jezyk ?? "", Object.entries(katalog?.wpisy ?? {})
+      .map(([id, formy]) => [id, ...formy].join("\x1f")).join("\x1e"));
     this.teksty = this.modul.teksty();
     document.documentElement.lang = katalog ? jezyk : "pl";
     $("jezyk").value = katalog ? jezyk : "pl";

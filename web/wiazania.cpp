@@ -399,26 +399,33 @@ std::string wierszHistorii(int numerPoziomu, int ucieczki, int pogoni, double se
   return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), *poziom, ucieczki, pogoni});
 }
 
-// Takes the catalog that the page loaded: {jezyk, wpisy: {id: [forms]}}, or
-// null for the Polish texts.
-void ustawKatalog(val katalog) {
+// Takes the catalog that the page loaded, in the language `jezyk` ("" for
+// the Polish texts), its entries in one text (a few calls across, where an
+// entry a call would cost the page's thread much more): each entry an id
+// and its forms, parted by US (0x1f), the entries by RS (0x1e).
+void ustawKatalog(const std::string& jezyk, const std::string& wpisy) {
   KatalogStrony& k = katalogStrony();
-  k.jezyk.clear();
+  k.jezyk = jezyk;
   k.wpisy.clear();
-  if (katalog.isNull() || katalog.isUndefined()) {
-    return;
-  }
-  k.jezyk = katalog["jezyk"].as<std::string>();
-  const val wpisy = katalog["wpisy"];
-  const val klucze = val::global("Object").call<val>("keys", wpisy);
-  const unsigned ile = klucze["length"].as<unsigned>();
-  for (unsigned i = 0; i < ile; ++i) {
-    const std::string klucz = klucze[i].as<std::string>();
-    const val formy = wpisy[klucz];
-    std::vector<std::string>& cel = k.wpisy[klucz];
-    for (unsigned f = 0; f < formy["length"].as<unsigned>(); ++f) {
-      cel.push_back(formy[f].as<std::string>());
+  std::size_t poczatek = 0;
+  while (!jezyk.empty() && poczatek < wpisy.size()) {
+    std::size_t koniec = wpisy.find('\x1e', poczatek);
+    if (koniec == std::string::npos) {
+      koniec = wpisy.size();
     }
+    std::vector<std::string> pola;
+    for (std::size_t i = poczatek;;) {
+      const std::size_t j = std::min(wpisy.find('\x1f', i), koniec);
+      pola.emplace_back(wpisy, i, j - i);
+      if (j == koniec) {
+        break;
+      }
+      i = j + 1;
+    }
+    std::string klucz = std::move(pola.front());
+    pola.erase(pola.begin());
+    k.wpisy[std::move(klucz)] = std::move(pola);
+    poczatek = koniec + 1;
   }
 }
 
