@@ -12,6 +12,9 @@ import { KIERUNKI, Plansza, poleWKierunku } from "./plansza.js";
 import { Rozwiazania } from "./rozwiazania.js";
 
 const $ = (id) => document.getElementById(id);
+// The rest of a piece of work in a task of its own, so that the page's
+// thread never stops for long (a slow phone's included).
+const dalej = () => new Promise((gotowe) => setTimeout(gotowe));
 
 // How long the computer's move is shown before the page takes input again,
 // and how long a capture (with the next board or the result after it).
@@ -59,6 +62,7 @@ class Strona {
     this.ziarno = ziarnoZAdresu();
     // Whether a match is there to be shown or gone back to.
     this.mecz = false;
+    this.stanMeczu = null;
     this.zajete = false;
     this.wynikMeczu = null;
     this.nrPodpowiedzi = 0;
@@ -85,7 +89,10 @@ class Strona {
   // themselves).
   ustawJezyk(jezyk, katalog) {
     ustawKatalog(katalog);
-    this.modul.ustawKatalog(katalog);
+    // To the core in one text: each entry its id and forms parted by US,
+    // the entries by RS.
+    this.modul.ustawKatalog(katalog?.jezyk ?? "", Object.entries(katalog?.wpisy ?? {})
+      .map(([id, formy]) => [id, ...formy].join("\x1f")).join("\x1e"));
     this.teksty = this.modul.teksty();
     document.documentElement.lang = katalog ? jezyk : "pl";
     $("jezyk").value = katalog ? jezyk : "pl";
@@ -98,9 +105,10 @@ class Strona {
     this.pokazTeksty();
   }
 
-  // The match as the session tells it: null before the first.
+  // The match as the session tells it, asked once after each change: null
+  // before the first.
   get sytuacja() {
-    return this.mecz ? this.sesja.sytuacja() : null;
+    return this.mecz ? this.stanMeczu : null;
   }
 
   get koniec() {
@@ -142,7 +150,9 @@ class Strona {
     $("kolRunda1").textContent = tlumacz("runda 1");
     $("kolRunda2").textContent = tlumacz("runda 2");
     $("tytulHistorii").textContent = tlumacz("Historia wynikow");
-    this.pokazHistorie();
+    if (document.body.dataset.gotowe) {
+      this.pokazHistorie();
+    }
     this.pokazUwagi();
     if (this.mecz) {
       this.rysujMecz();
@@ -169,7 +179,7 @@ class Strona {
     this.pokazPodpowiedz();
   }
 
-  uruchom(jezyk, katalog) {
+  async uruchom(jezyk, katalog) {
     for (const id of ["poziom1", "poziom2", "poziom3"]) {
       const przycisk = $(id);
       przycisk.addEventListener("click", () => this.zacznij(Number(przycisk.dataset.poziom)));
@@ -231,9 +241,11 @@ class Strona {
       history.replaceState(null, "");
     }
     this.ustawJezyk(jezyk, katalog);
+    await dalej();
+    this.pokazHistorie();
+    await this.rozgrzej();
     document.body.dataset.gotowe = "1";
     performance.mark("gotowe");
-    this.rozgrzej();
   }
 
   async zmienJezyk(wybrany) {
@@ -300,37 +312,34 @@ class Strona {
     }));
   }
 
-  // The master's equilibrium, worked out by the worker the first time that
-  // level is chosen, then kept. Its numbers are taken a piece per task.
+  // The master's play, worked out by the worker the first time that level
+  // is chosen, then kept: the computer's weights, taken in one short copy.
   przygotujMistrza() {
-    this.mistrzGotowy ??= this.rozwiazania.mistrz().then(async (dane) => {
-      const KAWALEK = 1 << 16;
-      this.mistrz.przygotuj(dane.length);
-      for (let i = 0; i < dane.length; i += KAWALEK) {
-        this.mistrz.dopisz(dane.subarray(i, i + KAWALEK));
-        await new Promise((dalej) => setTimeout(dalej));
+    this.mistrzGotowy ??= this.rozwiazania.mistrz().then((wagi) => {
+      if (!this.mistrz.wez(wagi)) {
+        throw new Error("the master's weights are incomplete");
       }
-      if (!this.mistrz.zakoncz()) {
-        throw new Error("the master's numbers are incomplete");
-      }
-      await new Promise((dalej) => setTimeout(dalej));
     });
     return this.mistrzGotowy;
   }
 
-  // While the page is idle, off the player's clicks: the core's code for a
-  // match run once (the browser compiles it on first use), then the worker
-  // started, each in a task of its own.
-  rozgrzej() {
-    const wolny = (f) => (window.requestIdleCallback ?? setTimeout)(f);
-    wolny(() => {
-      const sesja = new this.modul.Sesja();
-      sesja.zacznij(1, 0, this.mistrz);
-      sesja.wykonaj("pole", 5);
-      sesja.sytuacja();
-      sesja.delete();
-      wolny(() => this.rozwiazania.uruchom());
-    });
+  // Before the first level is started (a click meanwhile is kept): the
+  // worker started, and the core's code for a match run once, so that the
+  // browser compiles it now rather than on the player's click; each step
+  // in a task of its own.
+  async rozgrzej() {
+    const sesja = new this.modul.Sesja();
+    for (const krok of [
+      () => this.rozwiazania.uruchom(),
+      () => sesja.zacznij(1, 0, this.mistrz),
+      () => sesja.wykonaj("pole", 5),
+      () => sesja.sytuacja(),
+      () => [this.modul.potwierdzenie(1), this.modul.nazwaPoziomu(1), this.modul.wynik(3, 2)],
+    ]) {
+      await dalej();
+      krok();
+    }
+    sesja.delete();
   }
 
   // Starts a match at a level; the last level chosen wins over one still
@@ -364,6 +373,7 @@ class Strona {
     if (!this.sesja.zacznij(poziom, this.ziarno, this.mistrz)) {
       return;
     }
+    this.stanMeczu = this.sesja.sytuacja();
     this.mecz = true;
     this.zajete = false;
     this.wynikMeczu = null;
@@ -399,6 +409,7 @@ class Strona {
     if (wydarzenia.length === 0) {
       return;
     }
+    this.stanMeczu = this.sesja.sytuacja();
     const wiadomosci = [];
     let opuszczone = 0;
     const plansze = [];
@@ -600,8 +611,10 @@ try {
     return [jezyki, jezyk, await wczytajKatalog(jezyk)];
   })();
   const [modul, [jezyki, jezyk, katalog]] = await Promise.all([utworzModul(), jezykIKatalog]);
+  await dalej();
   const strona = new Strona(modul, jezyki);
-  strona.uruchom(jezyk, katalog);
+  await dalej();
+  await strona.uruchom(jezyk, katalog);
   // A level clicked before the core was ready (index.html keeps it) starts now.
   const wczesny = $("wyborPoziomu").dataset.wybrany;
   if (wczesny) {

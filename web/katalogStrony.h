@@ -2,15 +2,15 @@
 // (made from po/LANG.po), the stand-in for gettext's catalogs there.
 #pragma once
 
+#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 struct KatalogStrony {
   std::string jezyk;  // "" for the Polish texts themselves
   // By message id (a context is joined to it by EOT, as gettext does):
   // the translation, or its forms for one and for more.
-  std::unordered_map<std::string, std::vector<std::string>> wpisy;
+  std::map<std::string, std::vector<std::string>, std::less<>> wpisy;
 };
 
 // The one catalog in use in the page.

@@ -29,6 +29,8 @@ export class Plansza {
     this.element = element;
     this.pola = [];
     this.ostatnia = [1, 9, 0];
+    // What each cell shows now, as drawn last.
+    this.tresci = [];
     // The last touch: its cell and time, the time moved on by each tap
     // dropped, so that a quick run of taps is one.
     this.dotkniecie = { pole: 0, czas: -Infinity };
@@ -64,30 +66,34 @@ export class Plansza {
     return powtorzone;
   }
 
+  // A move changes a few cells: only a cell whose pieces or words change is
+  // built anew, so that a move lays out little.
   rysuj(komputer, ty, opuszczone = 0) {
     this.ostatnia = [komputer, ty, opuszczone];
     this.pola.forEach((przycisk, i) => {
       const pole = i + 1;
-      przycisk.replaceChildren();
-      const numer = document.createElement("span");
-      numer.className = "numer";
-      numer.textContent = String(pole);
-      przycisk.append(numer);
       // A capture shows both pieces on the cell.
       const pionki = [...(pole === komputer ? ["K"] : []), ...(pole === ty ? ["T"] : [])];
-      for (const pionek of pionki) {
-        const znak = document.createElement("span");
-        znak.className = pionek;
-        znak.textContent = tlumaczK("plansza", pionek);
-        przycisk.append(znak);
-      }
+      const litery = pionki.map((p) => tlumaczK("plansza", p));
       const opis = pionki.length === 0 ? tlumacz("puste")
         : pionki.map((p) => (p === "K" ? tlumacz("komputer (K)") : tlumacz("ty (T)"))).join(", ");
-      // The name read out is what the cell shows, and what is on it.
-      const opisPola = document.createElement("span");
-      opisPola.className = "niewidoczne";
-      opisPola.textContent = `: ${opis}`;
-      przycisk.append(opisPola);
+      const tresc = JSON.stringify([pionki, litery, opis]);
+      if (this.tresci[i] !== tresc) {
+        this.tresci[i] = tresc;
+        const numer = document.createElement("span");
+        numer.className = "numer";
+        numer.textContent = String(pole);
+        // The name read out is what the cell shows, and what is on it.
+        const opisPola = document.createElement("span");
+        opisPola.className = "niewidoczne";
+        opisPola.textContent = `: ${opis}`;
+        przycisk.replaceChildren(numer, ...pionki.map((pionek, j) => {
+          const znak = document.createElement("span");
+          znak.className = pionek;
+          znak.textContent = litery[j];
+          return znak;
+        }), opisPola);
+      }
       przycisk.classList.toggle("opuszczone", pole === opuszczone && pole !== komputer);
       przycisk.classList.toggle("zasieg", wZasiegu(pole, ty) && komputer !== ty);
       przycisk.disabled = false;

@@ -130,7 +130,7 @@ for (let i = 0; i < 11; ++i) {
         poziom, runda: 1, komputer: 1, ty: 9, odmowyOdPlanszy: 0, ruchy: 0, ruchyUcieczki: 0,
       });
       return [czas(() => l.podpowiedz(sytuacja(1))), czas(() => l.podpowiedz(sytuacja(2))),
-        czas(() => l.analiza(1)), czas(() => l.analiza(2)), czas(() => l.daneMistrza()),
+        czas(() => l.analiza(1)), czas(() => l.analiza(2)), czas(() => l.wagiMistrza()),
         czas(() => l.analiza(3))];
     });
     const [h1, h2, a1, a2, m, a3] = rozwiazanie.map((t) => t.toFixed(1));
@@ -167,7 +167,10 @@ console.log(`fresh contexts: a level choice that takes a click after median ${me
   `(${zakres(czasy)}); the core ready after median ${mediana(gotowe)} ms (${zakres(gotowe)}), 11 visits`);
 
 // The main thread's long tasks (over 50 ms), from navigation through a
-// whole match at each level with the hints on, the hinted cell played.
+// whole match at each level with the hints on, the hinted cell played. The
+// page is driven by the browser's own input events and waited for by
+// plain evaluation: playwright's locators and waits would run its injected
+// script on the page's thread, and its tasks would count among the page's.
 {
   const kontekst = await przegladarka.newContext();
   const karta = await kontekst.newPage();
@@ -178,25 +181,41 @@ console.log(`fresh contexts: a level choice that takes a click after median ${me
       .map((w) => `${w.duration.toFixed(0)} ms at ${w.startTime.toFixed(0)} ms`)))
       .observe({ type: "longtask", buffered: true });
   });
+  const czekaj = (warunek) => karta.evaluate(`new Promise((gotowe) => {
+    const sprawdz = () => ((${warunek}) ? gotowe() : setTimeout(sprawdz, 20));
+    sprawdz();
+  })`);
+  const kliknij = async (selektor) => {
+    const [x, y] = await karta.evaluate((s) => {
+      const e = document.querySelector(s);
+      let r = e.getBoundingClientRect();
+      if (r.top < 0 || r.bottom > innerHeight) {
+        e.scrollIntoView({ block: "center" });
+        r = e.getBoundingClientRect();
+      }
+      return [r.left + r.width / 2, r.top + r.height / 2];
+    }, selektor);
+    await karta.mouse.click(x, y);
+  };
   await karta.goto(adres);
-  await karta.waitForSelector("body[data-gotowe='1']");
-  await karta.locator("#podpowiedzi").check();
-  const gotowa = () => karta.waitForFunction(
-    () => !document.querySelector("#plansza[aria-busy], #podpowiedz[aria-busy]"));
+  await czekaj("document.body.dataset.gotowe === '1'");
+  await kliknij("#podpowiedzi");
+  const gotowa = () => czekaj("!document.querySelector('#plansza[aria-busy], #podpowiedz[aria-busy]')");
   const poziomy = [];
   for (const poziom of [1, 2, 3]) {
     poziomy.push(`level ${poziom} at ${(await karta.evaluate(() => performance.now())).toFixed(0)} ms`);
-    await karta.locator(poziom === 1 ? "#poziom1" : "#zmienPoziom").click();
     if (poziom > 1) {
-      await karta.locator(`#poziom${poziom}`).click();
+      await kliknij("#zmienPoziom");
+      await czekaj("!document.getElementById('wyborPoziomu').hidden");
     }
-    await karta.waitForSelector("#gra:not([hidden])");
+    await kliknij(`#poziom${poziom}`);
+    await czekaj("!document.getElementById('gra').hidden");
     for (;;) {
       await gotowa();
-      if (await karta.locator("#poMeczu").isVisible()) {
+      if (await karta.evaluate(() => !document.getElementById("poMeczu").hidden)) {
         break;
       }
-      await karta.locator("[data-podpowiedz]").first().click();
+      await kliknij("[data-podpowiedz]");
     }
   }
   const [dlugie, znaki] = await karta.evaluate(() => [window.dlugie,

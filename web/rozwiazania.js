@@ -61,7 +61,8 @@ export class Rozwiazania {
     return this.zapytaj({ pytanie: "przeglad", wiersz });
   }
 
-  // The master's equilibrium, as numbers for the core on the page's thread.
+  // The master's play, the computer's weights in every state, for the core
+  // on the page's thread.
   mistrz() {
     return this.zapytaj({ pytanie: "mistrz" });
   }

@@ -1,7 +1,8 @@
 // The worker that works out the exact solutions off the page's thread: the
 // hint for a situation of any level, the analysis of a level, the master's
-// equilibrium. Each level is solved when first asked,
-// then kept; the answers are numbers, which the page words.
+// equilibrium (the computer's weights in every state, which a level-3 match
+// plays from). Each level is solved when first asked, then kept; the answers
+// are numbers, which the page words.
 import utworzModul from "./poscig.mjs";
 
 const liczenie = utworzModul().then((modul) => new modul.Liczenie());
@@ -24,8 +25,8 @@ self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja, wiersz } }) => 
     }
     const l = await liczenie;
     if (pytanie === "mistrz") {
-      const dane = l.daneMistrza();
-      postMessage({ nr, wynik: dane }, [dane.buffer]);
+      const wagi = l.wagiMistrza();
+      postMessage({ nr, wynik: wagi }, [wagi.buffer]);
       return;
     }
     postMessage({ nr, wynik: pytanie === "podpowiedz" ? l.podpowiedz(sytuacja) : l.analiza(poziom) });

@@ -5,11 +5,11 @@
 // worker, which keeps the new files and drops the old ones.
 const WERSJA = "@WERSJA@";
 const PAMIEC = `poscig-${WERSJA}`;
-// What a first visit keeps: the page, its style and modules, the core, the
-// manifests, the icon and every language's catalog (the build lists them),
-// so that a switch of language works offline. The rules and the review of
-// a match (its module, core and words) are kept once fetched, so that a
-// first visit stays small.
+// What a first visit keeps: the page (with its style), its modules, the
+// core, the manifests, the icon and every language's catalog (the build
+// lists them), so that a switch of language works offline. The rules and
+// the review of a match (its module, core and words) are kept once
+// fetched, so that a first visit stays small.
 const PLIKI = [@PLIKI@];
 
 // The page as the server last gave it, to the worker (the next version's

@@ -8,9 +8,12 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analiza/rownowaga.h"
 #include "analiza/rozwiazania.h"
@@ -162,11 +165,36 @@ class Liczenie {
     return wynik;
   }
 
-  // The master's equilibrium as numbers, for the page's thread to play from.
+  // The master's whole equilibrium as numbers (Rownowaga::dane), for the
+  // review's module in the same worker, which takes it instead of solving
+  // it again.
   val daneMistrza() {
     const std::vector<double> dane = rozwiazania_.mistrza().dane();
     return val::global("Float64Array")
         .new_(emscripten::typed_memory_view(dane.size(), dane.data()));
+  }
+
+  // The master's play as the page's thread needs it, the computer's
+  // weights (wagiRozkladu) in every state: the depth, then for round 1 by
+  // moves made and round 2 by slack, each 0 to the depth, the computer's
+  // cell 1-9, the player's 1-9, the weight of each cell 1-9.
+  val wagiMistrza() {
+    const Rownowaga& r = rozwiazania_.mistrza();
+    const int glebokosc = r.glebokosc();
+    std::vector<std::int32_t> wagi{glebokosc};
+    wagi.reserve(1 + 2 * static_cast<std::size_t>(glebokosc + 1) * 729);
+    for (int runda = 1; runda <= 2; ++runda) {
+      for (int n = 0; n <= glebokosc; ++n) {
+        for (int k = 1; k <= 9; ++k) {
+          for (int t = 1; t <= 9; ++t) {
+            const StanRownowagi& s = runda == 1 ? r.runda1(n, k, t) : r.runda2(n, k, t);
+            const std::array<std::int32_t, 10> w = wagiRozkladu(s.komputer);
+            wagi.insert(wagi.end(), w.begin() + 1, w.end());
+          }
+        }
+      }
+    }
+    return val::global("Int32Array").new_(emscripten::typed_memory_view(wagi.size(), wagi.data()));
   }
 
  private:
@@ -182,35 +210,47 @@ class Liczenie {
   Rozwiazania rozwiazania_;
 };
 
-// The master's equilibrium on the page's thread, as the worker handed it
-// over: what a level-3 match plays and hints from. The numbers (about a
-// million) come in pieces, each taken in a task of its own, so that the
-// page never stops for long.
-class MistrzStrony {
+// The master's play on the page's thread: the computer's weights in every
+// state as the worker handed them over (Liczenie::wagiMistrza), kept where
+// they came (a JavaScript array, nothing copied), each move's nine taken
+// when it is drawn.
+class MistrzStrony final : public StrategiaKomputera {
  public:
-  void przygotuj(std::size_t ile) {
-    dane_.clear();
-    dane_.reserve(ile);
+  // False, and no master, if the numbers are not a whole table.
+  bool wez(val tablica) {
+    wagi_ = val::null();
+    glebokosc_ = 0;
+    const auto ile = tablica["length"].as<std::size_t>();
+    if (ile < 1 + 2 * 729) {
+      return false;
+    }
+    const int glebokosc = tablica[0].as<int>();
+    if (glebokosc < 1 || ile != 1 + 2 * (static_cast<std::size_t>(glebokosc) + 1) * 729) {
+      return false;
+    }
+    wagi_ = std::move(tablica);
+    glebokosc_ = glebokosc;
+    return true;
   }
 
-  void dopisz(val kawalek) {
-    const auto ile = kawalek["length"].as<std::size_t>();
-    const std::size_t poczatek = dane_.size();
-    dane_.resize(poczatek + ile);
-    val(emscripten::typed_memory_view(ile, dane_.data() + poczatek)).call<void>("set", kawalek);
-  }
+  [[nodiscard]] bool gotowy() const { return glebokosc_ > 0; }
 
-  // False if the numbers are not a whole solution.
-  bool zakoncz() {
-    rownowaga = Rownowaga::zDanych(dane_);
-    dane_ = {};
-    return rownowaga != nullptr;
+  // As the equilibrium's own: round 1 by the moves made, round 2 by the
+  // slack, each clamped to 0 and the depth.
+  std::array<std::int32_t, 10> wagi(int runda, int komputer, int ty, int ruchy,
+                                    int ruchyUcieczki) const override {
+    const int n = std::clamp(runda == 1 ? ruchy : ruchyUcieczki - ruchy, 0, glebokosc_);
+    const int poczatek =
+        1 + (((runda - 1) * (glebokosc_ + 1) + n) * 81 + (komputer - 1) * 9 + ty - 1) * 9;
+    std::array<std::int32_t, 10> w{};
+    val(emscripten::typed_memory_view(9, w.data() + 1))
+        .call<void>("set", wagi_.call<val>("subarray", poczatek, poczatek + 9));
+    return w;
   }
-
-  std::unique_ptr<Rownowaga> rownowaga;
 
  private:
-  std::vector<double> dane_;
+  val wagi_ = val::null();
+  int glebokosc_ = 0;
 };
 
 // The draws of a match: from `ziarno` (a number) as the console's with
@@ -243,7 +283,8 @@ class SesjaStrony {
     if (!poziom) {
       return false;
     }
-    const std::optional<Przeciwnik> przeciwnik = przeciwnikPoziomu(*poziom, mistrz.rownowaga.get());
+    const std::optional<Przeciwnik> przeciwnik =
+        przeciwnikPoziomu(*poziom, mistrz.gotowy() ? &mistrz : nullptr);
     if (!przeciwnik) {
       return false;
     }
@@ -371,26 +412,33 @@ std::string podsumowanieHistorii(const std::string& historia) {
   return tekstStatystyk(zbieranie.zakoncz());
 }
 
-// Takes the catalog that the page loaded: {jezyk, wpisy: {id: [forms]}}, or
-// null for the Polish texts.
-void ustawKatalog(val katalog) {
+// Takes the catalog that the page loaded, in the language `jezyk` ("" for
+// the Polish texts), its entries in one text (a few calls across, where an
+// entry a call would cost the page's thread much more): each entry an id
+// and its forms, parted by US (0x1f), the entries by RS (0x1e).
+void ustawKatalog(const std::string& jezyk, const std::string& wpisy) {
   KatalogStrony& k = katalogStrony();
-  k.jezyk.clear();
+  k.jezyk = jezyk;
   k.wpisy.clear();
-  if (katalog.isNull() || katalog.isUndefined()) {
-    return;
-  }
-  k.jezyk = katalog["jezyk"].as<std::string>();
-  const val wpisy = katalog["wpisy"];
-  const val klucze = val::global("Object").call<val>("keys", wpisy);
-  const unsigned ile = klucze["length"].as<unsigned>();
-  for (unsigned i = 0; i < ile; ++i) {
-    const std::string klucz = klucze[i].as<std::string>();
-    const val formy = wpisy[klucz];
-    std::vector<std::string>& cel = k.wpisy[klucz];
-    for (unsigned f = 0; f < formy["length"].as<unsigned>(); ++f) {
-      cel.push_back(formy[f].as<std::string>());
+  std::size_t poczatek = 0;
+  while (!jezyk.empty() && poczatek < wpisy.size()) {
+    std::size_t koniec = wpisy.find('\x1e', poczatek);
+    if (koniec == std::string::npos) {
+      koniec = wpisy.size();
     }
+    std::vector<std::string> pola;
+    for (std::size_t i = poczatek;;) {
+      const std::size_t j = std::min(wpisy.find('\x1f', i), koniec);
+      pola.emplace_back(wpisy, i, j - i);
+      if (j == koniec) {
+        break;
+      }
+      i = j + 1;
+    }
+    std::string klucz = std::move(pola.front());
+    pola.erase(pola.begin());
+    k.wpisy[std::move(klucz)] = std::move(pola);
+    poczatek = koniec + 1;
   }
 }
 
@@ -401,12 +449,9 @@ EMSCRIPTEN_BINDINGS(poscig) {
       .constructor<>()
       .function("podpowiedz", &Liczenie::podpowiedz)
       .function("analiza", &Liczenie::analiza)
+      .function("wagiMistrza", &Liczenie::wagiMistrza)
       .function("daneMistrza", &Liczenie::daneMistrza);
-  emscripten::class_<MistrzStrony>("Mistrz")
-      .constructor<>()
-      .function("przygotuj", &MistrzStrony::przygotuj)
-      .function("dopisz", &MistrzStrony::dopisz)
-      .function("zakoncz", &MistrzStrony::zakoncz);
+  emscripten::class_<MistrzStrony>("Mistrz").constructor<>().function("wez", &MistrzStrony::wez);
   emscripten::class_<SesjaStrony>("Sesja")
       .constructor<>()
       .function("zacznij", &SesjaStrony::zacznij)

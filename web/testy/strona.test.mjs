@@ -403,9 +403,10 @@ for (const [nazwa, widok] of [["telefon", { width: 360, height: 640 }], ["komput
 
 // In every state, at 100 % and 200 % text, on a phone either way up and on
 // a desktop, light and dark, in both languages: the board and the status
-// in view without scrolling (and, at 100 %, the result's buttons at the
-// end), nothing wider than the screen, and no violation that axe-core
-// finds. Pictures of the match and of its end are kept in
+// in view without scrolling (and the result's buttons at the end, at 100 %
+// and upright on a phone at 200 % too, where the hints' switch is in view
+// in every state of a match), nothing wider than the screen, and no
+// violation that axe-core finds. Pictures of the match and of its end are kept in
 // build/strona-testy/.
 const STANY = [];
 for (const widok of [{ width: 360, height: 640 }, { width: 640, height: 360 }, { width: 1280, height: 800 }]) {
@@ -448,7 +449,9 @@ for (const { widok, tekst, schemat, jezyk } of STANY) {
     }
     await karta.goto(`${adres}?ziarno=2`);
     await karta.waitForSelector("body[data-gotowe='1']");
-    const sprawdz = async (stan, inne = []) => {
+    const pionowo = widok.height > widok.width;
+    const przelacznik = pionowo ? ["podpowiedzi"] : [];
+    const sprawdz = async (stan, inne = przelacznik) => {
       assert.deepEqual(await pozaWidokiem(karta, inne), [], stan);
       assert.deepEqual(await naruszenia(karta), [], stan);
     };
@@ -480,7 +483,8 @@ for (const { widok, tekst, schemat, jezyk } of STANY) {
     await sprawdz("back in the match");
     await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
     await karta.evaluate(() => new Promise((dalej) => requestAnimationFrame(() => setTimeout(dalej))));
-    await sprawdz("the result", tekst === 100 ? ["jeszczeRaz", "zmienPoziom"] : []);
+    await sprawdz("the result",
+      tekst === 100 || pionowo ? ["jeszczeRaz", "zmienPoziom", ...przelacznik] : []);
     await karta.screenshot({ path: path.join(zrzuty, `wynik-${nazwa}.png`) });
     assert.deepEqual(bledy, []);
     await kontekst.close();
