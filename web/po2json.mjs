@@ -53,8 +53,11 @@ function wpisy(tresc) {
 }
 
 const [plik, czesc] = process.argv.slice(2);
-const przegladu = (miejsca) => /web\/przeglad\.js/.test(miejsca) &&
-  !/ (src\/teksty\/(?!przeglad\.cpp)|web\/(?!przeglad\.js))/.test(miejsca);
+// A message of the review alone: every place it is used is the review's.
+const przegladu = (miejsca) => {
+  const gdzie = miejsca.replace(/#:/g, " ").trim().split(/\s+/).map((m) => m.replace(/:\d+$/, ""));
+  return gdzie.length > 0 && gdzie.every((m) => m === "web/przeglad.js" || m === "src/teksty/przeglad.cpp");
+};
 const katalog = { jezyk: path.basename(plik, ".po"), nazwa: "", wpisy: {} };
 for (const w of wpisy(readFileSync(plik, "utf8"))) {
   if (w.msgid === "" && w.msgctxt === undefined) {

@@ -1,9 +1,9 @@
 // The review of a match for the page, bound with embind as a module of its
 // own: the worker loads it only when a review is first asked for, so that
-// a first visit does not bring it. It solves levels 1 and 2 itself (a few
-// milliseconds), takes the master's equilibrium from the worker's other
-// module instead of solving it again, and answers with numbers that the
-// page words.
+// a first visit does not bring it. It works out the solutions it needs
+// itself, once (the master's equilibrium takes some 40 ms natively; handing
+// the worker's other copy across would cost the first visit the code that
+// packs it), and answers with numbers that the page words.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -26,24 +26,13 @@ class Przegladanie {
   // costliest entry's index (-1: none), then 13 numbers for each turn (as
   // web/przeglad.js reads them). Null for a line without a whole match's
   // course.
-  // The master's equilibrium as the other module's daneMistrza gives it;
-  // false if the numbers are not a whole solution.
-  bool przyjmijMistrza(val dane) {
-    std::unique_ptr<Rownowaga> r =
-        Rownowaga::zDanych(emscripten::convertJSArrayToNumberVector<double>(dane));
-    if (!r) {
-      return false;
-    }
-    rozwiazania_.przyjmijMistrza(std::move(r));
-    return true;
-  }
-
   val przeglad(const std::string& wiersz) {
     const std::optional<Rekord> rekord = czytajRekord(wiersz);
-    if (!rekord || rekord->przebieg.empty()) {
+    const std::optional<Przebieg> przebieg = rekord ? przebiegRekordu(*rekord) : std::nullopt;
+    if (!przebieg) {
       return val::null();
     }
-    const std::optional<Przeglad> p = przegladMeczu(rozwiazania_, rekord->poziom, rekord->przebieg);
+    const std::optional<Przeglad> p = przegladMeczu(rozwiazania_, rekord->poziom, *przebieg);
     if (!p) {
       return val::null();
     }
@@ -55,12 +44,11 @@ class Przegladanie {
                                   p->koniec,
                                   static_cast<double>(p->najwiekszyKoszt)};
     for (const RuchWPrzegladzie& r : p->ruchy) {
-      liczby.insert(liczby.end(),
-                    {static_cast<double>(r.runda), static_cast<double>(r.numer),
-                     static_cast<double>(r.wpis), r.przed, r.wartosc, r.koszt,
-                     static_cast<double>(r.ocena), static_cast<double>(r.najlepsze),
-                     r.jedyny ? 1.0 : 0.0, static_cast<double>(r.komputer), r.losowal ? 1.0 : 0.0,
-                     r.po, r.koniecRundy ? 1.0 : 0.0});
+      liczby.insert(liczby.end(), {static_cast<double>(r.runda), static_cast<double>(r.numer),
+                                   static_cast<double>(r.wpis), r.przed, r.wartosc, r.koszt,
+                                   static_cast<double>(r.ocena), static_cast<double>(r.najlepsze),
+                                   r.jedyny ? 1.0 : 0.0, static_cast<double>(r.komputer),
+                                   r.losowal ? 1.0 : 0.0, r.po, r.koniecRundy ? 1.0 : 0.0});
     }
     return val::global("Float64Array")
         .new_(emscripten::typed_memory_view(liczby.size(), liczby.data()));
@@ -75,6 +63,5 @@ class Przegladanie {
 EMSCRIPTEN_BINDINGS(poscig_przeglad) {
   emscripten::class_<Przegladanie>("Przegladanie")
       .constructor<>()
-      .function("przyjmijMistrza", &Przegladanie::przyjmijMistrza)
       .function("przeglad", &Przegladanie::przeglad);
 }

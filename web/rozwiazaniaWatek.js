@@ -8,19 +8,12 @@ import utworzModul from "./poscig.mjs";
 const liczenie = utworzModul().then((modul) => new modul.Liczenie());
 // The review of a match: a module of its own, loaded when first asked for.
 let przegladanie = null;
-let mistrzPrzekazany = false;
 
 self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja, wiersz } }) => {
   try {
     if (pytanie === "przeglad") {
       przegladanie ??= import("./poscigPrzeglad.mjs").then(async (m) => new (await m.default()).Przegladanie());
-      const p = await przegladanie;
-      // A master's match (level 3, the line's third field): its equilibrium
-      // as the hints already hold it, handed over once, not solved twice.
-      if (wiersz.split(" ")[2] === "3" && !mistrzPrzekazany) {
-        mistrzPrzekazany = p.przyjmijMistrza((await liczenie).daneMistrza());
-      }
-      postMessage({ nr, wynik: p.przeglad(wiersz) });
+      postMessage({ nr, wynik: (await przegladanie).przeglad(wiersz) });
       return;
     }
     const l = await liczenie;

@@ -165,15 +165,6 @@ class Liczenie {
     return wynik;
   }
 
-  // The master's whole equilibrium as numbers (Rownowaga::dane), for the
-  // review's module in the same worker, which takes it instead of solving
-  // it again.
-  val daneMistrza() {
-    const std::vector<double> dane = rozwiazania_.mistrza().dane();
-    return val::global("Float64Array")
-        .new_(emscripten::typed_memory_view(dane.size(), dane.data()));
-  }
-
   // The master's play as the page's thread needs it, the computer's
   // weights (wagiRozkladu) in every state: the depth, then for round 1 by
   // moves made and round 2 by slack, each 0 to the depth, the computer's
@@ -324,7 +315,7 @@ class SesjaStrony {
     }
     const Mecz& m = sesja_->mecz();
     return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), m.sytuacja().poziom, ucieczki,
-                          pogoni, m.przebieg()});
+                          pogoni, zapisPrzebiegu(m.przebieg())});
   }
 
   // What the player did ("pole" with its number, "czekanie", "pozaPlansze"),
@@ -449,8 +440,7 @@ EMSCRIPTEN_BINDINGS(poscig) {
       .constructor<>()
       .function("podpowiedz", &Liczenie::podpowiedz)
       .function("analiza", &Liczenie::analiza)
-      .function("wagiMistrza", &Liczenie::wagiMistrza)
-      .function("daneMistrza", &Liczenie::daneMistrza);
+      .function("wagiMistrza", &Liczenie::wagiMistrza);
   emscripten::class_<MistrzStrony>("Mistrz").constructor<>().function("wez", &MistrzStrony::wez);
   emscripten::class_<SesjaStrony>("Sesja")
       .constructor<>()

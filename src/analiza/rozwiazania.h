@@ -17,9 +17,6 @@ class Rozwiazania {
   const Rozwiazanie* poziomu(Poziom poziom);
   // The master's equilibrium.
   const Rownowaga& mistrza();
-  // The master's equilibrium worked out elsewhere (the page's other
-  // module), so that it is not solved again here.
-  void przyjmijMistrza(std::unique_ptr<Rownowaga> mistrz) { mistrz_ = std::move(mistrz); }
 
  private:
   std::array<std::unique_ptr<Rozwiazanie>, 3> poziomy_;

@@ -73,19 +73,16 @@ std::string_view pole(std::string_view& reszta) {
 
 // A course: pairs of digits, an entry 0-9 and a cell 1-9, at least one
 // turn and no more than a record keeps.
-std::optional<Przebieg> czytajPrzebieg(std::string_view t) {
+bool czyPrzebieg(std::string_view t) {
   if (t.empty() || t.size() % 2 != 0 || t.size() > 2 * najdluzszyPrzebieg) {
-    return std::nullopt;
+    return false;
   }
-  Przebieg p;
-  p.reserve(t.size() / 2);
   for (std::size_t i = 0; i < t.size(); i += 2) {
     if (!cyfra(t[i]) || !cyfra(t[i + 1]) || t[i + 1] == '0') {
-      return std::nullopt;
+      return false;
     }
-    p.push_back({t[i] - '0', t[i + 1] - '0'});
   }
-  return p;
+  return true;
 }
 
 }  // namespace
@@ -103,17 +100,36 @@ std::string czasUtc(std::time_t czas) {
   return bufor;
 }
 
+std::string zapisPrzebiegu(const Przebieg& przebieg) {
+  std::string tekst;
+  if (przebieg.size() <= najdluzszyPrzebieg) {
+    for (const Tura& t : przebieg) {
+      tekst += static_cast<char>('0' + t.wpis);
+      tekst += static_cast<char>('0' + t.komputer);
+    }
+  }
+  return tekst;
+}
+
+std::optional<Przebieg> przebiegRekordu(const Rekord& rekord) {
+  if (!czyPrzebieg(rekord.przebieg)) {
+    return std::nullopt;
+  }
+  Przebieg p;
+  for (std::size_t i = 0; i < rekord.przebieg.size(); i += 2) {
+    p.push_back({rekord.przebieg[i] - '0', rekord.przebieg[i + 1] - '0'});
+  }
+  return p;
+}
+
 std::string wierszRekordu(const Rekord& r) {
-  const bool zPrzebiegiem = !r.przebieg.empty() && r.przebieg.size() <= najdluzszyPrzebieg;
+  const bool zPrzebiegiem = czyPrzebieg(r.przebieg);
   std::string wiersz = (zPrzebiegiem ? "v2 " : "v1 ") + r.czas + " " +
                        std::to_string(numer(r.poziom)) + " " + std::to_string(r.ruchyUcieczki) +
                        " " + std::to_string(r.ruchyPogoni);
   if (zPrzebiegiem) {
     wiersz += ' ';
-    for (const Tura& t : r.przebieg) {
-      wiersz += static_cast<char>('0' + t.wpis);
-      wiersz += static_cast<char>('0' + t.komputer);
-    }
+    wiersz += r.przebieg;
   }
   return wiersz + "\n";
 }
@@ -140,11 +156,11 @@ std::optional<Rekord> czytajRekord(std::string_view wiersz) {
   const auto ucieczka = liczba(pole(reszta));
   const auto pogon = liczba(pole(reszta));
   if (wersja == "v2") {
-    const std::optional<Przebieg> przebieg = czytajPrzebieg(pole(reszta));
-    if (!przebieg) {
+    const std::string_view przebieg = pole(reszta);
+    if (!czyPrzebieg(przebieg)) {
       return std::nullopt;
     }
-    r.przebieg = *przebieg;
+    r.przebieg = przebieg;
   }
   if (!ucieczka || !pogon || !reszta.empty() || wiersz.back() == ' ') {
     return std::nullopt;

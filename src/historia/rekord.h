@@ -36,8 +36,16 @@ struct Rekord {
   Poziom poziom = Poziom::latwy;
   int ruchyUcieczki = 0;
   int ruchyPogoni = 0;
-  Przebieg przebieg;  // empty: a record without its course
+  // The course as the line keeps it, two digits a turn; "" for a record
+  // without it. Kept as text: a summary of many records never unpacks it.
+  std::string przebieg;
 };
+
+// The course of a match as a record keeps it: "" if it is longer than
+// najdluzszyPrzebieg turns (or empty).
+std::string zapisPrzebiegu(const Przebieg& przebieg);
+// The course that a record keeps; std::nullopt for none.
+std::optional<Przebieg> przebiegRekordu(const Rekord& rekord);
 
 // The time as a record holds it.
 std::string czasUtc(std::time_t czas);

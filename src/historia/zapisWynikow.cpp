@@ -23,8 +23,8 @@ std::string ZapisWynikow::zapisz(Poziom poziom, const Wynik& wynik, const Przebi
   if (sciezka_.empty()) {
     return tlumacz("nie zapisano wyniku: brak katalogu domowego (HOME)");
   }
-  czekajace_.push_back(
-      {czasUtc(std::time(nullptr)), poziom, wynik.ruchyUcieczki, wynik.ruchyPogoni, przebieg});
+  czekajace_.push_back({czasUtc(std::time(nullptr)), poziom, wynik.ruchyUcieczki, wynik.ruchyPogoni,
+                        zapisPrzebiegu(przebieg)});
   // Every match waits as long as the first: a lock that held records back
   // once may be free again, or be the queue of other games.
   Czekanie czekanie;

@@ -45,7 +45,8 @@ bool pokazPrzegladMeczu(const std::string& sciezka, int numer) {
               << "\n";
     return false;
   }
-  if (r->przebieg.empty()) {
+  const std::optional<Przebieg> przebieg = przebiegRekordu(*r);
+  if (!przebieg) {
     std::cerr << "poscig: "
               << sformatuj(tlumacz("mecz %d zapisano bez przebiegu (starsza wersja gry albo bardzo "
                                    "dlugi mecz): nie ma przegladu"),
@@ -54,7 +55,7 @@ bool pokazPrzegladMeczu(const std::string& sciezka, int numer) {
     return false;
   }
   Rozwiazania rozwiazania;
-  const std::optional<Przeglad> p = przegladMeczu(rozwiazania, r->poziom, r->przebieg);
+  const std::optional<Przeglad> p = przegladMeczu(rozwiazania, r->poziom, *przebieg);
   if (!p || p->wynik.ruchyUcieczki != r->ruchyUcieczki || p->wynik.ruchyPogoni != r->ruchyPogoni) {
     std::cerr << "poscig: "
               << sformatuj(tlumacz("przebieg meczu %d jest uszkodzony: nie ma przegladu"), numer)

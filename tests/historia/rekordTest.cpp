@@ -19,20 +19,24 @@ TEST(Rekord, ALineIsWrittenAndReadBack) {
 }
 
 TEST(Rekord, TheCourseIsKeptAsDigitPairs) {
-  Rekord r{"2026-12-15T09:15:55Z", Poziom::trudny, 1, 1, {{0, 5}, {5, 5}, {5, 5}}};
+  Rekord r{"2026-12-15T09:15:55Z", Poziom::trudny, 1, 1, zapisPrzebiegu({{0, 5}, {5, 5}, {5, 5}})};
   EXPECT_EQ(wierszRekordu(r), "v2 2026-12-15T09:15:55Z 2 1 1 055555\n");
   const auto odczyt = czytajRekord("v2 2026-12-15T09:15:55Z 2 1 1 055555");
   ASSERT_TRUE(odczyt);
   EXPECT_EQ(odczyt->ruchyUcieczki, 1);
-  ASSERT_EQ(odczyt->przebieg.size(), 3u);
-  EXPECT_EQ(odczyt->przebieg[0].wpis, 0);
-  EXPECT_EQ(odczyt->przebieg[0].komputer, 5);
-  EXPECT_EQ(odczyt->przebieg[2].wpis, 5);
+  const auto przebieg = przebiegRekordu(*odczyt);
+  ASSERT_TRUE(przebieg);
+  ASSERT_EQ(przebieg->size(), 3u);
+  EXPECT_EQ((*przebieg)[0].wpis, 0);
+  EXPECT_EQ((*przebieg)[0].komputer, 5);
+  EXPECT_EQ((*przebieg)[2].wpis, 5);
+  // A record of version 1 has none.
+  EXPECT_FALSE(przebiegRekordu(*czytajRekord("v1 2026-12-15T09:15:55Z 2 1 1")));
   // A course too long to keep leaves a record of version 1.
-  r.przebieg.assign(najdluzszyPrzebieg + 1, {5, 5});
+  r.przebieg = zapisPrzebiegu(Przebieg(najdluzszyPrzebieg + 1, {5, 5}));
   EXPECT_EQ(wierszRekordu(r), "v1 2026-12-15T09:15:55Z 2 1 1\n");
   // The longest that is kept is read back.
-  r.przebieg.assign(najdluzszyPrzebieg, {5, 5});
+  r.przebieg = zapisPrzebiegu(Przebieg(najdluzszyPrzebieg, {5, 5}));
   const std::string dlugi = wierszRekordu(r);
   EXPECT_LE(dlugi.size(), najdluzszyWiersz);
   ASSERT_TRUE(czytajRekord(std::string_view(dlugi).substr(0, dlugi.size() - 1)));
