@@ -375,13 +375,15 @@ grajLatwyCyframi() {
   for _ in $(seq 13); do klawisze 5; done
 }
 
-# The match by digits is recorded as the dialogue records it.
+# The match by digits is recorded as the dialogue records it, course and all.
 EasyByDigits() {
   uruchom "$gra -e -r 2"
   czekaj "latwy" || blad "no level choice"
   grajLatwyCyframi
   sprawdzWynik "easy by digits" 2 "1\n$(piec 17)"
-  grep -qE '^v1 [0-9TZ:-]+ 1 5 12$' "$XDG_STATE_HOME/poscig/wyniki" || blad "the match is not recorded"
+  # With its course, as the dialogue records the same entries.
+  grep -qE '^v2 [0-9TZ:-]+ 1 5 12 5251545155595956595659595958545755$' "$XDG_STATE_HOME/poscig/wyniki" ||
+    blad "the match is not recorded with its course"
 }
 
 # After the match by digits, z and the same match by direction keys: round
