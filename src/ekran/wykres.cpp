@@ -43,8 +43,8 @@ void przytnij(std::string& s) {
 }  // namespace
 
 std::vector<std::string> wykresPrzegladu(const std::vector<double>& wartosci,
-                                         std::size_t poczatekRundy2, int szerokosc,
-                                         int wysokosc, bool utf8) {
+                                         std::size_t poczatekRundy2, int szerokosc, int wysokosc,
+                                         bool utf8) {
   const std::size_t n = wartosci.size();
   const bool znacznik = poczatekRundy2 > 0 && poczatekRundy2 < n;
   const std::size_t miejsce = static_cast<std::size_t>(

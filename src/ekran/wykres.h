@@ -15,5 +15,5 @@
 // UTF-8 a row holds eighths (U+2581 to U+2588) and the lines are of box
 // drawing; otherwise '.' a half and '#' a whole row, '|', ':', '+' and '-'.
 std::vector<std::string> wykresPrzegladu(const std::vector<double>& wartosci,
-                                         std::size_t poczatekRundy2, int szerokosc,
-                                         int wysokosc, bool utf8);
+                                         std::size_t poczatekRundy2, int szerokosc, int wysokosc,
+                                         bool utf8);

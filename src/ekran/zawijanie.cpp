@@ -119,3 +119,14 @@ std::vector<std::string> zawinWiersz(const std::string& wiersz, int szerokosc, i
   wiersze.push_back(reszta);
   return wiersze;
 }
+
+std::size_t bajtyKolumn(std::string_view wiersz, int kolumny) {
+  std::size_t i = 0;
+  for (int k = 0; k < kolumny && i < wiersz.size(); ++k) {
+    ++i;
+    while (i < wiersz.size() && (static_cast<unsigned char>(wiersz[i]) & 0xC0) == 0x80) {
+      ++i;
+    }
+  }
+  return i;
+}

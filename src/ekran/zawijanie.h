@@ -1,6 +1,7 @@
 // Lines of text fitted to the terminal's width.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,3 +23,7 @@ std::vector<std::string> zawinWiersz(const std::string& wiersz, int szerokosc, i
 // A key line, "a: this  b: that", split between its items (two blanks
 // apart) so that no item is torn; an item wider than the line wraps as text.
 std::vector<std::string> zawinKlawisze(const std::string& tekst, int szerokosc);
+
+// The bytes of the first `kolumny` characters of a UTF-8 line (one column
+// each): how much of it ncurses is given to draw.
+std::size_t bajtyKolumn(std::string_view wiersz, int kolumny);

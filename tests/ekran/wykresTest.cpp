@@ -24,20 +24,20 @@ const std::vector<double> piecPunktow = {0.5, 0.75, 1.0, 0.25, 0.0};
 
 TEST(Wykres, AsciiHalvesAndWholesWithRoundTwoMarked) {
   EXPECT_EQ(wykresPrzegladu(piecPunktow, 3, 80, 2, false), (Wiersze{
-                                                                "100% | .#:",
-                                                                "  0% |###:.",
-                                                                "     +---+--",
-                                                                "      1   2",
-                                                            }));
+                                                               "100% | .#:",
+                                                               "  0% |###:.",
+                                                               "     +---+--",
+                                                               "      1   2",
+                                                           }));
 }
 
 TEST(Wykres, Utf8EighthsAndBoxDrawing) {
   EXPECT_EQ(wykresPrzegladu(piecPunktow, 3, 80, 2, true), (Wiersze{
-                                                               "100% │ ▄█┊",
-                                                               "  0% │███┊▄",
-                                                               "     └───┴──",
-                                                               "      1   2",
-                                                           }));
+                                                              "100% │ ▄█┊",
+                                                              "  0% │███┊▄",
+                                                              "     └───┴──",
+                                                              "      1   2",
+                                                          }));
   // Every eighth: 1/8 of a row is ▁, 7/8 is ▇.
   EXPECT_EQ(wykresPrzegladu({0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1.0}, 0, 80, 1, true)[0],
             "100% │▁▂▃▄▅▆▇█");
@@ -68,8 +68,8 @@ TEST(Wykres, EveryLineFitsTheWidthWithOneMarkForRoundTwo) {
   for (const Przypadek p : {Przypadek{30, 1, 20}, Przypadek{30, 29, 20}, Przypadek{300, 150, 40},
                             Przypadek{2000, 3, 80}, Przypadek{75, 40, 80}, Przypadek{7, 0, 40}}) {
     for (const bool utf8 : {false, true}) {
-      const Wiersze w = wykresPrzegladu(std::vector<double>(p.punkty, 0.6), p.runda2, p.szerokosc,
-                                        4, utf8);
+      const Wiersze w =
+          wykresPrzegladu(std::vector<double>(p.punkty, 0.6), p.runda2, p.szerokosc, 4, utf8);
       ASSERT_EQ(w.size(), 6u);
       for (const std::string& s : w) {
         EXPECT_LE(kolumny(s), p.szerokosc) << s;

@@ -30,4 +30,12 @@ TEST(Zawijanie, ATableRowKeepsItsColumnsSpacingWhenItWraps) {
   EXPECT_EQ(zawinWiersz("  abcdefghij", 5, 2), (Wiersze{"  abc", "  def", "  ghi", "  j"}));
 }
 
+TEST(Zawijanie, AUtf8LineIsCutAtACharactersEnd) {
+  EXPECT_EQ(bajtyKolumn("ab", 5), 2u);
+  EXPECT_EQ(bajtyKolumn("ab", 1), 1u);
+  // "│▄█": three columns of three bytes each.
+  EXPECT_EQ(bajtyKolumn("\xE2\x94\x82\xE2\x96\x84\xE2\x96\x88", 2), 6u);
+  EXPECT_EQ(bajtyKolumn("\xE2\x94\x82x", 0), 0u);
+}
+
 }  // namespace
