@@ -570,10 +570,9 @@ std::vector<std::string> Ekran::wierszePrzegladu() const {
     dodaj(w);
   }
   wiersze.emplace_back();
-  for (const std::string& w : tabelaPrzegladu(p)) {
-    for (std::string& czesc : zawinWiersz(w, COLS, 6)) {
-      wiersze.push_back(std::move(czesc));
-    }
+  // Too wide, the table goes on in parts that keep its columns.
+  for (std::string& w : zawinTabele(tabelaPrzegladu(p), COLS, 6)) {
+    wiersze.push_back(std::move(w));
   }
   return wiersze;
 }

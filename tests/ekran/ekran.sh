@@ -736,6 +736,32 @@ ReviewInCLocale() {
     blad "the table's first turn differs"
 }
 
+# At 40x24 the chart fits the width and the table goes on in parts that
+# keep its columns: a turn in three lines.
+ReviewAt40x24() {
+  SZER=40 uruchom "$gra -e -r 2 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  grajLatwyCyframi
+  czekaj "r: przeglad" || blad "no result"
+  klawisze r
+  czekaj "     +-----+-------------" || blad "no chart at 40x24"
+  klawisze NPage
+  czekaj "      gruby blad  6 8 9   2" || blad "no table at 40x24"
+  # The headings and round 2's first turn, whose verdict and better
+  # entries are empty: the computer's cell stays under its heading.
+  local oczekiwany="ruch  wpis    przed  wpisem  koszt
+      ocena       lepsze  komputer
+      los     po"
+  [[ "$(ekran | grep -A2 -xF "ruch  wpis    przed  wpisem  koszt")" == "$oczekiwany" ]] ||
+    blad "the table's headings at 40x24 differ"
+  oczekiwany="2.1   5        61,2    61,2    0,0
+                          9
+      -9,6     51,6"
+  [[ "$(ekran | grep -A2 -xF "2.1   5        61,2    61,2    0,0")" == "$oczekiwany" ]] ||
+    blad "round 2's first turn at 40x24 differs"
+  ! ekran | grep -q '.\{41\}' || blad "a line of the review is wider than the terminal"
+}
+
 # The review scrolls as the history does: its end, its top, a line; any
 # other key goes back to the result.
 ReviewScrolls() {
@@ -978,7 +1004,7 @@ for t in "${terminale[@]}"; do przypadki+=("Keypad/$t"); done
 for t in "${terminale[@]}"; do przypadki+=("KeypadCentre/$t"); done
 przypadki+=(MeaninglessSequences X10MouseReport SequenceCutByPause KeysTypedAheadOfCapture)
 for z in 3 7 11 42; do przypadki+=("HintsFollowed/$z"); done
-przypadki+=(HistoryScrolls HistoryAt40x24 ReviewAfterMatchUtf8 ReviewInCLocale ReviewScrolls HistoryReviews
+przypadki+=(HistoryScrolls HistoryAt40x24 ReviewAfterMatchUtf8 ReviewInCLocale ReviewAt40x24 ReviewScrolls HistoryReviews
   TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws
   EscLeavesHelp IdleSleeps CtrlC CtrlBackslash Sigterm Sighup CtrlD Vt100ClearsScreen QuitAsksFirst
   TerminalWithoutFullScreen/dumb TerminalWithoutFullScreen/nieznany-terminal NoTermVariable
