@@ -1,6 +1,7 @@
 #include "ekran/ekran.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -14,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "analiza/przeglad.h"
 #include "analiza/rozwiazania.h"
 #include "ekran/klawisze.h"
 #include "ekran/tekstyEkranu.h"
 #include "ekran/terminal.h"
+#include "ekran/wykres.h"
 #include "ekran/zawijanie.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
@@ -27,6 +30,7 @@
 #include "sesja/podpowiedz.h"
 #include "sesja/przeciwnik.h"
 #include "sesja/sesja.h"
+#include "teksty/przeglad.h"
 #include "teksty/teksty.h"
 #include "teksty/tlumaczenie.h"
 
@@ -47,11 +51,13 @@ constexpr int wierszStanu = wierszPlanszy + 3 * wysokoscPola + 1;
 constexpr int kolumnyObok = szerokoscPlanszy + 3 + 80;
 // The help's column of keys.
 constexpr int szerokoscKlawisza = 12;
+// The review's chart: its rows of bars.
+constexpr int wysokoscWykresu = 4;
 
 constexpr int ctrlD = 4;
 constexpr int ctrlL = 12;
 
-enum class Stan { poziom, gra, potwierdzenie, zlapanie, poMeczu, pomoc, wyniki };
+enum class Stan { poziom, gra, potwierdzenie, zlapanie, poMeczu, pomoc, wyniki, przeglad };
 
 enum Kolor : short { kolorK = 1, kolorT, kolorPodpowiedzi };
 
@@ -103,6 +109,12 @@ class Ekran {
   void klawiszTekstu(int k);
   void mysz();
   void otworzTekst(Stan ktory);
+  // The review of a match: `opis` names it; an empty course is a record
+  // kept without one.
+  void otworzPrzeglad(Poziom poziom, const Przebieg& przebieg, std::string opis);
+  // A key on the history that opens a recent match's review; false if it
+  // is no such key.
+  bool klawiszHistorii(int k);
   void zacznijMecz(Poziom poziom);
   void wykonaj(Czynnosc czynnosc);
 
@@ -114,9 +126,14 @@ class Ekran {
   [[nodiscard]] int xTekstu() const { return obok() ? szerokoscPlanszy + 3 : 0; }
   [[nodiscard]] int yTekstu() const { return obok() ? wierszPlanszy : wierszStanu; }
   [[nodiscard]] std::vector<std::string> wierszeTekstu() const;
-  // The rows of the help or the history above its key line.
+  [[nodiscard]] std::vector<std::string> wierszePrzegladu() const;
+  [[nodiscard]] const char* klawiszeTekstu() const {
+    return stan_ == Stan::wyniki && historia_ && historia_->ileRekordow > 0 ? klawiszeHistorii()
+                                                                            : klawiszePrzewijania();
+  }
+  // The rows of the help, the history or the review above its key line.
   [[nodiscard]] int widoczneWierszeTekstu() const {
-    return LINES - static_cast<int>(zawinKlawisze(klawiszePrzewijania(), COLS).size());
+    return LINES - static_cast<int>(zawinKlawisze(klawiszeTekstu(), COLS).size());
   }
   void rysuj();
   void rysujPlansze();
@@ -138,7 +155,17 @@ class Ekran {
   ZapisWynikow zapis_{sciezkaHistorii(), [] { return czekajacySygnal(sygnalyKonca()) != 0; }};
   MEVENT mysz_{};  // the last mouse event, taken when its key came
   std::vector<std::string> wyniki_;
+  std::optional<Statystyki> historia_;  // as the history screen read it
   int przesuniecie_ = 0;
+  // The review shown: where it goes back to (the result or the history,
+  // at its place), the match it is, and its figures or why it has none.
+  Stan przedPrzegladem_ = Stan::poMeczu;
+  int przesuniecieHistorii_ = 0;
+  std::string opisPrzegladu_;
+  std::optional<Przeglad> przeglad_;
+  const char* brakPrzegladu_ = nullptr;
+  // Block characters where the terminal's characters are UTF-8.
+  bool utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   bool podpowiedz_;
   Rozwiazania rozwiazania_;
   bool koniec_ = false;
@@ -215,8 +242,13 @@ void Ekran::klawisz(int k) {
     return;  // nothing moves while the board is not shown
   }
   switch (stan_) {
-    case Stan::pomoc:
     case Stan::wyniki:
+      if (!klawiszHistorii(k)) {
+        klawiszTekstu(k);
+      }
+      return;
+    case Stan::pomoc:
+    case Stan::przeglad:
       klawiszTekstu(k);
       return;
     case Stan::potwierdzenie:
@@ -258,6 +290,8 @@ void Ekran::klawisz(int k) {
       } else if (k == 'z') {
         stan_ = Stan::poziom;
         komunikaty_.clear();
+      } else if (k == 'r') {
+        otworzPrzeglad(sesja_.poziom(), sesja_.mecz().przebieg(), nazwaPoziomu(sesja_.poziom()));
       } else if (k == 'q') {
         koniec_ = true;
       }
@@ -306,11 +340,53 @@ void Ekran::klawiszTekstu(int k) {
   } else if (k == KEY_END) {
     przesuniecie_ = 1 << 20;  // brought back to the last page when drawn
     return;
+  } else if (stan_ == Stan::przeglad) {
+    stan_ = przedPrzegladem_;
+    przesuniecie_ = przesuniecieHistorii_;  // the history where it was left
+    return;
   } else {
     stan_ = przedTekstem_;
     return;
   }
   przesuniecie_ = std::max(0, przesuniecie_ + krok);
+}
+
+// 1 to 9 name the recent matches from the newest, 0 the tenth; Enter the
+// newest. A number past the recent matches does nothing.
+bool Ekran::klawiszHistorii(int k) {
+  std::size_t numer = 0;
+  if (k >= '1' && k <= '9') {
+    numer = static_cast<std::size_t>(k - '0');
+  } else if (k == '0') {
+    numer = 10;
+  } else if (k == '\n' || k == KEY_ENTER) {
+    numer = 1;
+  } else {
+    return false;
+  }
+  if (!historia_ || historia_->ileRekordow == 0) {
+    return false;  // nothing to review: the key goes back as any other
+  }
+  const Statystyki& h = *historia_;
+  if (numer > std::min(h.ileRekordow, h.ostatnie.size())) {
+    return true;
+  }
+  const Rekord& r = h.ostatnie[(h.ileRekordow - numer) % h.ostatnie.size()];
+  otworzPrzeglad(r.poziom, r.przebieg, meczZHistorii(r.czas, r.poziom));
+  return true;
+}
+
+void Ekran::otworzPrzeglad(Poziom poziom, const Przebieg& przebieg, std::string opis) {
+  przedPrzegladem_ = stan_;
+  przesuniecieHistorii_ = przesuniecie_;
+  stan_ = Stan::przeglad;
+  przesuniecie_ = 0;
+  opisPrzegladu_ = std::move(opis);
+  // From the solutions that the hints use: nothing is solved twice.
+  przeglad_ = przebieg.empty() ? std::nullopt : przegladMeczu(rozwiazania_, poziom, przebieg);
+  brakPrzegladu_ = przeglad_          ? nullptr
+                   : przebieg.empty() ? tekstMeczuBezPrzebiegu()
+                                      : tekstUszkodzonegoPrzebiegu();
 }
 
 void Ekran::otworzTekst(Stan ktory) {
@@ -321,6 +397,7 @@ void Ekran::otworzTekst(Stan ktory) {
     std::string blad;
     const std::optional<Statystyki> s = czytajHistorie(sciezkaHistorii(), blad);
     wyniki_.clear();
+    historia_ = s;
     std::istringstream wiersze(s ? tekstStatystyk(*s) : blad + "\n");
     for (std::string w; std::getline(wiersze, w);) {
       wyniki_.push_back(w);
@@ -385,7 +462,9 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
         komunikaty_ = wierszeWyniku(z.wynik.ruchyUcieczki, z.wynik.ruchyPogoni);
         stan_ = Stan::poMeczu;
         if (!ustawienia_.bezZapisu) {
-          if (const std::string blad = zapis_.zapisz(sesja_.poziom(), z.wynik, sesja_.mecz().przebieg()); !blad.empty()) {
+          if (const std::string blad =
+                  zapis_.zapisz(sesja_.poziom(), z.wynik, sesja_.mecz().przebieg());
+              !blad.empty()) {
             ostrzezenia_.push_back("poscig: " + blad);
             komunikaty_.push_back(blad);
           }
@@ -404,7 +483,7 @@ void Ekran::rysuj() {
          zawin(prosbaOWiekszyTerminal(COLS, LINES, minKolumn, minWierszy), std::max(COLS, 1))) {
       mvaddnstr(y++, 0, w.c_str(), COLS);
     }
-  } else if (stan_ == Stan::pomoc || stan_ == Stan::wyniki) {
+  } else if (stan_ == Stan::pomoc || stan_ == Stan::wyniki || stan_ == Stan::przeglad) {
     rysujTekst();
   } else {
     rysujPlansze();
@@ -416,6 +495,9 @@ void Ekran::rysuj() {
 // The lines of the help or the history at the terminal's width: a line too
 // long breaks at a blank and goes on indented.
 std::vector<std::string> Ekran::wierszeTekstu() const {
+  if (stan_ == Stan::przeglad) {
+    return wierszePrzegladu();
+  }
   std::vector<std::string> wiersze;
   if (stan_ == Stan::pomoc) {
     wiersze.emplace_back(tlumacz("POSCIG - klawisze"));
@@ -453,17 +535,60 @@ std::vector<std::string> Ekran::wierszeTekstu() const {
   return wiersze;
 }
 
+// The review: the match, the title, the chart of the figure at the start
+// and after every turn, the summary and the table of turns.
+std::vector<std::string> Ekran::wierszePrzegladu() const {
+  std::vector<std::string> wiersze;
+  const auto dodaj = [&](const std::string& tekst) {
+    for (std::string& w : zawin(tekst, COLS)) {
+      wiersze.push_back(std::move(w));
+    }
+  };
+  dodaj(opisPrzegladu_);
+  if (!przeglad_) {
+    dodaj(brakPrzegladu_);
+    return wiersze;
+  }
+  const Przeglad& p = *przeglad_;
+  dodaj(tytulPrzegladu(p));
+  wiersze.emplace_back();
+  std::vector<double> punkty{p.start};
+  std::size_t runda2 = 0;
+  for (const RuchWPrzegladzie& r : p.ruchy) {
+    if (r.runda == 2 && runda2 == 0) {
+      runda2 = punkty.size() - 1;  // the figure before round 2's first entry
+    }
+    punkty.push_back(r.po);
+  }
+  // The chart fits the width as it is drawn: no wrapping.
+  for (std::string& w : wykresPrzegladu(punkty, runda2, COLS, wysokoscWykresu, utf8_)) {
+    wiersze.push_back(std::move(w));
+  }
+  dodaj(opisWykresu());
+  wiersze.emplace_back();
+  for (const std::string& w : podsumowaniePrzegladu(p)) {
+    dodaj(w);
+  }
+  wiersze.emplace_back();
+  // Too wide, the table goes on in parts that keep its columns.
+  for (std::string& w : zawinTabele(tabelaPrzegladu(p), COLS, 6)) {
+    wiersze.push_back(std::move(w));
+  }
+  return wiersze;
+}
+
 void Ekran::rysujTekst() {
   const std::vector<std::string> wiersze = wierszeTekstu();
   const int widoczne = widoczneWierszeTekstu();
   przesuniecie_ =
       std::clamp(przesuniecie_, 0, std::max(0, static_cast<int>(wiersze.size()) - widoczne));
   for (int i = 0; i < widoczne && przesuniecie_ + i < static_cast<int>(wiersze.size()); ++i) {
-    mvaddnstr(i, 0, wiersze[static_cast<std::size_t>(przesuniecie_ + i)].c_str(), COLS);
+    const std::string& w = wiersze[static_cast<std::size_t>(przesuniecie_ + i)];
+    mvaddnstr(i, 0, w.c_str(), static_cast<int>(bajtyKolumn(w, COLS)));
   }
   int y = widoczne;
   attron(A_REVERSE);
-  for (const std::string& w : zawinKlawisze(klawiszePrzewijania(), COLS)) {
+  for (const std::string& w : zawinKlawisze(klawiszeTekstu(), COLS)) {
     mvaddnstr(y++, 0, w.c_str(), COLS);
   }
   attroff(A_REVERSE);

@@ -21,11 +21,39 @@ const char* klawiszeZlapania() {
 }
 
 const char* klawiszePoMeczu() {
-  return tlumacz("n: jeszcze raz  z: zmiana poziomu  s: wyniki  q: koniec");
+  return tlumacz("n: jeszcze raz  z: zmiana poziomu  r: przeglad  s: wyniki  q: koniec");
 }
 
 const char* klawiszePrzewijania() {
   return tlumacz("strzalki, PgUp, PgDn, Home, End: przewijanie  inny klawisz: powrot");
+}
+
+const char* klawiszeHistorii() {
+  // TRANSLATORS: 1 is the newest of the recent matches, 0 the tenth; Enter
+  // the newest.
+  return tlumacz(
+      "1-9, 0, Enter: przeglad meczu  strzalki, PgUp, PgDn, Home, End: przewijanie  "
+      "inny klawisz: powrot");
+}
+
+std::string meczZHistorii(const std::string& czas, Poziom poziom) {
+  // TRANSLATORS: a past match whose review is shown: its end (UTC) and its
+  // level, e.g. "Mecz z 2026-12-15T09:15:55Z, Poziom 2 (trudny)".
+  return sformatuj(tlumacz("Mecz z %s, %s"), czas.c_str(), nazwaPoziomu(poziom));
+}
+
+const char* opisWykresu() {
+  // TRANSLATORS: under the review's chart: a column a turn, the first the
+  // start of the match; 1 and 2 mark where the rounds start.
+  return tlumacz("Kolumna na ture, pierwsza to start meczu; 1 i 2: poczatki rund.");
+}
+
+const char* tekstMeczuBezPrzebiegu() {
+  return tlumacz("Ten mecz nie ma przegladu: jego zapis nie zawiera przebiegu (starsza wersja).");
+}
+
+const char* tekstUszkodzonegoPrzebiegu() {
+  return tlumacz("Ten mecz nie ma przegladu: jego zapisany przebieg jest uszkodzony.");
 }
 
 const char* tekstWyboruPoziomu() {
@@ -79,7 +107,9 @@ std::vector<WierszPomocy> wierszePomocy() {
       {"0", tlumacz("czekaj (poziom trudny): komputer sie rusza, twoj licznik stoi")},
       {tlumacz("mysz"), tlumacz("klikniecie pola")},
       {"p", tlumacz("podpowiedz: klawisz najlepszego ruchu i szansa wygranej")},
-      {"s", tlumacz("historia wynikow")},
+      {"r", tlumacz("po meczu: jego przeglad, ruch po ruchu, wedlug dokladnej analizy")},
+      {"s", tlumacz("historia wynikow; w niej 1-9, 0 albo Enter: przeglad jednego z ostatnich "
+                    "meczow (1 i Enter: najnowszy, 0: dziesiaty)")},
       {"?", tlumacz("ta pomoc")},
       {"Ctrl-L", tlumacz("rysuje ekran od nowa")},
       {"q", tlumacz("koniec (w trakcie meczu po potwierdzeniu)")},

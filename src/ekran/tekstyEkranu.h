@@ -15,6 +15,8 @@ const char* klawiszeGry(bool czekanie);
 const char* klawiszeZlapania();
 const char* klawiszePoMeczu();
 const char* klawiszePrzewijania();
+// The history's keys: its matches' reviews by number, and the scrolling.
+const char* klawiszeHistorii();
 
 // What the player is asked for on the level choice and on quitting.
 const char* tekstWyboruPoziomu();
@@ -32,6 +34,14 @@ std::string legenda(bool podpowiedzi);
 // The level and the round, and the count of the moves.
 std::string wierszStanuMeczu(Poziom poziom, int runda);
 std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki);
+
+// The review's lines around the shared table: the match it is (from the
+// history: its time and level), what the chart shows, and why a match from
+// the history has no review.
+std::string meczZHistorii(const std::string& czas, Poziom poziom);
+const char* opisWykresu();
+const char* tekstMeczuBezPrzebiegu();
+const char* tekstUszkodzonegoPrzebiegu();
 
 // The help: the keys with what they do, and the rules in short.
 struct WierszPomocy {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -118,4 +119,68 @@ std::vector<std::string> zawinWiersz(const std::string& wiersz, int szerokosc, i
   }
   wiersze.push_back(reszta);
   return wiersze;
+}
+
+std::size_t bajtyKolumn(std::string_view wiersz, int kolumny) {
+  std::size_t i = 0;
+  for (int k = 0; k < kolumny && i < wiersz.size(); ++k) {
+    ++i;
+    while (i < wiersz.size() && (static_cast<unsigned char>(wiersz[i]) & 0xC0) == 0x80) {
+      ++i;
+    }
+  }
+  return i;
+}
+
+std::vector<std::string> zawinTabele(const std::vector<std::string>& wiersze, int szerokosc,
+                                     int wciecie) {
+  const std::size_t s = szer(szerokosc);
+  std::size_t dlugosc = 0;
+  for (const std::string& w : wiersze) {
+    dlugosc = std::max(dlugosc, w.size());
+  }
+  if (dlugosc <= s) {
+    return wiersze;
+  }
+  const std::size_t wciete = std::min(wciecie < 0 ? 0 : static_cast<std::size_t>(wciecie), s / 2);
+  // Blank in every row (or past its end).
+  std::vector<bool> pusta(dlugosc + 1, true);
+  for (const std::string& w : wiersze) {
+    for (std::size_t c = 0; c < w.size(); ++c) {
+      pusta[c] = pusta[c] && w[c] == ' ';
+    }
+  }
+  // The parts' columns: [od, do) each.
+  std::vector<std::pair<std::size_t, std::size_t>> czesci;
+  for (std::size_t od = 0, miejsce = s; od < dlugosc; miejsce = s - wciete) {
+    std::size_t koniec = dlugosc;
+    if (dlugosc - od > miejsce) {
+      koniec = od + miejsce;  // cut at the width unless a gap between columns comes first
+      for (std::size_t c = od + miejsce; c > od; --c) {
+        if (pusta[c] && pusta[c - 1]) {
+          koniec = c - 1;
+          break;
+        }
+      }
+    }
+    czesci.emplace_back(od, koniec);
+    od = koniec;
+    while (od < dlugosc && pusta[od]) {
+      ++od;
+    }
+  }
+  std::vector<std::string> wynik;
+  for (const std::string& w : wiersze) {
+    for (std::size_t i = 0; i < czesci.size(); ++i) {
+      const auto [od, koniec] = czesci[i];
+      std::string czesc = od < w.size() ? w.substr(od, koniec - od) : std::string();
+      czesc.erase(czesc.find_last_not_of(' ') + 1);
+      if (i == 0) {
+        wynik.push_back(std::move(czesc));
+      } else if (!czesc.empty()) {
+        wynik.push_back(std::string(wciete, ' ') + czesc);
+      }
+    }
+  }
+  return wynik;
 }

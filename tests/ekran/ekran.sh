@@ -238,7 +238,7 @@ Przegrales.
 
 
 n: jeszcze raz  z: zmiana poziomu
-s: wyniki  q: koniec
+r: przeglad  s: wyniki  q: koniec
 EOF
   klawisze n
   czekaj "Ruchy: 0" || blad "n does not play again"
@@ -312,9 +312,9 @@ POSCIG - keys
   p           hint: the key of the best
               move and your chance of
               winning
-  s           past results
-  ?           this help
-  Ctrl-L      redraw the screen
+  r           after a match: its review,
+              move by move, by the exact
+              analysis
 arrows, PgUp, PgDn, Home, End: scroll
 any other key: back
 EOF
@@ -324,6 +324,8 @@ EOF
   ekran | grep -qF "master (it moves first," || blad "the help does not explain the master"
   klawisze PPage
   czekaj "  q           quit (asks first during a" || blad "the help lacks q"
+  czekajZawiniete "past results; there 1-9, 0 or Enter: the review of one of the recent matches" ||
+    blad "the help does not say how to review a past match"
   klawisze Home
   czekaj "POSCIG - keys" || blad "Home does not go back to the top"
   klawisze x
@@ -375,13 +377,15 @@ grajLatwyCyframi() {
   for _ in $(seq 13); do klawisze 5; done
 }
 
-# The match by digits is recorded as the dialogue records it.
+# The match by digits is recorded as the dialogue records it, course and all.
 EasyByDigits() {
   uruchom "$gra -e -r 2"
   czekaj "latwy" || blad "no level choice"
   grajLatwyCyframi
   sprawdzWynik "easy by digits" 2 "1\n$(piec 17)"
-  grep -qE '^v1 [0-9TZ:-]+ 1 5 12$' "$XDG_STATE_HOME/poscig/wyniki" || blad "the match is not recorded"
+  # With its course, as the dialogue records the same entries.
+  grep -qE '^v2 [0-9TZ:-]+ 1 5 12 5251545155595956595659595958545755$' "$XDG_STATE_HOME/poscig/wyniki" ||
+    blad "the match is not recorded with its course"
 }
 
 # After the match by digits, z and the same match by direction keys: round
@@ -655,10 +659,177 @@ Ostatnie mecze (najnowszy na dole):
      20      5  wygrana
    1  2026-01-21T12:00:00Z  trudny
      1234    123  wygrana
+1-9, 0, Enter: przeglad meczu
 strzalki, PgUp, PgDn, Home, End:
 przewijanie
 inny klawisz: powrot
 EOT
+}
+
+# 10. The review of a match: r on the result, the history's numbers and
+#     Enter. The easy level by digits, seed 2, in a UTF-8 locale: the title,
+#     the chart in block characters, the summary and the table, whole.
+potrzebnyUtf8() {
+  locale -a 2>/dev/null | grep -qixE 'c\.utf-?8' || pomin "no C.UTF-8 locale"
+}
+
+ReviewAfterMatchUtf8() {
+  potrzebnyUtf8
+  uruchom "LC_ALL=C.UTF-8 $gra -e -r 2 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  grajLatwyCyframi
+  czekaj "r: przeglad" || blad "the result's key line does not name r"
+  klawisze r
+  czekaj "Przeglad meczu" || blad "r shows no review"
+  calyEkran "the review at 80x24 in UTF-8" <<'EOF'
+Poziom 1 (latwy)
+Przeglad meczu (szansa wygranej w %, przy najlepszej grze od tej chwili):
+
+100% │▆▆▇▇▇┊
+     │█████┊▄▁
+     │█████┊██▅
+  0% │█████┊███▅
+     └─────┴─────────────
+      1     2
+Kolumna na ture, pierwsza to start meczu; 1 i 2: poczatki rund.
+
+Na starcie 92,8%, po rundzie 1 61,2%, na koniec 0,0%.
+Najdrozszy ruch: 1.1 (5), koszt 21,9 pkt; lepsze: 6 8 9.
+Tylko jeden dobry wybor: 1.2 (8), 1.4 (6), 2.1 (5), 2.2 (5), 2.3 (5).
+
+ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los     po
+1.1   5        92,8    70,9   21,9  gruby blad  6 8 9   2         +23,8    94,7
+1.2   5        94,7    83,8   10,9  blad        8       1         +11,6    95,4
+1.3   5        95,4    82,3   13,1  blad        6 8 9   4         +14,3    96,6
+1.4   5        96,6    89,6    7,0  blad        6       1         +7,5     97,0
+1.5   5        97,0    88,6    8,4  blad        6 8 9   5         -27,4    61,2
+2.1   5        61,2    61,2    0,0                      9         -9,6     51,6
+2.2   5        51,6    51,6    0,0                      9         -12,0    39,6
+strzalki, PgUp, PgDn, Home, End: przewijanie  inny klawisz: powrot
+EOF
+  klawisze q
+  czekaj "Zlapales komputer po" || blad "a key does not go back to the result"
+  czekaj "n: jeszcze raz" || blad "no result's keys after the review"
+}
+
+# The same match in the C locale: the chart in ASCII, nothing but ASCII on
+# the screen.
+ReviewInCLocale() {
+  uruchom "$gra -e -r 2 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  grajLatwyCyframi
+  czekaj "r: przeglad" || blad "the result's key line does not name r"
+  klawisze r
+  czekaj "Przeglad meczu" || blad "r shows no review"
+  # 92,8% at the start of 8 halves is 7; 61,2% after round 1, 5.
+  czekaj "      1     2" || blad "the chart's rounds are not marked"
+  local oczekiwany="100% |.####:
+     |#####:.
+     |#####:##.
+  0% |#####:###.
+     +-----+-------------"
+  [[ "$(ekran | sed -n 4,8p)" == "$oczekiwany" ]] || {
+    blad "the ASCII chart differs"
+    diff <(echo "$oczekiwany") <(ekran | sed -n 4,8p) >&2 || true
+  }
+  ! ekran | LC_ALL=C grep -q '[^ -~]' || blad "a character that is not ASCII in the C locale"
+  ekran | grep -qxF "1.1   5        92,8    70,9   21,9  gruby blad  6 8 9   2         +23,8    94,7" ||
+    blad "the table's first turn differs"
+}
+
+# At 40x24 the chart fits the width and the table goes on in parts that
+# keep its columns: a turn in three lines.
+ReviewAt40x24() {
+  SZER=40 uruchom "$gra -e -r 2 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  grajLatwyCyframi
+  czekaj "r: przeglad" || blad "no result"
+  klawisze r
+  czekaj "     +-----+-------------" || blad "no chart at 40x24"
+  klawisze NPage
+  czekaj "      gruby blad  6 8 9   2" || blad "no table at 40x24"
+  # The headings and round 2's first turn, whose verdict and better
+  # entries are empty: the computer's cell stays under its heading.
+  local oczekiwany="ruch  wpis    przed  wpisem  koszt
+      ocena       lepsze  komputer
+      los     po"
+  [[ "$(ekran | grep -A2 -xF "ruch  wpis    przed  wpisem  koszt")" == "$oczekiwany" ]] ||
+    blad "the table's headings at 40x24 differ"
+  oczekiwany="2.1   5        61,2    61,2    0,0
+                          9
+      -9,6     51,6"
+  [[ "$(ekran | grep -A2 -xF "2.1   5        61,2    61,2    0,0")" == "$oczekiwany" ]] ||
+    blad "round 2's first turn at 40x24 differs"
+  ! ekran | grep -q '.\{41\}' || blad "a line of the review is wider than the terminal"
+}
+
+# The review scrolls as the history does: its end, its top, a line; any
+# other key goes back to the result.
+ReviewScrolls() {
+  uruchom "$gra -e -r 2 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  grajLatwyCyframi
+  czekaj "r: przeglad" || blad "no result"
+  klawisze r
+  czekaj "Przeglad meczu" || blad "r shows no review"
+  ! ekran | grep -qF "2.12" || blad "the review's top and bottom both fit: no test of scrolling"
+  klawisze End
+  czekaj "2.12  5" || blad "End does not show the last turn"
+  ! ekran | grep -qF "Przeglad meczu" || blad "End leaves the title in sight"
+  klawisze Home
+  czekaj "Przeglad meczu" || blad "Home does not show the top"
+  klawisze Down
+  for _ in $(seq 300); do
+    [[ "$(ekran | head -1)" != "Przeglad meczu"* ]] || break
+    sleep 0.05
+  done
+  [[ "$(ekran | head -1)" == "Przeglad meczu"* ]] || blad "Down does not scroll by a line"
+  klawisze x
+  czekaj "n: jeszcze raz" || blad "a key does not go back to the result"
+}
+
+# From the history: Enter reviews the newest match (the one just played,
+# recorded with its course); 2 a record whose course does not replay, 3 an
+# older record without one, each in a line; 4, past the recent matches,
+# stays on the history; a key goes back there, and then to the result.
+HistoryReviews() {
+  mkdir -p "$XDG_STATE_HOME/poscig"
+  {
+    echo "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni [przebieg])"
+    echo "v1 2026-01-10T12:00:00Z 2 7 5"
+    echo "v2 2026-01-11T12:00:00Z 1 1 1 9999"
+  } >"$XDG_STATE_HOME/poscig/wyniki"
+  uruchom "$gra -e -r 2"
+  czekaj "latwy" || blad "no level choice"
+  grajLatwyCyframi
+  czekaj "n: jeszcze raz" || blad "no result"
+  klawisze s
+  czekaj "1-9, 0, Enter: przeglad meczu" || blad "the history's keys do not name the review"
+  klawisze Enter
+  czekaj "Przeglad meczu" || blad "Enter shows no review"
+  ekran | grep -qE "^Mecz z [0-9-]+T[0-9:]+Z, Poziom 1 \(latwy\)$" || blad "the review does not name the match"
+  ekran | grep -qxF "Na starcie 92,8%, po rundzie 1 61,2%, na koniec 0,0%." ||
+    blad "the newest match's review differs from the match's"
+  klawisze x
+  czekaj "Ostatnie mecze" || blad "a key does not go back to the history"
+  klawisze 2
+  czekaj "Ten mecz nie ma przegladu: jego zapisany przebieg jest uszkodzony." ||
+    blad "a course that does not replay is not said"
+  ekran | grep -qxF "Mecz z 2026-01-11T12:00:00Z, Poziom 1 (latwy)" || blad "2 is not the second newest"
+  klawisze x
+  czekaj "Ostatnie mecze" || blad "a key does not go back to the history"
+  klawisze 3
+  czekaj "Ten mecz nie ma przegladu: jego zapis nie zawiera przebiegu (starsza wersja)." ||
+    blad "a record without a course is not said"
+  ekran | grep -qxF "Mecz z 2026-01-10T12:00:00Z, Poziom 2 (trudny)" || blad "3 is not the third newest"
+  klawisze x
+  czekaj "Ostatnie mecze" || blad "a key does not go back to the history"
+  local historia
+  historia="$(ekran)"
+  klawisze 4
+  ! poZmianie "$historia" 5 || blad "a number past the recent matches left the history"
+  klawisze x
+  czekaj "n: jeszcze raz" || blad "a key does not go back from the history to the result"
 }
 
 # 7. Too small a terminal asks for a bigger one within its width, and no
@@ -834,7 +1005,8 @@ for t in "${terminale[@]}"; do przypadki+=("Keypad/$t"); done
 for t in "${terminale[@]}"; do przypadki+=("KeypadCentre/$t"); done
 przypadki+=(MeaninglessSequences X10MouseReport SequenceCutByPause KeysTypedAheadOfCapture)
 for z in 3 7 11 42; do przypadki+=("HintsFollowed/$z"); done
-przypadki+=(HistoryScrolls HistoryAt40x24 TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws
+przypadki+=(HistoryScrolls HistoryAt40x24 ReviewAfterMatchUtf8 ReviewInCLocale ReviewAt40x24 ReviewScrolls HistoryReviews
+  TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws
   EscLeavesHelp IdleSleeps CtrlC CtrlBackslash Sigterm Sighup CtrlD Vt100ClearsScreen QuitAsksFirst
   TerminalWithoutFullScreen/dumb TerminalWithoutFullScreen/nieznany-terminal NoTermVariable
   NotATerminal)

@@ -30,4 +30,36 @@ TEST(Zawijanie, ATableRowKeepsItsColumnsSpacingWhenItWraps) {
   EXPECT_EQ(zawinWiersz("  abcdefghij", 5, 2), (Wiersze{"  abc", "  def", "  ghi", "  j"}));
 }
 
+TEST(Zawijanie, ATableTooWideGoesOnInPartsThatKeepItsColumns) {
+  const Wiersze tabela = {
+      "ruch  wpis    przed  ocena       los     po",
+      "1.1   5        92,8  gruby blad  +23,8    94,7",
+      "2.1   czekaj    0,0",
+  };
+  // Cut where every row has two blanks: after "przed", then after "los"
+  // (not inside "gruby blad"); a part keeps its place under its heading
+  // (94,7 one column further in than "po"); a row that has ended has no
+  // further part.
+  EXPECT_EQ(zawinTabele(tabela, 22, 2), (Wiersze{
+                                            "ruch  wpis    przed",
+                                            "  ocena       los",
+                                            "  po",
+                                            "1.1   5        92,8",
+                                            "  gruby blad  +23,8",
+                                            "   94,7",
+                                            "2.1   czekaj    0,0",
+                                        }));
+  EXPECT_EQ(zawinTabele(tabela, 80, 2), tabela);
+  // No gap in time: cut at the width.
+  EXPECT_EQ(zawinTabele({"abcdefgh", "ab"}, 5, 1), (Wiersze{"abcde", " fgh", "ab"}));
+}
+
+TEST(Zawijanie, AUtf8LineIsCutAtACharactersEnd) {
+  EXPECT_EQ(bajtyKolumn("ab", 5), 2u);
+  EXPECT_EQ(bajtyKolumn("ab", 1), 1u);
+  // "│▄█": three columns of three bytes each.
+  EXPECT_EQ(bajtyKolumn("\xE2\x94\x82\xE2\x96\x84\xE2\x96\x88", 2), 6u);
+  EXPECT_EQ(bajtyKolumn("\xE2\x94\x82x", 0), 0u);
+}
+
 }  // namespace

@@ -1,0 +1,111 @@
+#include "ekran/wykres.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The labels and the axis on the left: "100% |".
+constexpr int szerokoscOsi = 6;
+
+// The points that `k` columns show of the `m` from `od`: all, or spread
+// from the first to the last.
+void probki(std::size_t od, std::size_t m, std::size_t k, std::vector<std::size_t>& wynik) {
+  if (m <= k) {
+    for (std::size_t i = 0; i < m; ++i) {
+      wynik.push_back(od + i);
+    }
+    return;
+  }
+  for (std::size_t c = 0; c < k; ++c) {
+    wynik.push_back(od + (k == 1 ? m - 1 : (c * (m - 1) + (k - 1) / 2) / (k - 1)));
+  }
+}
+
+// The cell of a column `wypelnienie` parts of `czesci` full.
+std::string komorka(int wypelnienie, int czesci, bool utf8) {
+  if (wypelnienie <= 0) {
+    return " ";
+  }
+  if (!utf8) {
+    return wypelnienie >= czesci ? "#" : ".";
+  }
+  // U+2581 (one eighth) to U+2588 (the whole).
+  std::string s = "\xE2\x96";
+  s += static_cast<char>(0x80 + std::min(wypelnienie, czesci));
+  return s;
+}
+
+void przytnij(std::string& s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> wykresPrzegladu(const std::vector<double>& wartosci,
+                                         std::size_t poczatekRundy2, int szerokosc, int wysokosc,
+                                         bool utf8) {
+  const std::size_t n = wartosci.size();
+  const bool znacznik = poczatekRundy2 > 0 && poczatekRundy2 < n;
+  const std::size_t miejsce = static_cast<std::size_t>(
+      std::max(znacznik ? 2 : 1, szerokosc - szerokoscOsi - (znacznik ? 1 : 0)));
+  // Each round its share of the columns, at least one, none left unused.
+  std::vector<std::size_t> kolumny;
+  if (!znacznik) {
+    probki(0, n, miejsce, kolumny);
+  } else {
+    const std::size_t m1 = poczatekRundy2;
+    const std::size_t m2 = n - m1;
+    std::size_t k1 = std::clamp<std::size_t>((miejsce * m1 + n / 2) / n, 1, miejsce - 1);
+    std::size_t k2 = miejsce - k1;
+    if (m1 < k1) {
+      k1 = m1;
+      k2 = std::min(m2, miejsce - k1);
+    } else if (m2 < k2) {
+      k2 = m2;
+      k1 = std::min(m1, miejsce - k2);
+    }
+    probki(0, m1, k1, kolumny);
+    probki(m1, m2, k2, kolumny);
+  }
+  const int czesci = utf8 ? 8 : 2;
+  const int h = std::max(1, wysokosc);
+  const std::string os = utf8 ? "\xE2\x94\x82" : "|";         // U+2502
+  const std::string kropki = utf8 ? "\xE2\x94\x8A" : ":";     // U+250A
+  const std::string naroznik = utf8 ? "\xE2\x94\x94" : "+";   // U+2514
+  const std::string kreska = utf8 ? "\xE2\x94\x80" : "-";     // U+2500
+  const std::string podzialka = utf8 ? "\xE2\x94\xB4" : "+";  // U+2534
+  std::vector<std::string> wiersze;
+  for (int r = 0; r < h; ++r) {
+    const int odDolu = h - 1 - r;
+    std::string w = r == 0 ? "100% " : (r == h - 1 ? "  0% " : "     ");
+    w += os;
+    for (const std::size_t i : kolumny) {
+      if (znacznik && i == poczatekRundy2) {  // round 2's first point is always shown
+        w += kropki;
+      }
+      const long poziom = std::lround(std::clamp(wartosci[i], 0.0, 1.0) * h * czesci);
+      w += komorka(static_cast<int>(poziom) - odDolu * czesci, czesci, utf8);
+    }
+    przytnij(w);
+    wiersze.push_back(std::move(w));
+  }
+  std::string osX = "     " + naroznik;
+  std::string rundy = "      1";
+  int kolumna = 0;
+  for (const std::size_t i : kolumny) {
+    if (znacznik && i == poczatekRundy2) {
+      osX += podzialka;
+      rundy.resize(static_cast<std::size_t>(szerokoscOsi + kolumna + 1), ' ');
+      rundy += '2';
+      ++kolumna;
+    }
+    osX += kreska;
+    ++kolumna;
+  }
+  if (h > 0 && !kolumny.empty()) {
+    wiersze.push_back(std::move(osX));
+    wiersze.push_back(std::move(rundy));
+  }
+  return wiersze;
+}

@@ -1,0 +1,87 @@
+// The review's text chart: the figures as block columns or ASCII, the
+// rounds marked, sampled to fit the width.
+#include "ekran/wykres.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Wiersze = std::vector<std::string>;
+
+// Columns on the screen: the bytes that begin a UTF-8 character.
+int kolumny(const std::string& s) {
+  int n = 0;
+  for (const char c : s) {
+    n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  }
+  return n;
+}
+
+const std::vector<double> piecPunktow = {0.5, 0.75, 1.0, 0.25, 0.0};
+
+TEST(Wykres, AsciiHalvesAndWholesWithRoundTwoMarked) {
+  EXPECT_EQ(wykresPrzegladu(piecPunktow, 3, 80, 2, false), (Wiersze{
+                                                               "100% | .#:",
+                                                               "  0% |###:.",
+                                                               "     +---+--",
+                                                               "      1   2",
+                                                           }));
+}
+
+TEST(Wykres, Utf8EighthsAndBoxDrawing) {
+  EXPECT_EQ(wykresPrzegladu(piecPunktow, 3, 80, 2, true), (Wiersze{
+                                                              "100% │ ▄█┊",
+                                                              "  0% │███┊▄",
+                                                              "     └───┴──",
+                                                              "      1   2",
+                                                          }));
+  // Every eighth: 1/8 of a row is ▁, 7/8 is ▇.
+  EXPECT_EQ(wykresPrzegladu({0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1.0}, 0, 80, 1, true)[0],
+            "100% │▁▂▃▄▅▆▇█");
+}
+
+TEST(Wykres, TooManyPointsAreSampledEachRoundInItsShare) {
+  // 20 points, 9 columns: round 1's ten in 5 (0 2 5 7 9), round 2's in 4
+  // (10 13 16 19); the sampled ones a whole row or a half.
+  std::vector<double> w(20, 0.0);
+  for (const int i : {0, 5, 9, 10, 19}) {
+    w[static_cast<std::size_t>(i)] = 1.0;
+  }
+  for (const int i : {2, 7, 13, 16}) {
+    w[static_cast<std::size_t>(i)] = 0.5;
+  }
+  EXPECT_EQ(wykresPrzegladu(w, 10, 16, 1, false), (Wiersze{
+                                                      "100% |#.#.#:#..#",
+                                                      "     +-----+----",
+                                                      "      1     2",
+                                                  }));
+}
+
+TEST(Wykres, EveryLineFitsTheWidthWithOneMarkForRoundTwo) {
+  struct Przypadek {
+    std::size_t punkty, runda2;
+    int szerokosc;
+  };
+  for (const Przypadek p : {Przypadek{30, 1, 20}, Przypadek{30, 29, 20}, Przypadek{300, 150, 40},
+                            Przypadek{2000, 3, 80}, Przypadek{75, 40, 80}, Przypadek{7, 0, 40}}) {
+    for (const bool utf8 : {false, true}) {
+      const Wiersze w =
+          wykresPrzegladu(std::vector<double>(p.punkty, 0.6), p.runda2, p.szerokosc, 4, utf8);
+      ASSERT_EQ(w.size(), 6u);
+      for (const std::string& s : w) {
+        EXPECT_LE(kolumny(s), p.szerokosc) << s;
+      }
+      const std::string tick = utf8 ? "┴" : "+";
+      const std::size_t pierwszy = w[4].find(tick, 6);
+      EXPECT_EQ(pierwszy != std::string::npos, p.runda2 > 0) << w[4];
+      if (pierwszy != std::string::npos) {
+        EXPECT_EQ(w[4].find(tick, pierwszy + 1), std::string::npos) << w[4];
+      }
+    }
+  }
+}
+
+}  // namespace
