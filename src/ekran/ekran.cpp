@@ -372,7 +372,14 @@ bool Ekran::klawiszHistorii(int k) {
     return true;
   }
   const Rekord& r = h.ostatnie[(h.ileRekordow - numer) % h.ostatnie.size()];
-  otworzPrzeglad(r.poziom, r.przebieg, meczZHistorii(r.czas, r.poziom));
+  otworzPrzeglad(r.poziom, przebiegRekordu(r).value_or(Przebieg{}),
+                 meczZHistorii(r.czas, r.poziom));
+  // A course that replays to other counts than its record's is damaged.
+  if (przeglad_ && (przeglad_->wynik.ruchyUcieczki != r.ruchyUcieczki ||
+                    przeglad_->wynik.ruchyPogoni != r.ruchyPogoni)) {
+    przeglad_.reset();
+    brakPrzegladu_ = tekstUszkodzonegoPrzebiegu();
+  }
   return true;
 }
 
