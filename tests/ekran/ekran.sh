@@ -638,7 +638,6 @@ HistoryAt40x24() {
   klawisze s
   czekaj "inny klawisz: powrot" || blad "no history at 40x24"
   calyEkran "the history at 40x24" <<'EOT'
-  obecna seria: wygrane, 1 z rzedu
   ostatnie wyniki (+ wygrana, = remis, -
     przegrana): +
 Poziom 2 (trudny)
@@ -697,7 +696,7 @@ Na starcie 92,8%, po rundzie 1 61,2%, na koniec 0,0%.
 Najdrozszy ruch: 1.1 (5), koszt 21,9 pkt; lepsze: 6 8 9.
 Tylko jeden dobry wybor: 1.2 (8), 1.4 (6), 2.1 (5), 2.2 (5), 2.3 (5).
 
-ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los     po
+ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los        po
 1.1   5        92,8    70,9   21,9  gruby blad  6 8 9   2         +23,8    94,7
 1.2   5        94,7    83,8   10,9  blad        8       1         +11,6    95,4
 1.3   5        95,4    82,3   13,1  blad        6 8 9   4         +14,3    96,6
@@ -752,7 +751,7 @@ ReviewAt40x24() {
   # entries are empty: the computer's cell stays under its heading.
   local oczekiwany="ruch  wpis    przed  wpisem  koszt
       ocena       lepsze  komputer
-      los     po"
+      los        po"
   [[ "$(ekran | grep -A2 -xF "ruch  wpis    przed  wpisem  koszt")" == "$oczekiwany" ]] ||
     blad "the table's headings at 40x24 differ"
   oczekiwany="2.1   5        61,2    61,2    0,0
