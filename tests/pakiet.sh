@@ -57,8 +57,9 @@ wyjscie="$(printf '%s\n' "$wejscie" | timeout 10 "$korzen/usr/games/poscig" --zi
 [[ "$(grep -c '^Zostales zlapany po' <<<"$wyjscie")" == 2 ]] || blad "not two whole matches: $wyjscie"
 grep -qx 'Wygrales.' <<<"$wyjscie" || blad "no win at the easy level"
 grep -qx 'Przegrales.' <<<"$wyjscie" || blad "no loss at the hard level"
-[[ "$(grep -c '^v1 ' "$HOME/.local/state/poscig/wyniki")" == 2 ]] || blad "the matches were not recorded"
+[[ "$(grep -c '^v2 [^ ]* [12] [0-9]* [0-9]* [0-9][0-9]*$' "$HOME/.local/state/poscig/wyniki")" == 2 ]] || blad "the matches were not recorded with their courses"
 "$korzen/usr/games/poscig" --wyniki | grep -qx '  mecze: 1' || blad "--wyniki"
+"$korzen/usr/games/poscig" --przeglad-meczu 1 | grep -q '^Przeglad meczu' || blad "--przeglad-meczu"
 
 echo "== desktop entry =="
 wpis="$korzen/usr/share/applications/poscig.desktop"
