@@ -160,6 +160,29 @@ TEST(Przeglad, EveryCellInTheMastersSupportCostsNothing) {
   }
 }
 
+TEST(Przeglad, TheCostliestEntryIsTheDearestOfTheMatch) {
+  // The centre at every turn: at the easy level, seed 2, the first entry
+  // costs most and later ones cost less, yet over half a point.
+  const Przeglad pierwszy = zagraj(Poziom::latwy, 2, [](const Sytuacja&) { return 5; });
+  ASSERT_GT(pierwszy.ruchy.size(), 2U);
+  EXPECT_EQ(pierwszy.najwiekszyKoszt, 0);
+  EXPECT_NEAR(pierwszy.ruchy[0].koszt, 0.219, 0.001);
+  EXPECT_GE(pierwszy.ruchy[1].koszt, 0.005);
+  EXPECT_LT(pierwszy.ruchy[1].koszt, pierwszy.ruchy[0].koszt);
+  for (std::uint32_t ziarno = 1; ziarno <= 6; ++ziarno) {
+    const Przeglad p = zagraj(Poziom::latwy, ziarno, [](const Sytuacja&) { return 5; });
+    int najdrozszy = -1;
+    for (std::size_t i = 0; i < p.ruchy.size(); ++i) {
+      if (p.ruchy[i].koszt >= 0.005 &&
+          (najdrozszy < 0 ||
+           p.ruchy[i].koszt > p.ruchy[static_cast<std::size_t>(najdrozszy)].koszt)) {
+        najdrozszy = static_cast<int>(i);
+      }
+    }
+    EXPECT_EQ(p.najwiekszyKoszt, najdrozszy) << ziarno;
+  }
+}
+
 TEST(Przeglad, TheEasyComputerDrawsAtRandom) {
   const Przeglad p = zagraj(Poziom::latwy, 2, zaPodpowiedzia);
   for (const RuchWPrzegladzie& r : p.ruchy) {
