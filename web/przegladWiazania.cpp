@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analiza/przeglad.h"
-#include "analiza/rozwiazania.h"
-#include "historia/rekord.h"
+#include "historia/przegladRekordu.h"
 
 using emscripten::val;
 
@@ -25,14 +23,13 @@ class Przegladanie {
   // counts, the figure at the start, after round 1 and at the end, the
   // costliest entry's index (-1: none), then 13 numbers for each turn (as
   // web/przeglad.js reads them). Null for a line without a whole match's
-  // course.
+  // course, or one that does not replay to the line's counts.
   val przeglad(const std::string& wiersz) {
     const std::optional<Rekord> rekord = czytajRekord(wiersz);
-    const std::optional<Przebieg> przebieg = rekord ? przebiegRekordu(*rekord) : std::nullopt;
-    if (!przebieg) {
+    if (!rekord) {
       return val::null();
     }
-    const std::optional<Przeglad> p = przegladMeczu(rozwiazania_, rekord->poziom, *przebieg);
+    const std::optional<Przeglad> p = przegladRekordu(rozwiazania_, *rekord).przeglad;
     if (!p) {
       return val::null();
     }

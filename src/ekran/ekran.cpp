@@ -22,6 +22,7 @@
 #include "ekran/terminal.h"
 #include "ekran/wykres.h"
 #include "ekran/zawijanie.h"
+#include "historia/przegladRekordu.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
 #include "historia/zapisWynikow.h"
@@ -111,7 +112,7 @@ class Ekran {
   void otworzTekst(Stan ktory);
   // The review of a match: `opis` names it; an empty course is a record
   // kept without one.
-  void otworzPrzeglad(Poziom poziom, const Przebieg& przebieg, std::string opis);
+  void otworzPrzeglad(std::optional<Przeglad> przeglad, std::string opis);
   // A key on the history that opens a recent match's review; false if it
   // is no such key.
   bool klawiszHistorii(int k);
@@ -291,7 +292,9 @@ void Ekran::klawisz(int k) {
         stan_ = Stan::poziom;
         komunikaty_.clear();
       } else if (k == 'r') {
-        otworzPrzeglad(sesja_.poziom(), sesja_.mecz().przebieg(), nazwaPoziomu(sesja_.poziom()));
+        // From the solutions that the hints use: nothing is solved twice.
+        otworzPrzeglad(przegladMeczu(rozwiazania_, sesja_.poziom(), sesja_.mecz().przebieg()),
+                       nazwaPoziomu(sesja_.poziom()));
       } else if (k == 'q') {
         koniec_ = true;
       }
@@ -354,9 +357,9 @@ void Ekran::klawiszTekstu(int k) {
 // 1 to 9 name the recent matches from the newest, 0 the tenth; Enter the
 // newest. A number past the recent matches does nothing.
 bool Ekran::klawiszHistorii(int k) {
-  std::size_t numer = 0;
+  int numer = 0;
   if (k >= '1' && k <= '9') {
-    numer = static_cast<std::size_t>(k - '0');
+    numer = k - '0';
   } else if (k == '0') {
     numer = 10;
   } else if (k == '\n' || k == KEY_ENTER) {
@@ -367,33 +370,26 @@ bool Ekran::klawiszHistorii(int k) {
   if (!historia_ || historia_->ileRekordow == 0) {
     return false;  // nothing to review: the key goes back as any other
   }
-  const Statystyki& h = *historia_;
-  if (numer > std::min(h.ileRekordow, h.ostatnie.size())) {
+  const Rekord* r = rekordZListy(*historia_, numer);
+  if (r == nullptr) {
     return true;
   }
-  const Rekord& r = h.ostatnie[(h.ileRekordow - numer) % h.ostatnie.size()];
-  otworzPrzeglad(r.poziom, przebiegRekordu(r).value_or(Przebieg{}),
-                 meczZHistorii(r.czas, r.poziom));
-  // A course that replays to other counts than its record's is damaged.
-  if (przeglad_ && (przeglad_->wynik.ruchyUcieczki != r.ruchyUcieczki ||
-                    przeglad_->wynik.ruchyPogoni != r.ruchyPogoni)) {
-    przeglad_.reset();
-    brakPrzegladu_ = tekstUszkodzonegoPrzebiegu();
-  }
+  PrzegladRekordu p = przegladRekordu(rozwiazania_, *r);
+  otworzPrzeglad(std::move(p.przeglad), meczZHistorii(r->czas, r->poziom));
+  brakPrzegladu_ = p.brak == BrakPrzegladu::bezPrzebiegu ? tekstMeczuBezPrzebiegu()
+                   : p.brak == BrakPrzegladu::uszkodzony ? tekstUszkodzonegoPrzebiegu()
+                                                         : nullptr;
   return true;
 }
 
-void Ekran::otworzPrzeglad(Poziom poziom, const Przebieg& przebieg, std::string opis) {
+void Ekran::otworzPrzeglad(std::optional<Przeglad> przeglad, std::string opis) {
   przedPrzegladem_ = stan_;
   przesuniecieHistorii_ = przesuniecie_;
   stan_ = Stan::przeglad;
   przesuniecie_ = 0;
   opisPrzegladu_ = std::move(opis);
-  // From the solutions that the hints use: nothing is solved twice.
-  przeglad_ = przebieg.empty() ? std::nullopt : przegladMeczu(rozwiazania_, poziom, przebieg);
-  brakPrzegladu_ = przeglad_          ? nullptr
-                   : przebieg.empty() ? tekstMeczuBezPrzebiegu()
-                                      : tekstUszkodzonegoPrzebiegu();
+  przeglad_ = std::move(przeglad);
+  brakPrzegladu_ = przeglad_ ? nullptr : tekstUszkodzonegoPrzebiegu();
 }
 
 void Ekran::otworzTekst(Stan ktory) {

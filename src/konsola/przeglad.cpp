@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analiza/przeglad.h"
+#include "historia/przegladRekordu.h"
 #include "historia/wyniki.h"
 #include "konsola/konsola.h"
 #include "teksty/przeglad.h"
@@ -45,8 +46,9 @@ bool pokazPrzegladMeczu(const std::string& sciezka, int numer) {
               << "\n";
     return false;
   }
-  const std::optional<Przebieg> przebieg = przebiegRekordu(*r);
-  if (!przebieg) {
+  Rozwiazania rozwiazania;
+  const PrzegladRekordu p = przegladRekordu(rozwiazania, *r);
+  if (p.brak == BrakPrzegladu::bezPrzebiegu) {
     std::cerr << "poscig: "
               << sformatuj(tlumacz("mecz %d zapisano bez przebiegu (starsza wersja gry albo bardzo "
                                    "dlugi mecz): nie ma przegladu"),
@@ -54,9 +56,7 @@ bool pokazPrzegladMeczu(const std::string& sciezka, int numer) {
               << "\n";
     return false;
   }
-  Rozwiazania rozwiazania;
-  const std::optional<Przeglad> p = przegladMeczu(rozwiazania, r->poziom, *przebieg);
-  if (!p || p->wynik.ruchyUcieczki != r->ruchyUcieczki || p->wynik.ruchyPogoni != r->ruchyPogoni) {
+  if (!p.przeglad) {
     std::cerr << "poscig: "
               << sformatuj(tlumacz("przebieg meczu %d jest uszkodzony: nie ma przegladu"), numer)
               << "\n";
@@ -68,6 +68,6 @@ bool pokazPrzegladMeczu(const std::string& sciezka, int numer) {
   wypiszWiersz(sformatuj(tlumacz("Mecz %d: %s, %s, ucieczka %d, pogon %d: %s."), numer,
                          r->czas.c_str(), nazwaPoziomu(r->poziom), r->ruchyUcieczki, r->ruchyPogoni,
                          slowaWerdyktu(w).nazwa));
-  wypisz(*p);
+  wypisz(*p.przeglad);
   return true;
 }
