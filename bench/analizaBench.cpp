@@ -8,6 +8,7 @@
 #include "konsola/graSama.h"
 #include "mecz/mecz.h"
 #include "sesja/podpowiedz.h"
+#include "sesja/przeciwnik.h"
 
 namespace {
 
@@ -74,10 +75,7 @@ void przegladJednegoMeczu(benchmark::State& stan) {
   static Rozwiazania rozwiazania;
   const Poziom poziom = wszystkiePoziomy[static_cast<std::size_t>(stan.range(0))];
   LosowanieC los(20261216u);
-  Mecz mecz(poziom == Poziom::mistrz   ? Przeciwnik::mistrz(rozwiazania.mistrza())
-            : poziom == Poziom::trudny ? Przeciwnik::trudny()
-                                       : Przeciwnik::latwy(),
-            los);
+  Mecz mecz(przeciwnikPoziomu(poziom, rozwiazania), los);
   while (!mecz.koniec()) {
     const Podpowiedz p = podpowiedzDla(rozwiazania, mecz.sytuacja());
     int wpis = 0;

@@ -10,6 +10,7 @@
 
 #include "mecz/mecz.h"
 #include "sesja/podpowiedz.h"
+#include "sesja/przeciwnik.h"
 
 namespace {
 
@@ -34,10 +35,7 @@ Sytuacja poczatek(Poziom poziom) {
 template <typename Wybor>
 Przeglad zagraj(Poziom poziom, std::uint32_t ziarno, Wybor wybor) {
   LosowanieC los(ziarno);
-  Mecz mecz(poziom == Poziom::mistrz   ? Przeciwnik::mistrz(rozwiazania().mistrza())
-            : poziom == Poziom::trudny ? Przeciwnik::trudny()
-                                       : Przeciwnik::latwy(),
-            los);
+  Mecz mecz(przeciwnikPoziomu(poziom, rozwiazania()), los);
   for (int i = 0; !mecz.koniec() && i < 100000; ++i) {
     mecz.wpisz(wybor(mecz.sytuacja()));
   }
