@@ -607,10 +607,15 @@ test("a language that cannot be had is said so, and the page keeps its own", { t
 
 // The icons that the manifest names are there, of the sizes it says (a
 // PNG's width and height are in its header), with a maskable one for a
-// phone's home screen, and packed small.
-test("the manifest's icons are there, of their sizes, with a maskable one", async () => {
+// phone's home screen, and packed small; and the tab's icon, which the page
+// names, is such a PNG too (an SVG one is drawn as a document of its own on
+// the page's thread while the page loads).
+test("the manifest's icons and the tab's are there, of their sizes, with a maskable one", async () => {
   const manifest = JSON.parse(await readFile(path.join(strona, "v", wersja, "manifest.webmanifest"), "utf8"));
-  for (const ikona of manifest.icons) {
+  const [, doKarty, rozmiarKarty] = /<link rel="icon" href="([^"]+)" sizes="(\d+x\d+)" type="image\/png">/
+    .exec(await readFile(path.join(strona, "index.html"), "utf8"));
+  assert.equal(doKarty, `v/${wersja}/ikona-32.png`);
+  for (const ikona of [...manifest.icons, { src: "ikona-32.png", sizes: rozmiarKarty, type: "image/png" }]) {
     const plik = await readFile(path.join(strona, "v", wersja, ikona.src));
     if (ikona.type === "image/png") {
       const [szerokosc, wysokosc] = [plik.readUInt32BE(16), plik.readUInt32BE(20)];
