@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "historia/zapis.h"
+#include "wspolne/katalogStanu.h"
 #include "wspolne/proces.h"
 
 namespace {
@@ -59,31 +60,12 @@ std::string bezCzasu(const std::string& tekst) {
   return std::regex_replace(tekst, czas, "CZAS");
 }
 
-class Historia : public testing::Test {
+class Historia : public KatalogStanu {
  protected:
-  void SetUp() override {
-    std::string wzor = std::string(std::getenv("HOME")) + "-historia-XXXXXX";
-    ASSERT_NE(mkdtemp(wzor.data()), nullptr);
-    katalog = wzor;
-    plik = katalog + "/stan/poscig/wyniki";
-  }
-  void TearDown() override { std::system(("rm -rf '" + katalog + "'").c_str()); }
-
-  // The game with this test's state directory.
   WynikProcesu graj(std::vector<std::string> argumenty, const std::string& wejscie,
                     std::vector<std::string> srodowisko = {}) {
-    Uruchomienie u;
-    u.wywolanie.argumenty = std::move(argumenty);
-    u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
-    for (auto& zmiana : srodowisko) {
-      u.wywolanie.srodowisko.push_back(std::move(zmiana));
-    }
-    u.wejscie = wejscie;
-    return uruchomZBledami(POSCIG_SCIEZKA, u);
+    return grajZeStanem(std::move(argumenty), wejscie, std::move(srodowisko));
   }
-
-  std::string katalog;
-  std::string plik;
 };
 
 TEST_F(Historia, SeededMatchesLeaveExactlyTheirRecordsAndTheSummaryAddsThemUp) {

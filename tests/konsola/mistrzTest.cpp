@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "wspolne/katalogStanu.h"
 #include "wspolne/proces.h"
 #include "wspolne/teksty.h"
 
@@ -25,24 +26,11 @@ std::string piatki(int ile) {
   return wejscie;
 }
 
-class Mistrz : public testing::Test {
+class Mistrz : public KatalogStanu {
  protected:
-  void SetUp() override {
-    std::string wzor = std::string(std::getenv("HOME")) + "-mistrz-XXXXXX";
-    ASSERT_NE(mkdtemp(wzor.data()), nullptr);
-    katalog = wzor;
-  }
-  void TearDown() override { std::system(("rm -rf '" + katalog + "'").c_str()); }
-
   WynikProcesu graj(std::vector<std::string> argumenty, const std::string& wejscie) const {
-    Uruchomienie u;
-    u.wywolanie.argumenty = std::move(argumenty);
-    u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog};
-    u.wejscie = wejscie;
-    return uruchomZBledami(POSCIG_SCIEZKA, u);
+    return grajZeStanem(std::move(argumenty), wejscie);
   }
-
-  std::string katalog;
 };
 
 TEST_F(Mistrz, TheFirstMatchComesAtOnceARefusalIsAskedAgainAndTheMenuThenTakesThree) {
@@ -95,7 +83,7 @@ TEST_F(Mistrz, UnseededSessionsStartedInTheSameSecondPlayDifferentMatches) {
   for (int i = 0; i < 60; ++i) {
     wejscie += "5\n3\n";
   }
-  Wywolanie wywolanie{{"--poziom", "3", "--bez-zapisu"}, {"XDG_STATE_HOME=" + katalog}};
+  Wywolanie wywolanie{{"--poziom", "3", "--bez-zapisu"}, {"XDG_STATE_HOME=" + katalog + "/stan"}};
   int pary = 0;
   for (int proba = 0; pary < 3 && proba < 10; ++proba) {
     // Both start just after a second begins.

@@ -2,41 +2,27 @@
 // past match of --wyniki's list with --przeglad-meczu.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "wspolne/katalogStanu.h"
 #include "wspolne/proces.h"
 
 namespace {
 
-class PrzegladWDialogu : public testing::Test {
+class PrzegladWDialogu : public KatalogStanu {
  protected:
-  void SetUp() override {
-    std::string wzor = std::string(std::getenv("HOME")) + "-przeglad-XXXXXX";
-    ASSERT_NE(mkdtemp(wzor.data()), nullptr);
-    katalog = wzor;
-    plik = katalog + "/stan/poscig/wyniki";
-  }
-  void TearDown() override { std::system(("rm -rf '" + katalog + "'").c_str()); }
-
   WynikProcesu graj(std::vector<std::string> argumenty, const std::string& wejscie = "") {
-    Uruchomienie u;
-    u.wywolanie.argumenty = std::move(argumenty);
-    u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan", "LANGUAGE=", "LC_ALL=C"};
-    u.wejscie = wejscie;
-    return uruchomZBledami(POSCIG_SCIEZKA, u);
+    return grajZeStanem(std::move(argumenty), wejscie, {"LANGUAGE=", "LC_ALL=C"});
   }
 
   void historia(const std::string& tresc) {
-    std::system(("mkdir -p '" + katalog + "/stan/poscig'").c_str());
+    std::filesystem::create_directories(katalog + "/stan/poscig");
     std::ofstream(plik) << tresc;
   }
-
-  std::string katalog;
-  std::string plik;
 };
 
 // A match at level 1, seed 7: a win, 8 moves to 5.
