@@ -15,3 +15,9 @@ struct KatalogStrony {
 
 // The one catalog in use in the page.
 KatalogStrony& katalogStrony();
+
+// Takes the catalog that the page loaded, in the language `jezyk` ("" for
+// the Polish texts), its entries in one text (a few calls across, where an
+// entry a call would cost the page's thread much more): each entry an id
+// and its forms, parted by US (0x1f), the entries by RS (0x1e).
+void ustawKatalogStrony(const std::string& jezyk, const std::string& wpisy);

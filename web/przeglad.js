@@ -1,9 +1,10 @@
 // The review of a match and the history as a picture: a module of their
 // own, which the page loads when a review or the history is first opened,
-// so that a first visit does not bring it. The figures come from the
-// worker (rozwiazaniaWatek.js) as numbers; the words are the game's own
-// (src/teksty/przeglad.cpp says the same in the console), from the page's
-// catalog and the review's own part of it (po/LANG.przeglad.json).
+// so that a first visit does not bring it. The review comes from the
+// worker (rozwiazaniaWatek.js): its numbers for the chart, and its summary
+// and table worded by the game's own words (src/teksty/przeglad.cpp, as in
+// the console) from the page's catalog and the review's own part of it
+// (po/LANG.przeglad.json), which the worker is sent.
 import { sformatuj, tlumacz as tlumaczStrony, tlumaczK as tlumaczKStrony } from "./jezyk.js";
 
 const SVG = "http://www.w3.org/2000/svg";
@@ -15,8 +16,10 @@ const OKNO = 10;
 // The recent matches listed, newest first.
 const OSTATNIE = 10;
 
-// The review's part of the catalog of each language, once fetched.
+// The review's part of the catalog of each language, once fetched, and
+// the whole catalog for the worker, in one text as the core takes it.
 const czesci = {};
+const katalogi = {};
 
 async function wczytajCzesc() {
   const jezyk = document.documentElement.lang;
@@ -24,9 +27,15 @@ async function wczytajCzesc() {
     return;
   }
   try {
-    const odpowiedz = await fetch(new URL(`po/${jezyk}.przeglad.json`, import.meta.url));
-    if (odpowiedz.ok) {
-      czesci[jezyk] = (await odpowiedz.json()).wpisy;
+    const [czesc, katalog] = await Promise.all([`po/${jezyk}.przeglad.json`, `po/${jezyk}.json`]
+      .map(async (plik) => {
+        const odpowiedz = await fetch(new URL(plik, import.meta.url));
+        return odpowiedz.ok ? (await odpowiedz.json()).wpisy : null;
+      }));
+    if (czesc && katalog) {
+      czesci[jezyk] = czesc;
+      katalogi[jezyk] = Object.entries({ ...katalog, ...czesc })
+        .map(([id, formy]) => [id, ...formy].join("\x1f")).join("\x1e");
     }
   } catch {
     // offline and not kept: the Polish words meanwhile
@@ -51,8 +60,9 @@ const wSvg = (nazwa, atrybuty = {}, ...dzieci) => {
   return e;
 };
 
-// The worker's numbers as the review: its head and its turns.
-export function czytajPrzeglad(liczby) {
+// The worker's answer as the review: its head and its turns from its
+// numbers, and its words.
+export function czytajPrzeglad({ liczby, tytul, podsumowanie, komorki }) {
   const [poziom, ucieczki, pogoni, start, poRundzie1, koniec, najwiekszy] = liczby;
   const ruchy = [];
   for (let i = GLOWA; i + POLA_RUCHU <= liczby.length; i += POLA_RUCHU) {
@@ -63,37 +73,7 @@ export function czytajPrzeglad(liczby) {
       losowal: losowal === 1, po, koniecRundy: koniecRundy === 1,
     });
   }
-  return { poziom, ucieczki, pogoni, start, poRundzie1, koniec, najwiekszy, ruchy };
-}
-
-// The words of the review, as src/teksty/przeglad.cpp has them, the
-// decimal separator the language's (`ulamek`, the core's).
-function slowa(ulamek) {
-  const procent = (x) => ulamek(Math.abs(100 * x) < 0.05 ? 0 : 100 * x, 1);
-  const zmiana = (d) => (Math.abs(100 * d) < 0.05 ? ulamek(0, 1)
-    : (d > 0 ? "+" : "-") + ulamek(Math.abs(100 * d), 1));
-  const wpis = (w) => (w === 0 ? tlumacz("czekaj") : String(w));
-  const najlepsze = (bity) => [...Array(10).keys()].filter((w) => (bity >> w) & 1).map(wpis).join(" ");
-  const ocena = (o) => ["", tlumacz("blad"), tlumacz("gruby blad")][o];
-  return { procent, zmiana, wpis, najlepsze, ocena };
-}
-
-function podsumowanie(p, s) {
-  const linie = [sformatuj(tlumacz("Na starcie %s%%, po rundzie 1 %s%%, na koniec %s%%."),
-    s.procent(p.start), s.procent(p.poRundzie1), s.procent(p.koniec))];
-  if (p.najwiekszy < 0) {
-    linie.push(tlumacz("Zaden ruch nie oddal szansy."));
-  } else {
-    const r = p.ruchy[p.najwiekszy];
-    linie.push(sformatuj(tlumacz("Najdrozszy ruch: %d.%d (%s), koszt %s pkt; lepsze: %s."),
-      r.runda, r.numer, s.wpis(r.wpis), s.procent(r.koszt), s.najlepsze(r.najlepsze)));
-  }
-  const jedyne = p.ruchy.filter((r) => r.jedyny)
-    .map((r) => `${r.runda}.${r.numer} (${s.najlepsze(r.najlepsze)})`).join(", ");
-  if (jedyne) {
-    linie.push(sformatuj(tlumacz("Tylko jeden dobry wybor: %s."), jedyne));
-  }
-  return linie;
+  return { poziom, ucieczki, pogoni, start, poRundzie1, koniec, najwiekszy, ruchy, tytul, podsumowanie, komorki };
 }
 
 // A line chart of `wartosci` (0 to 1), its points marked, labelled for
@@ -179,7 +159,6 @@ function utworzOkno() {
 // Fills the dialog with the review `p` (null: none to be had, undefined:
 // still being worked out).
 function rysujPrzeglad(strona, p) {
-  const s = slowa(strona.modul.ulamek);
   const tytul = element("h2", { id: "tytulPrzegladu", tabIndex: -1, textContent: tlumacz("Przeglad meczu") });
   const zamknij = element("button", { type: "button", className: "zamknij", textContent: tlumacz("Zamknij") });
   zamknij.addEventListener("click", () => okno.close());
@@ -192,27 +171,21 @@ function rysujPrzeglad(strona, p) {
   }
   okno.removeAttribute("aria-busy");
   const mistrz = p.poziom === 3;
-  const naglowek = mistrz
-    ? tlumacz("Przeglad meczu (oczekiwany wynik w %, przy najlepszej grze obu stron):")
-    : tlumacz("Przeglad meczu (szansa wygranej w %, przy najlepszej grze od tej chwili):");
   const wartosci = [p.ruchy[0]?.przed ?? p.start, ...p.ruchy.map((r) => r.po)];
   const runda2 = p.ruchy.findIndex((r) => r.runda === 2);
   const opis = sformatuj(tlumacz("%s przed pierwszym ruchem i po kazdym; liczby sa w tabeli ponizej."),
     mistrz ? tlumacz("Oczekiwany wynik") : tlumacz("Szansa wygranej"));
-  const wiersze = p.ruchy.map((r) => {
-    const tr = element("tr", { className: ["", "blad", "gruby"][r.ocena] },
-      element("th", { scope: "row", textContent: `${r.runda}.${r.numer}` }),
-      ...[s.wpis(r.wpis), s.procent(r.przed), s.procent(r.wartosc), s.procent(r.koszt), s.ocena(r.ocena),
-        r.koszt > 0 ? s.najlepsze(r.najlepsze) : "", r.komputer === 0 ? "?" : String(r.komputer),
-        r.losowal ? s.zmiana(r.po - r.wartosc) : "", s.procent(r.po)]
-        .map((tekst) => element("td", { textContent: tekst })));
-    return tr;
+  const wiersze = p.ruchy.map((r, i) => {
+    const [ruch, ...komorki] = p.komorki[i];
+    return element("tr", { className: ["", "blad", "gruby"][r.ocena] },
+      element("th", { scope: "row", textContent: ruch }),
+      ...komorki.map((tekst) => element("td", { textContent: tekst })));
   });
   okno.replaceChildren(tytul,
     element("p", { textContent: `${strona.modul.nazwaPoziomu(p.poziom)}. ${strona.modul.wynik(p.ucieczki, p.pogoni).join(" ")}` }),
-    ...podsumowanie(p, s).map((l) => element("p", { textContent: l })),
-    wykres("wykresPrzegladu", naglowek, opis, wartosci, runda2 > 0 ? [runda2] : []),
-    tabela("tabelaPrzegladu", naglowek,
+    ...p.podsumowanie.map((l) => element("p", { textContent: l })),
+    wykres("wykresPrzegladu", p.tytul, opis, wartosci, runda2 > 0 ? [runda2] : []),
+    tabela("tabelaPrzegladu", p.tytul,
       // TRANSLATORS: the review's column headings: the round and move,
       // the entry, the figure before it, after it, what it cost, the
       // verdict, the better entries, the computer's cell, its move's
@@ -243,8 +216,12 @@ export async function pokazPrzeglad(strona, wiersz) {
   okno.querySelector("h2").focus();
   let p = null;
   try {
-    const liczby = await strona.rozwiazania.przeglad(wiersz.trimEnd());
-    p = liczby ? czytajPrzeglad(liczby) : null;
+    const jezyk = document.documentElement.lang;
+    // Worded in the page's language if its catalog is here, else in Polish.
+    const odpowiedz = await strona.rozwiazania.zapytaj({
+      pytanie: "przeglad", wiersz: wiersz.trimEnd(), jezyk: katalogi[jezyk] ? jezyk : "", katalog: katalogi[jezyk] ?? "",
+    });
+    p = odpowiedz ? czytajPrzeglad(odpowiedz) : null;
   } catch {
     // no review this time
   }

@@ -3,7 +3,8 @@
 // a first visit does not bring it. It works out the solutions it needs
 // itself, once (the master's equilibrium takes some 40 ms natively; handing
 // the worker's other copy across would cost the first visit the code that
-// packs it), and answers with numbers that the page words.
+// packs it), and answers with its numbers and its words, the same as the
+// console's (src/teksty/przeglad.cpp), in the catalog's language.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -12,18 +13,32 @@
 #include <vector>
 
 #include "historia/przegladRekordu.h"
+#include "teksty/przeglad.h"
+#include "web/katalogStrony.h"
 
 using emscripten::val;
 
 namespace {
 
+// Texts as a JavaScript array.
+template <typename Teksty>
+val tekstyJs(const Teksty& teksty) {
+  val tablica = val::array();
+  for (const std::string& t : teksty) {
+    tablica.call<void>("push", t);
+  }
+  return tablica;
+}
+
 class Przegladanie {
  public:
-  // The review of the match that a history line tells: the level, both
-  // counts, the figure at the start, after round 1 and at the end, the
-  // costliest entry's index (-1: none), then 13 numbers for each turn (as
-  // web/przeglad.js reads them). Null for a line without a whole match's
-  // course, or one that does not replay to the line's counts.
+  // The review of the match that a history line tells: `liczby`, the
+  // level, both counts, the figure at the start, after round 1 and at the
+  // end, the costliest entry's index (-1: none), then 13 numbers for each
+  // turn (as web/przeglad.js reads them); `tytul`, `podsumowanie` (its
+  // lines) and `komorki` (each turn's cells), worded. Null for a line
+  // without a whole match's course, or one that does not replay to the
+  // line's counts.
   val przeglad(const std::string& wiersz) {
     const std::optional<Rekord> rekord = czytajRekord(wiersz);
     if (!rekord) {
@@ -40,15 +55,22 @@ class Przegladanie {
                                   p->poRundzie1,
                                   p->koniec,
                                   static_cast<double>(p->najwiekszyKoszt)};
+    val komorki = val::array();
     for (const RuchWPrzegladzie& r : p->ruchy) {
       liczby.insert(liczby.end(), {static_cast<double>(r.runda), static_cast<double>(r.numer),
                                    static_cast<double>(r.wpis), r.przed, r.wartosc, r.koszt,
                                    static_cast<double>(r.ocena), static_cast<double>(r.najlepsze),
                                    r.jedyny ? 1.0 : 0.0, static_cast<double>(r.komputer),
                                    r.losowal ? 1.0 : 0.0, r.po, r.koniecRundy ? 1.0 : 0.0});
+      komorki.call<void>("push", tekstyJs(komorkiPrzegladu(r)));
     }
-    return val::global("Float64Array")
-        .new_(emscripten::typed_memory_view(liczby.size(), liczby.data()));
+    val wynik = val::object();
+    wynik.set("liczby", val::global("Float64Array")
+                            .new_(emscripten::typed_memory_view(liczby.size(), liczby.data())));
+    wynik.set("tytul", tytulPrzegladu(*p));
+    wynik.set("podsumowanie", tekstyJs(podsumowaniePrzegladu(*p)));
+    wynik.set("komorki", komorki);
+    return wynik;
   }
 
  private:
@@ -61,4 +83,5 @@ EMSCRIPTEN_BINDINGS(poscig_przeglad) {
   emscripten::class_<Przegladanie>("Przegladanie")
       .constructor<>()
       .function("przeglad", &Przegladanie::przeglad);
+  emscripten::function("ustawKatalog", &ustawKatalogStrony);
 }

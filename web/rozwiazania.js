@@ -35,6 +35,9 @@ export class Rozwiazania {
     }
   }
 
+  // A question to the worker: {pytanie, ...} with what it needs (a
+  // match's review, {pytanie: "przeglad", wiersz, jezyk, katalog}, is asked
+  // by web/przeglad.js, which reads the answer).
   zapytaj(pytanie) {
     this.uruchom();
     const nr = ++this.nr;
@@ -53,12 +56,6 @@ export class Rozwiazania {
   // The figures of a level's analysis.
   analiza(poziom) {
     return this.zapytaj({ pytanie: "analiza", poziom });
-  }
-
-  // The review of the match that a history line tells, as numbers
-  // (web/przeglad.js reads them), or null.
-  przeglad(wiersz) {
-    return this.zapytaj({ pytanie: "przeglad", wiersz });
   }
 
   // The master's play, the computer's weights in every state, for the core

@@ -2,18 +2,24 @@
 // hint for a situation of any level, the analysis of a level, the master's
 // equilibrium (the computer's weights in every state, which a level-3 match
 // plays from). Each level is solved when first asked, then kept; the answers
-// are numbers, which the page words.
+// are numbers, which the page words. A match's review comes worded too, in
+// the catalog that the page sends with the question.
 import utworzModul from "./poscig.mjs";
 
 const liczenie = utworzModul().then((modul) => new modul.Liczenie());
 // The review of a match: a module of its own, loaded when first asked for.
 let przegladanie = null;
 
-self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja, wiersz } }) => {
+self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja, wiersz, jezyk, katalog } }) => {
   try {
     if (pytanie === "przeglad") {
-      przegladanie ??= import("./poscigPrzeglad.mjs").then(async (m) => new (await m.default()).Przegladanie());
-      postMessage({ nr, wynik: (await przegladanie).przeglad(wiersz) });
+      przegladanie ??= import("./poscigPrzeglad.mjs").then(async (m) => {
+        const modul = await m.default();
+        return [modul, new modul.Przegladanie()];
+      });
+      const [modul, p] = await przegladanie;
+      modul.ustawKatalog(jezyk, katalog);
+      postMessage({ nr, wynik: p.przeglad(wiersz) });
       return;
     }
     const l = await liczenie;

@@ -2,7 +2,10 @@
 // (katalogStrony); with none, the Polish texts as they are. Plural forms
 // follow the rule of the languages that the page has catalogs for: one
 // form for 1, another for any other count.
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "teksty/tlumaczenie.h"
 #include "web/katalogStrony.h"
@@ -47,4 +50,30 @@ std::string opisBledu(int numer) {
 
 std::string jezykKatalogu() {
   return katalogStrony().jezyk;
+}
+
+void ustawKatalogStrony(const std::string& jezyk, const std::string& wpisy) {
+  KatalogStrony& k = katalogStrony();
+  k.jezyk = jezyk;
+  k.wpisy.clear();
+  std::size_t poczatek = 0;
+  while (!jezyk.empty() && poczatek < wpisy.size()) {
+    std::size_t koniec = wpisy.find('\x1e', poczatek);
+    if (koniec == std::string::npos) {
+      koniec = wpisy.size();
+    }
+    std::vector<std::string> pola;
+    for (std::size_t i = poczatek;;) {
+      const std::size_t j = std::min(wpisy.find('\x1f', i), koniec);
+      pola.emplace_back(wpisy, i, j - i);
+      if (j == koniec) {
+        break;
+      }
+      i = j + 1;
+    }
+    std::string klucz = std::move(pola.front());
+    pola.erase(pola.begin());
+    k.wpisy[std::move(klucz)] = std::move(pola);
+    poczatek = koniec + 1;
+  }
 }

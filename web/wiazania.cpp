@@ -403,36 +403,6 @@ std::string podsumowanieHistorii(const std::string& historia) {
   return tekstStatystyk(zbieranie.zakoncz());
 }
 
-// Takes the catalog that the page loaded, in the language `jezyk` ("" for
-// the Polish texts), its entries in one text (a few calls across, where an
-// entry a call would cost the page's thread much more): each entry an id
-// and its forms, parted by US (0x1f), the entries by RS (0x1e).
-void ustawKatalog(const std::string& jezyk, const std::string& wpisy) {
-  KatalogStrony& k = katalogStrony();
-  k.jezyk = jezyk;
-  k.wpisy.clear();
-  std::size_t poczatek = 0;
-  while (!jezyk.empty() && poczatek < wpisy.size()) {
-    std::size_t koniec = wpisy.find('\x1e', poczatek);
-    if (koniec == std::string::npos) {
-      koniec = wpisy.size();
-    }
-    std::vector<std::string> pola;
-    for (std::size_t i = poczatek;;) {
-      const std::size_t j = std::min(wpisy.find('\x1f', i), koniec);
-      pola.emplace_back(wpisy, i, j - i);
-      if (j == koniec) {
-        break;
-      }
-      i = j + 1;
-    }
-    std::string klucz = std::move(pola.front());
-    pola.erase(pola.begin());
-    k.wpisy[std::move(klucz)] = std::move(pola);
-    poczatek = koniec + 1;
-  }
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(poscig) {
@@ -451,7 +421,7 @@ EMSCRIPTEN_BINDINGS(poscig) {
   emscripten::function("teksty", &teksty);
   emscripten::function("slowaPodpowiedzi", &slowaPodpowiedzi);
   emscripten::function("ulamek", &ulamekStrony);
-  emscripten::function("ustawKatalog", &ustawKatalog);
+  emscripten::function("ustawKatalog", &ustawKatalogStrony);
   emscripten::function("nazwaPoziomu", &nazwa);
   emscripten::function("zlapanie", &zlapanie);
   emscripten::function("potwierdzenie", &potwierdzenie);

@@ -64,6 +64,19 @@ std::string tytulPrzegladu(const Przeglad& p) {
   return tlumacz("Przeglad meczu (szansa wygranej w %, przy najlepszej grze od tej chwili):");
 }
 
+std::array<std::string, 10> komorkiPrzegladu(const RuchWPrzegladzie& r) {
+  return {std::to_string(r.runda) + "." + std::to_string(r.numer),
+          nazwaWpisu(r.wpis),
+          procentPrzegladu(r.przed),
+          procentPrzegladu(r.wartosc),
+          procentPrzegladu(r.koszt),
+          nazwaOceny(r.ocena),
+          r.koszt > 0.0 ? najlepszeWpisy(r.najlepsze) : "",
+          r.komputer == 0 ? "?" : std::to_string(r.komputer),
+          r.losowal ? zmianaPrzegladu(r.po - r.wartosc) : "",
+          procentPrzegladu(r.po)};
+}
+
 std::vector<std::string> tabelaPrzegladu(const Przeglad& p) {
   std::vector<std::string> wiersze;
   // TRANSLATORS: the review's headings, each above its column: the round
@@ -73,16 +86,11 @@ std::vector<std::string> tabelaPrzegladu(const Przeglad& p) {
   wiersze.emplace_back(
       tlumacz("ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los        po"));
   for (const RuchWPrzegladzie& r : p.ruchy) {
-    const std::string ruch = std::to_string(r.runda) + "." + std::to_string(r.numer);
-    const std::string komputer = r.komputer == 0 ? "?" : std::to_string(r.komputer);
-    const std::string los = r.losowal ? zmianaPrzegladu(r.po - r.wartosc) : "";
-    const std::string lepsze = r.koszt > 0.0 ? najlepszeWpisy(r.najlepsze) : "";
+    const std::array<std::string, 10> k = komorkiPrzegladu(r);
     char wiersz[256];
     std::snprintf(wiersz, sizeof wiersz, "%-4s  %-6s  %5s  %6s  %5s  %-10s  %-6s  %-8s  %-6s  %5s",
-                  ruch.c_str(), nazwaWpisu(r.wpis).c_str(), procentPrzegladu(r.przed).c_str(),
-                  procentPrzegladu(r.wartosc).c_str(), procentPrzegladu(r.koszt).c_str(),
-                  nazwaOceny(r.ocena), lepsze.c_str(), komputer.c_str(), los.c_str(),
-                  procentPrzegladu(r.po).c_str());
+                  k[0].c_str(), k[1].c_str(), k[2].c_str(), k[3].c_str(), k[4].c_str(),
+                  k[5].c_str(), k[6].c_str(), k[7].c_str(), k[8].c_str(), k[9].c_str());
     std::string s = wiersz;
     while (!s.empty() && s.back() == ' ') {
       s.pop_back();

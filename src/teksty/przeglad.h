@@ -2,6 +2,7 @@
 // a mistake, an entry, the table of turns and the summary.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ std::string najlepszeWpisy(int bity);
 // The review's title: what its figures are ("szansa wygranej" or
 // "oczekiwany wynik"), in percent.
 std::string tytulPrzegladu(const Przeglad& p);
+// A turn's cells, as the table's columns have them: the round and move,
+// the entry, the figure before it and after it, the cost, the verdict, the
+// better entries (when it cost), the computer's cell ("?" unseen), the
+// luck (when the computer drew) and the figure after its move.
+std::array<std::string, 10> komorkiPrzegladu(const RuchWPrzegladzie& r);
 // The table: a line of headings, then one line per turn.
 std::vector<std::string> tabelaPrzegladu(const Przeglad& p);
 // The summary: the figure at the start, after round 1 and at the end; the
