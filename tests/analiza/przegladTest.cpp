@@ -181,6 +181,24 @@ TEST(Przeglad, TheCostliestEntryIsTheDearestOfTheMatch) {
   }
 }
 
+TEST(Przeglad, AComputerThatCatchesTheWaitingPlayerIsSeen) {
+  // At the hard level the player waits on 9 until caught: the waits before
+  // hide the computer, the catch shows it on the player's own cell.
+  int zlapany = 0;
+  for (std::uint32_t ziarno = 1; ziarno <= 20; ++ziarno) {
+    const Przeglad p =
+        zagraj(Poziom::trudny, ziarno, [](const Sytuacja& s) { return s.runda == 1 ? 0 : 5; });
+    for (const RuchWPrzegladzie& r : p.ruchy) {
+      if (r.runda == 1) {
+        EXPECT_EQ(r.wpis, 0);
+        EXPECT_EQ(r.komputer, r.koniecRundy ? 9 : 0) << ziarno;
+        zlapany += r.koniecRundy ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_EQ(zlapany, 20);
+}
+
 TEST(Przeglad, TheEasyComputerDrawsAtRandom) {
   const Przeglad p = zagraj(Poziom::latwy, 2, zaPodpowiedzia);
   for (const RuchWPrzegladzie& r : p.ruchy) {
