@@ -111,6 +111,14 @@ TEST_F(PrzegladWDialogu, APastMatchIsReviewedByItsNumberOrSaysWhyNot) {
   }
 }
 
+TEST_F(PrzegladWDialogu, AHistoryThatCannotBeReadIsSaidAndFails) {
+  std::filesystem::create_directories(plik);
+  const WynikProcesu w = graj({"--przeglad-meczu", "1"});
+  EXPECT_EQ(w.status, 1);
+  EXPECT_EQ(w.wyjscie, "");
+  EXPECT_EQ(w.bledy, "poscig: " + plik + ": to nie jest zwykly plik\n");
+}
+
 TEST_F(PrzegladWDialogu, TheOptionIsAnErrorWhereItReviewsNothing) {
   for (const std::vector<std::string>& argumenty : {std::vector<std::string>{"--przeglad", "-e"},
                                                     {"--przeglad", "-s"},
