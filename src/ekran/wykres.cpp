@@ -9,7 +9,8 @@ namespace {
 constexpr int szerokoscOsi = 6;
 
 // The points that `k` columns show of the `m` from `od`: all, or spread
-// from the first to the last.
+// from the first to the last (one column: the first, where the round's
+// mark stands).
 void probki(std::size_t od, std::size_t m, std::size_t k, std::vector<std::size_t>& wynik) {
   if (m <= k) {
     for (std::size_t i = 0; i < m; ++i) {
@@ -18,7 +19,7 @@ void probki(std::size_t od, std::size_t m, std::size_t k, std::vector<std::size_
     return;
   }
   for (std::size_t c = 0; c < k; ++c) {
-    wynik.push_back(od + (k == 1 ? m - 1 : (c * (m - 1) + (k - 1) / 2) / (k - 1)));
+    wynik.push_back(od + (k == 1 ? 0 : (c * (m - 1) + (k - 1) / 2) / (k - 1)));
   }
 }
 
@@ -64,6 +65,15 @@ std::vector<std::string> wykresPrzegladu(const std::vector<double>& wartosci,
     } else if (m2 < k2) {
       k2 = m2;
       k1 = std::min(m1, miejsce - k2);
+    }
+    // A round of many points keeps its first and its last where the other
+    // can spare a column: the start of round 2 and the end of the match.
+    if (k2 == 1 && m2 > 1 && k1 > 2) {
+      --k1;
+      ++k2;
+    } else if (k1 == 1 && m1 > 1 && k2 > 2) {
+      --k2;
+      ++k1;
     }
     probki(0, m1, k1, kolumny);
     probki(m1, m2, k2, kolumny);

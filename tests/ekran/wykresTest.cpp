@@ -61,12 +61,15 @@ TEST(Wykres, TooManyPointsAreSampledEachRoundInItsShare) {
 }
 
 TEST(Wykres, EveryLineFitsTheWidthWithOneMarkForRoundTwo) {
+  // A long round 1 and a round 2 of one turn (two points) among them: the
+  // mark and its "2" stay.
   struct Przypadek {
     std::size_t punkty, runda2;
     int szerokosc;
   };
   for (const Przypadek p : {Przypadek{30, 1, 20}, Przypadek{30, 29, 20}, Przypadek{300, 150, 40},
-                            Przypadek{2000, 3, 80}, Przypadek{75, 40, 80}, Przypadek{7, 0, 40}}) {
+                            Przypadek{2000, 3, 80}, Przypadek{75, 40, 80}, Przypadek{7, 0, 40},
+                            Przypadek{151, 149, 80}, Przypadek{151, 2, 80}, Przypadek{9, 7, 9}}) {
     for (const bool utf8 : {false, true}) {
       const Wiersze w =
           wykresPrzegladu(std::vector<double>(p.punkty, 0.6), p.runda2, p.szerokosc, 4, utf8);
@@ -79,6 +82,7 @@ TEST(Wykres, EveryLineFitsTheWidthWithOneMarkForRoundTwo) {
       EXPECT_EQ(pierwszy != std::string::npos, p.runda2 > 0) << w[4];
       if (pierwszy != std::string::npos) {
         EXPECT_EQ(w[4].find(tick, pierwszy + 1), std::string::npos) << w[4];
+        EXPECT_NE(w[5].find('2'), std::string::npos) << w[5];
       }
     }
   }
