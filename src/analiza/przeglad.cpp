@@ -91,9 +91,14 @@ class Ocenianie {
   const Rownowaga* mistrz_;
 };
 
-RuchWPrzegladzie ocenTure(const Ocenianie& o, const KrokMeczu& krok) {
+// A turn's review; none for a computer that went where it never could (a
+// damaged course: the game's computer has no such move).
+std::optional<RuchWPrzegladzie> ocenTure(const Ocenianie& o, const KrokMeczu& krok) {
   const Sytuacja& s = krok.przed;
   const Rozklad q = o.rozklad(s);
+  if (q[nr(krok.tura.komputer)] <= rowne) {
+    return std::nullopt;
+  }
   RuchWPrzegladzie r;
   r.runda = s.runda;
   r.numer = s.ruchy + 1;
@@ -145,7 +150,11 @@ std::optional<Przeglad> przegladMeczu(Rozwiazania& rozwiazania, Poziom poziom,
   p.wynik = mecz->wynik;
   p.ruchy.reserve(mecz->kroki.size());
   for (const KrokMeczu& krok : mecz->kroki) {
-    p.ruchy.push_back(ocenTure(o, krok));
+    const std::optional<RuchWPrzegladzie> r = ocenTure(o, krok);
+    if (!r) {
+      return std::nullopt;
+    }
+    p.ruchy.push_back(*r);
     if (krok.koniecRundy && krok.przed.runda == 1) {
       p.poRundzie1 = p.ruchy.back().po;
     }

@@ -210,6 +210,15 @@ TEST(Przeglad, TheEasyComputerDrawsAtRandom) {
 TEST(Przeglad, ADamagedCourseHasNoReview) {
   EXPECT_FALSE(przegladMeczu(rozwiazania(), Poziom::latwy, {{5, 5}}));
   EXPECT_FALSE(przegladMeczu(rozwiazania(), Poziom::latwy, {}));
+  // Steps to neighbouring cells that the computer never takes: at the hard
+  // level from corner 1 it always goes to the centre, and from corner 9,
+  // fleeing a player on 1, to 6 or 8; the master never flees onto the
+  // centre from 9 either.
+  EXPECT_FALSE(przegladMeczu(rozwiazania(), Poziom::trudny, {{5, 4}, {4, 4}, {5, 5}}));
+  EXPECT_FALSE(przegladMeczu(rozwiazania(), Poziom::trudny, {{5, 5}, {5, 5}}));
+  EXPECT_FALSE(przegladMeczu(rozwiazania(), Poziom::mistrz, {{5, 5}, {5, 5}}));
+  // A course with the computer where it can go is reviewed.
+  EXPECT_TRUE(przegladMeczu(rozwiazania(), Poziom::trudny, {{5, 5}, {5, 8}, {5, 5}}));
 }
 
 }  // namespace

@@ -74,9 +74,10 @@ TEST_F(PrzegladWDialogu, APastMatchIsReviewedByItsNumberOrSaysWhyNot) {
   historia(
       "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki "
       "ruchy-pogoni)\n"
-      "v2 2026-01-01T10:00:00Z 2 1 2 5555\n"  // counts the course does not give
+      "v2 2026-01-01T09:00:00Z 2 1 1 5555\n"    // a computer's move it never makes
+      "v2 2026-01-01T10:00:00Z 2 1 3 555855\n"  // counts the course does not give
       "v1 2026-01-01T11:00:00Z 1 4 3\n"
-      "v2 2026-01-01T12:00:00Z 2 1 1 5555\n");
+      "v2 2026-01-01T12:00:00Z 2 1 2 555855\n");
   struct Przypadek {
     const char* numer;
     int status;
@@ -85,12 +86,13 @@ TEST_F(PrzegladWDialogu, APastMatchIsReviewedByItsNumberOrSaysWhyNot) {
   };
   const Przypadek przypadki[] = {
       {"1", 0,
-       "Mecz 1: 2026-01-01T12:00:00Z, Poziom 2 (trudny), ucieczka 1, pogon 1: remis.\n"
+       "Mecz 1: 2026-01-01T12:00:00Z, Poziom 2 (trudny), ucieczka 1, pogon 2: przegrana.\n"
        "\n"
        "Przeglad meczu (szansa wygranej w %, przy najlepszej grze od tej chwili):\n"
        "ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los        po\n"
        "1.1   5       100,0     0,0  100,0  gruby blad  6 8 9   5                   0,0\n"
-       "2.1   5         0,0     0,0    0,0                      5         0,0       0,0\n"
+       "2.1   5         0,0     0,0    0,0                      8         0,0       0,0\n"
+       "2.2   5         0,0     0,0    0,0                      5         0,0       0,0\n"
        "Na starcie 100,0%, po rundzie 1 0,0%, na koniec 0,0%.\n"
        "Najdrozszy ruch: 1.1 (5), koszt 100,0 pkt; lepsze: 6 8 9.\n",
        ""},
@@ -98,7 +100,8 @@ TEST_F(PrzegladWDialogu, APastMatchIsReviewedByItsNumberOrSaysWhyNot) {
        "poscig: mecz 2 zapisano bez przebiegu (starsza wersja gry albo bardzo dlugi mecz): nie "
        "ma przegladu\n"},
       {"3", 1, "", "poscig: przebieg meczu 3 jest uszkodzony: nie ma przegladu\n"},
-      {"4", 1, "", "poscig: brak meczu 4 na liscie ostatnich meczow (--wyniki)\n"},
+      {"4", 1, "", "poscig: przebieg meczu 4 jest uszkodzony: nie ma przegladu\n"},
+      {"5", 1, "", "poscig: brak meczu 5 na liscie ostatnich meczow (--wyniki)\n"},
       {"11", 2, "",
        "poscig: niepoprawny numer meczu '11': oczekiwano liczby od 1 do 10\n"
        "Sprobuj 'poscig --help'.\n"},
