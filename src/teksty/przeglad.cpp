@@ -1,7 +1,8 @@
 #include "teksty/przeglad.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "teksty/tlumaczenie.h"
 #include "teksty/ulamek.h"
@@ -77,25 +78,82 @@ std::array<std::string, 10> komorkiPrzegladu(const RuchWPrzegladzie& r) {
           procentPrzegladu(r.po)};
 }
 
-std::vector<std::string> tabelaPrzegladu(const Przeglad& p) {
-  std::vector<std::string> wiersze;
-  // TRANSLATORS: the review's headings, each above its column: the round
-  // and move, the entry, the figure before it, after it, what it cost,
-  // the verdict, the better entries, the computer's cell, how its move
-  // changed the figure (luck), the figure after it. Keep the widths.
-  wiersze.emplace_back(
-      tlumacz("ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los        po"));
-  for (const RuchWPrzegladzie& r : p.ruchy) {
-    const std::array<std::string, 10> k = komorkiPrzegladu(r);
-    char wiersz[256];
-    std::snprintf(wiersz, sizeof wiersz, "%-4s  %-6s  %5s  %6s  %5s  %-10s  %-6s  %-8s  %-6s  %5s",
-                  k[0].c_str(), k[1].c_str(), k[2].c_str(), k[3].c_str(), k[4].c_str(),
-                  k[5].c_str(), k[6].c_str(), k[7].c_str(), k[8].c_str(), k[9].c_str());
-    std::string s = wiersz;
-    while (!s.empty() && s.back() == ' ') {
-      s.pop_back();
+namespace {
+
+// The table's columns: the least width of each, and which are set to the
+// right (the figures before, after the entry and its cost, and after).
+constexpr std::array<std::size_t, 10> najwezsze = {4, 6, 5, 6, 5, 10, 6, 8, 6, 5};
+constexpr std::array<bool, 10> doPrawej = {false, false, true,  true,  true,
+                                           false, false, false, false, true};
+
+// A line of the table: its cells at the columns' widths, parted by two
+// spaces, without the spaces at its end.
+std::string wierszTabeli(const std::array<std::string, 10>& komorki,
+                         const std::array<std::size_t, 10>& szerokosci) {
+  std::string s;
+  for (std::size_t i = 0; i < komorki.size(); ++i) {
+    if (i > 0) {
+      s += "  ";
     }
-    wiersze.push_back(s);
+    const std::size_t dopelnienie = szerokosci[i] - std::min(szerokosci[i], komorki[i].size());
+    if (doPrawej[i]) {
+      s.append(dopelnienie, ' ');
+    }
+    s += komorki[i];
+    if (!doPrawej[i]) {
+      s.append(dopelnienie, ' ');
+    }
+  }
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+}  // namespace
+
+std::vector<std::string> tabelaPrzegladu(const Przeglad& p) {
+  const std::string naglowek =
+      // TRANSLATORS: the review's headings, each above its column: the
+      // round and move, the entry, the figure before it, after it, what it
+      // cost, the verdict, the better entries, the computer's cell, how its
+      // move changed the figure (luck), the figure after it. Two spaces or
+      // more part the headings; a single space stays within one.
+      tlumacz("ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los        po");
+  // The headings, and each column as wide as its widest cell or heading.
+  std::array<std::string, 10> nazwy;
+  std::size_t ile = 0;
+  for (std::size_t i = 0; i < naglowek.size() && ile <= nazwy.size();) {
+    const std::size_t poczatek = naglowek.find_first_not_of(' ', i);
+    if (poczatek == std::string::npos) {
+      break;
+    }
+    std::size_t koniec = naglowek.find("  ", poczatek);
+    koniec = koniec == std::string::npos ? naglowek.size() : koniec;
+    if (ile < nazwy.size()) {
+      nazwy[ile] = naglowek.substr(poczatek, koniec - poczatek);
+    }
+    ++ile;
+    i = koniec;
+  }
+  std::array<std::size_t, 10> szerokosci = najwezsze;
+  std::vector<std::array<std::string, 10>> komorki;
+  komorki.reserve(p.ruchy.size());
+  for (const RuchWPrzegladzie& r : p.ruchy) {
+    komorki.push_back(komorkiPrzegladu(r));
+    for (std::size_t i = 0; i < szerokosci.size(); ++i) {
+      szerokosci[i] = std::max(szerokosci[i], komorki.back()[i].size());
+    }
+  }
+  std::vector<std::string> wiersze;
+  if (ile == nazwy.size()) {
+    for (std::size_t i = 0; i < szerokosci.size(); ++i) {
+      szerokosci[i] = std::max(szerokosci[i], nazwy[i].size());
+    }
+    wiersze.push_back(wierszTabeli(nazwy, szerokosci));
+  } else {
+    wiersze.push_back(naglowek);  // a translation of other headings: as it is
+  }
+  for (const std::array<std::string, 10>& k : komorki) {
+    wiersze.push_back(wierszTabeli(k, szerokosci));
   }
   return wiersze;
 }
