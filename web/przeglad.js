@@ -233,20 +233,6 @@ export async function pokazPrzeglad(strona, wiersz) {
   okno.querySelector("h2").focus();
 }
 
-// The history's records, oldest first: {wiersz, czas, poziom, ucieczki,
-// pogoni, przebieg}; lines of no known record are left out.
-function rekordy(tekst) {
-  const wynik = [];
-  for (const wiersz of tekst.split("\n")) {
-    const m = /^v([12]) (\S+) ([123]) (\d+) (\d+)( \d+)?$/.exec(wiersz);
-    if (m && (m[1] === "2") === Boolean(m[6])) {
-      wynik.push({ wiersz, czas: m[2], poziom: Number(m[3]), ucieczki: Number(m[4]), pogoni: Number(m[5]),
-        przebieg: m[1] === "2" });
-    }
-  }
-  return wynik;
-}
-
 // Under the history's summary: each level's share of wins over the last
 // OKNO matches as a chart, and the recent matches, each with a review
 // where its course is kept (a click on the row, or its button).
@@ -257,7 +243,14 @@ export async function pokazObrazHistorii(strona) {
     obraz = element("div", { id: "obrazHistorii" });
     document.getElementById("historia").append(obraz);
   }
-  const wszystkie = rekordy(strona.historia.czytaj());
+  // The records, oldest first, as the game reads them (in the worker):
+  // {wiersz, czas, poziom, ucieczki, pogoni, przebieg}.
+  let wszystkie = [];
+  try {
+    wszystkie = await strona.rozwiazania.zapytaj({ pytanie: "rekordy", wiersz: strona.historia.czytaj() });
+  } catch {
+    // no picture this time
+  }
   const bloki = [];
   for (const poziom of [1, 2, 3]) {
     const mecze = wszystkie.filter((r) => r.poziom === poziom);

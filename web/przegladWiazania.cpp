@@ -77,6 +77,34 @@ class Przegladanie {
   Rozwiazania rozwiazania_;
 };
 
+// The records of a history's text, as the game reads them (a line's '\r'
+// at its end dropped): for each, its line, time, level, both counts and
+// whether it keeps its course. Headers, comments and damaged lines are not
+// among them.
+val rekordyHistorii(const std::string& tekst) {
+  val rekordy = val::array();
+  for (std::size_t poczatek = 0; poczatek < tekst.size();) {
+    std::size_t koniec = tekst.find('\n', poczatek);
+    koniec = koniec == std::string::npos ? tekst.size() : koniec;
+    std::string wiersz = tekst.substr(poczatek, koniec - poczatek);
+    poczatek = koniec + 1;
+    if (!wiersz.empty() && wiersz.back() == '\r') {
+      wiersz.pop_back();
+    }
+    if (const std::optional<Rekord> r = czytajRekord(wiersz)) {
+      val rekord = val::object();
+      rekord.set("wiersz", wiersz);
+      rekord.set("czas", r->czas);
+      rekord.set("poziom", numer(r->poziom));
+      rekord.set("ucieczki", r->ruchyUcieczki);
+      rekord.set("pogoni", r->ruchyPogoni);
+      rekord.set("przebieg", !r->przebieg.empty());
+      rekordy.call<void>("push", rekord);
+    }
+  }
+  return rekordy;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(poscig_przeglad) {
@@ -84,4 +112,5 @@ EMSCRIPTEN_BINDINGS(poscig_przeglad) {
       .constructor<>()
       .function("przeglad", &Przegladanie::przeglad);
   emscripten::function("ustawKatalog", &ustawKatalogStrony);
+  emscripten::function("rekordyHistorii", &rekordyHistorii);
 }

@@ -3,7 +3,8 @@
 // equilibrium (the computer's weights in every state, which a level-3 match
 // plays from). Each level is solved when first asked, then kept; the answers
 // are numbers, which the page words. A match's review comes worded too, in
-// the catalog that the page sends with the question.
+// the catalog that the page sends with the question, and the records of the
+// history's text as the game reads them ("rekordy").
 import utworzModul from "./poscig.mjs";
 
 const liczenie = utworzModul().then((modul) => new modul.Liczenie());
@@ -12,12 +13,16 @@ let przegladanie = null;
 
 self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja, wiersz, jezyk, katalog } }) => {
   try {
-    if (pytanie === "przeglad") {
+    if (pytanie === "przeglad" || pytanie === "rekordy") {
       przegladanie ??= import("./poscigPrzeglad.mjs").then(async (m) => {
         const modul = await m.default();
         return [modul, new modul.Przegladanie()];
       });
       const [modul, p] = await przegladanie;
+      if (pytanie === "rekordy") {
+        postMessage({ nr, wynik: modul.rekordyHistorii(wiersz) });
+        return;
+      }
       modul.ustawKatalog(jezyk, katalog);
       postMessage({ nr, wynik: p.przeglad(wiersz) });
       return;

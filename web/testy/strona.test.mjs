@@ -1307,22 +1307,29 @@ for (const [jezyk, szansa] of [["pl-PL", /szansa wygranej ([0-9]+,[0-9]+)%/], ["
 test("the history: a chart for each level, a past match reviewed by a click; an old record has no review",
   { timeout: LIMIT }, async () => {
     const { kontekst, karta, bledy } = await otworz("?ziarno=2");
-    // An older game's record, then a match of this one.
+    // An older game's record, damaged lines the game does not read (a
+    // date of no calendar, a course of an odd length), a record ended as
+    // on Windows, then a match of this one.
     await karta.evaluate(() => localStorage.setItem("poscig-wyniki",
       "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)\n" +
-      "v1 2020-01-02T03:04:05Z 1 7 5\n"));
+      "v1 2020-01-02T03:04:05Z 1 7 5\n" +
+      "v2 2026-13-45T99:99:99Z 1 5 3 5555\n" +
+      "v2 2020-01-02T03:04:06Z 1 1 2 0566565\n" +
+      "v1 2020-01-03T03:04:05Z 1 2 5\r\n"));
     await karta.keyboard.press("1");
     await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
     await karta.locator("#zmienPoziom").click();
     await karta.locator("#historia summary").click();
     await karta.waitForSelector("#obrazHistorii tbody tr");
     const wiersze = karta.locator("#obrazHistorii tbody tr");
-    assert.equal(await wiersze.count(), 2);
+    assert.equal(await wiersze.count(), 3);
     assert.equal(await karta.locator("#obrazHistorii figure svg").count(), 1);
-    assert.equal(await karta.locator("#obrazHistorii figure svg .punkt").count(), 2);
-    // The old record, listed last, has no review.
-    assert.equal(await wiersze.nth(1).locator("td").first().textContent(), "2020-01-02 03:04:05");
+    assert.equal(await karta.locator("#obrazHistorii figure svg .punkt").count(), 3);
+    // The old records, listed last, have no review.
+    assert.deepEqual(await wiersze.locator("td:first-child").allTextContents(),
+      [await wiersze.nth(0).locator("td").first().textContent(), "2020-01-03 03:04:05", "2020-01-02 03:04:05"]);
     assert.equal(await wiersze.nth(1).locator("button").count(), 0);
+    assert.equal(await wiersze.nth(2).locator("button").count(), 0);
     assert.equal(await wiersze.nth(0).locator("button").count(), 1);
     await wiersze.nth(0).locator("td").first().click();
     await przegladGotowy(karta);
