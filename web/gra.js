@@ -10,6 +10,7 @@ import { Historia, zapamietajJezyk, zapamietanyJezyk } from "./pamiec.js";
 import { pokazAnalize, pokazHistorie, wczytajZasady } from "./panele.js";
 import { KIERUNKI, Plansza, poleWKierunku } from "./plansza.js";
 import { Rozwiazania } from "./rozwiazania.js";
+import { otworzWpis, wstecz, zamknijWpis, zamykanyEsc } from "./wstecz.js";
 
 const $ = (id) => document.getElementById(id);
 // The rest of a piece of work in a task of its own, so that the page's
@@ -192,12 +193,11 @@ class Strona {
     $("czekaj").addEventListener("click", () => this.wykonaj("czekanie"));
     // The rules in the page, over the match, which goes on after them.
     $("zasady").addEventListener("click", () => this.pokazZasady());
-    $("zamknijZasady").addEventListener("click", () => $("oknoZasad").close());
-    $("oknoZasad").addEventListener("close", () => {
-      if (history.state?.okno === "zasady") {
-        history.back();
-      }
+    $("zamknijZasady").addEventListener("click", () => {
+      zamknijWpis("zasady");
+      $("oknoZasad").close();
     });
+    zamykanyEsc($("oknoZasad"), "zasady");
     $("jeszczeRaz").addEventListener("click", () => this.zacznij(this.sytuacja.poziom));
     // The review of the match just played, and the history as a picture
     // with a review of each past match: a module of their own, loaded when
@@ -206,7 +206,7 @@ class Strona {
     $("historia").addEventListener("toggle", () => this.pokazHistorie());
     $("zmienPoziom").addEventListener("click", () => {
       if (history.state?.ekran === "mecz") {
-        history.back();
+        wstecz();
       } else {
         this.pokazWybor();
       }
@@ -486,7 +486,7 @@ class Strona {
     $("oknoZasad").showModal();
     $("oknoZasad").scrollTop = 0;
     $("tytulZasad").focus();
-    history.pushState({ ...history.state, okno: "zasady" }, "");
+    otworzWpis("zasady");
   }
 
   pokazWynik() {

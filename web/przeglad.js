@@ -6,6 +6,7 @@
 // the console) from the page's catalog and the review's own part of it
 // (po/LANG.przeglad.json), which the worker is sent.
 import { sformatuj, tlumacz as tlumaczStrony, tlumaczK as tlumaczKStrony } from "./jezyk.js";
+import { otworzWpis, zamknijWpis, zamykanyEsc } from "./wstecz.js";
 
 const SVG = "http://www.w3.org/2000/svg";
 // The worker's numbers: a head, then each turn's.
@@ -143,10 +144,8 @@ function utworzOkno() {
   okno.setAttribute("aria-labelledby", "tytulPrzegladu");
   okno.addEventListener("close", () => {
     otwarty = null;
-    if (history.state?.okno === "przeglad") {
-      history.back();
-    }
   });
+  zamykanyEsc(okno, "przeglad");
   // The back button closes it.
   window.addEventListener("popstate", () => {
     if (okno.open && history.state?.okno !== "przeglad") {
@@ -161,7 +160,10 @@ function utworzOkno() {
 function rysujPrzeglad(strona, p) {
   const tytul = element("h2", { id: "tytulPrzegladu", tabIndex: -1, textContent: tlumacz("Przeglad meczu") });
   const zamknij = element("button", { type: "button", className: "zamknij", textContent: tlumacz("Zamknij") });
-  zamknij.addEventListener("click", () => okno.close());
+  zamknij.addEventListener("click", () => {
+    zamknijWpis("przeglad");
+    okno.close();
+  });
   if (!p) {
     okno.toggleAttribute("aria-busy", p === undefined);
     okno.replaceChildren(tytul, element("p", {
@@ -211,7 +213,7 @@ export async function pokazPrzeglad(strona, wiersz) {
   rysujPrzeglad(strona, undefined);
   if (!okno.open) {
     okno.showModal();
-    history.pushState({ ...history.state, okno: "przeglad" }, "");
+    otworzWpis("przeglad");
   }
   okno.querySelector("h2").focus();
   let p = null;

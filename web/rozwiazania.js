@@ -1,11 +1,14 @@
 // The page's side of the worker that works out the exact solutions
 // (rozwiazaniaWatek.js): each question a promise of its answer. The worker
-// starts when the page is idle, or with the first question.
+// starts when the page is idle, or with the first question. The page says
+// on <body data-pytania> how many questions wait for their answer, for
+// whoever must know that the worker's answers are all in.
 export class Rozwiazania {
   constructor() {
     this.watek = null;
     this.nr = 0;
     this.czekajace = new Map();
+    this.oglos();
   }
 
   // The worker, started if it is not.
@@ -15,6 +18,7 @@ export class Rozwiazania {
       this.watek.onmessage = ({ data: { nr, wynik, blad } }) => {
         const obietnica = this.czekajace.get(nr);
         this.czekajace.delete(nr);
+        this.oglos();
         if (blad === undefined) {
           obietnica.gotowe(wynik);
         } else {
@@ -31,6 +35,7 @@ export class Rozwiazania {
           obietnica.blad(new Error(zdarzenie.message));
         }
         this.czekajace.clear();
+        this.oglos();
       };
     }
   }
@@ -43,8 +48,13 @@ export class Rozwiazania {
     const nr = ++this.nr;
     return new Promise((gotowe, blad) => {
       this.czekajace.set(nr, { gotowe, blad });
+      this.oglos();
       this.watek.postMessage({ nr, ...pytanie });
     });
+  }
+
+  oglos() {
+    document.body.dataset.pytania = String(this.czekajace.size);
   }
 
   // The session's hint for a situation, as numbers: {wagi, pola, czekaj,

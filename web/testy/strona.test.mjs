@@ -187,6 +187,10 @@ const wynikStrony = (karta) => karta.locator("#wynik > *").allTextContents();
 // the worker works out) in.
 const gotowa = (karta) => karta.waitForFunction(
   () => !document.querySelector("#plansza[aria-busy], #podpowiedz[aria-busy]"));
+// The page's own steps in the browser's history have all arrived.
+const historiaStoi = (karta) => karta.waitForSelector("body[data-historia='stoi']", { state: "attached" });
+// Every question to the worker has had its answer.
+const watekWolny = (karta) => karta.waitForSelector("body[data-pytania='0']", { state: "attached" });
 const koniecMeczu = async (karta) => {
   await gotowa(karta);
   return karta.locator("#wynik").isVisible();
@@ -293,7 +297,7 @@ test("the hint marks the best cell and gives the chance, and goes when switched 
       document.getElementById("podpowiedzi").click();
       document.getElementById("podpowiedzi").click();
     });
-    await karta.waitForTimeout(1000);
+    await watekWolny(karta);
     assert.ok(await karta.locator("#podpowiedz").isHidden());
     assert.equal(await karta.locator("[data-podpowiedz]").count(), 0);
     assert.deepEqual(bledy, []);
@@ -649,6 +653,7 @@ test("the back button and the rules never lose a match in progress", { timeout: 
   await w("#oknoZasad[open]");
   await karta.locator("#zamknijZasady").click();
   await karta.waitForSelector("#oknoZasad:not([open])", { state: "attached" });
+  await historiaStoi(karta);
   assert.equal(await stan(), STAN);
   // Back: the level choice, the match offered back; forward: the match.
   await karta.goBack();
@@ -677,6 +682,50 @@ test("the back button and the rules never lose a match in progress", { timeout: 
   assert.equal(await stan(), "Poziom 2 (trudny), runda 1: uciekasz, komputer goniRuchy: 0");
   assert.deepEqual(bledy, []);
   await kontekst.close();
+});
+
+// A dialog closed by its button or by Esc takes its entry of the history
+// back; a Back pressed at once, before that step has arrived, is one step
+// more: the rules over a match leave for the level choice, which offers the
+// match back; the review after a match leaves for the level choice.
+test("a Back at once after a dialog is closed is one step of its own", { timeout: LIMIT }, async () => {
+  // The button, clicked in the page: the step back is asked for in the
+  // click itself, not in a later task, which a Back could come before.
+  const ZAMKNIECIA = {
+    przycisk: async (karta, okno) => assert.equal(await karta.evaluate((o) => {
+      document.querySelector(`${o} button:is(#zamknijZasady, .zamknij)`).click();
+      return document.body.dataset.historia;
+    }, okno), "w-drodze"),
+    Esc: (karta) => karta.keyboard.press("Escape"),
+  };
+  for (const [jak, zamknij] of Object.entries(ZAMKNIECIA)) {
+    const { kontekst, karta, bledy } = await otworz("?ziarno=10");
+    await karta.keyboard.press("1");
+    await pole(karta, 6).click();
+    await gotowa(karta);
+    await karta.locator("#zasady").click();
+    await karta.waitForSelector("#oknoZasad[open]");
+    await zamknij(karta, "#oknoZasad");
+    await karta.goBack();
+    await karta.waitForSelector("#wyborPoziomu:not([hidden])");
+    await historiaStoi(karta);
+    assert.ok(await karta.locator("#gra").isHidden(), jak);
+    assert.ok(await karta.locator("#wrocDoMeczu").isVisible(), jak);
+    assert.ok(await karta.locator("#oknoZasad:not([open])").count(), jak);
+    // The review of the match once it is over.
+    await karta.locator("#wrocDoMeczu").click();
+    await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
+    await karta.locator("#przegladMeczu").click();
+    await karta.waitForSelector("#oknoPrzegladu[open]:not([aria-busy]) tbody tr");
+    await zamknij(karta, "#oknoPrzegladu");
+    await karta.goBack();
+    await karta.waitForSelector("#wyborPoziomu:not([hidden])");
+    await historiaStoi(karta);
+    assert.ok(await karta.locator("#oknoPrzegladu:not([open])").count(), jak);
+    assert.ok(await karta.locator("#wrocDoMeczu").isHidden(), jak);
+    assert.deepEqual(bledy, []);
+    await kontekst.close();
+  }
 });
 
 // Text at 200 % (the browser's text size): the cell's number and the pieces'
@@ -1046,7 +1095,8 @@ test("the first paint is in the browser's language, and nothing moves while the 
       const przed = await karta.locator("#poziom1").boundingBox();
       pusc();
       await karta.waitForSelector("body[data-gotowe='1']");
-      await karta.evaluate(() => new Promise((dalej) => requestAnimationFrame(() => setTimeout(dalej, 100))));
+      await watekWolny(karta);
+      await karta.evaluate(() => new Promise((dalej) => requestAnimationFrame(() => requestAnimationFrame(dalej))));
       assert.deepEqual(await karta.locator("#poziom1").boundingBox(), przed);
       const cls = await karta.evaluate(() => window.przesuniecia);
       assert.ok(cls < 0.01, `cumulative layout shift ${cls} at ${widok.width}x${widok.height}`);
@@ -1072,7 +1122,7 @@ test("the last level chosen wins over the master still being worked out", { time
   await gotowa(karta);
   // Until the master is ready, and a moment after.
   await karta.waitForSelector("#poziom3:not([aria-busy])", { state: "attached", timeout: LIMIT });
-  await karta.evaluate(() => new Promise((dalej) => setTimeout(dalej, 300)));
+  await watekWolny(karta);
   assert.equal(await karta.locator("#stan").textContent(), "Poziom 1 (latwy), runda 1: uciekasz, komputer goniRuchy: 1");
   assert.ok(await karta.locator("#wyborPoziomu").isHidden());
   // The master, chosen now, is ready at once.
