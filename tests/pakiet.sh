@@ -18,7 +18,7 @@ mkdir "$tmp/poscig"
   done | xargs -0 cp --parents -t "$tmp/poscig")
 
 echo "== dpkg-buildpackage =="
-(cd "$tmp/poscig" && timeout 1800 dpkg-buildpackage -us -uc >"$tmp/budowa.log" 2>&1) || {
+(cd "$tmp/poscig" && timeout 1800 dpkg-buildpackage -us -uc -jauto >"$tmp/budowa.log" 2>&1) || {
   tail -n 80 "$tmp/budowa.log"
   blad "dpkg-buildpackage failed"
 }
