@@ -293,7 +293,7 @@ class SesjaStrony {
     if (!sesja_) {
       return val::null();
     }
-    const Sytuacja& s = sesja_->mecz().sytuacja();
+    const Sytuacja& s = sesja_->sytuacja();
     val wynik = val::object();
     wynik.set("poziom", numer(s.poziom));
     wynik.set("runda", s.runda);
@@ -313,9 +313,8 @@ class SesjaStrony {
     if (!sesja_ || !sesja_->koniec()) {
       return "";
     }
-    const Mecz& m = sesja_->mecz();
-    return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), m.sytuacja().poziom, ucieczki,
-                          pogoni, zapisPrzebiegu(m.przebieg())});
+    return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), sesja_->poziom(), ucieczki,
+                          pogoni, zapisPrzebiegu(sesja_->przebieg())});
   }
 
   // What the player did ("pole" with its number, "czekanie", "pozaPlansze"),

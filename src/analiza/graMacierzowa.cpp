@@ -1,13 +1,13 @@
 #include "analiza/graMacierzowa.h"
 
+#include "analiza/dokladnosc.h"
+
 #include <algorithm>
 
 namespace {
 
-// A column improves when its cost is below -poprawa; a pivot must exceed
-// najmniejszaOs, so that no near-zero pivot blows the tableau up.
-constexpr double poprawa = 1e-12;
-constexpr double najmniejszaOs = 1e-9;
+// A column improves when its cost is below -rowneWartosci; a pivot must
+// exceed znikomaSzansa, so that no near-zero pivot blows the tableau up.
 constexpr std::size_t n = najwiecejWyborow;
 constexpr std::size_t brak = 2 * n + 1;
 
@@ -37,7 +37,7 @@ WynikGry rozwiazGre(const MacierzGry& a, int liczbaWierszy, int liczbaKolumn) {
     return wynik;
   }
   // The payoffs scaled to 1..2, whatever their spread: games whose
-  // payoffs differ by 1e-12 are as well conditioned as any.
+  // payoffs differ only by a hair are as well conditioned as any.
   const double skala = najwieksza - najmniejsza;
   // The tableau: a row for each constraint and one for the objective;
   // columns: the kolumn variables, the wierszy slacks, the right side.
@@ -61,7 +61,7 @@ WynikGry rozwiazGre(const MacierzGry& a, int liczbaWierszy, int liczbaKolumn) {
     // (between equals, the one whose basic variable comes first).
     std::size_t wchodzi = brak;
     for (std::size_t j = 0; j < prawa; ++j) {
-      if (t[wierszy][j] < -poprawa) {
+      if (t[wierszy][j] < -rowneWartosci) {
         wchodzi = j;
         break;
       }
@@ -72,10 +72,10 @@ WynikGry rozwiazGre(const MacierzGry& a, int liczbaWierszy, int liczbaKolumn) {
     std::size_t wychodzi = brak;
     double najmniejszyIloraz = 0.0;
     for (std::size_t i = 0; i < wierszy; ++i) {
-      if (t[i][wchodzi] > najmniejszaOs) {
+      if (t[i][wchodzi] > znikomaSzansa) {
         const double iloraz = t[i][prawa] / t[i][wchodzi];
-        if (wychodzi == brak || iloraz < najmniejszyIloraz - poprawa ||
-            (iloraz <= najmniejszyIloraz + poprawa && baza[i] < baza[wychodzi])) {
+        if (wychodzi == brak || iloraz < najmniejszyIloraz - rowneWartosci ||
+            (iloraz <= najmniejszyIloraz + rowneWartosci && baza[i] < baza[wychodzi])) {
           wychodzi = i;
           najmniejszyIloraz = iloraz;
         }

@@ -1,5 +1,7 @@
 #include "analiza/przeglad.h"
 
+#include "analiza/dokladnosc.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -7,9 +9,8 @@
 
 namespace {
 
-// Two figures closer than this are the same; an entry within `progZnaczacy`
-// of the best still keeps the chance.
-constexpr double rowne = 1e-9;
+// Two figures within znikomaSzansa are the same; an entry within
+// `progZnaczacy` of the best still keeps the chance.
 constexpr double progZnaczacy = 0.005;
 
 std::size_t nr(int c) {
@@ -96,7 +97,7 @@ class Ocenianie {
 std::optional<RuchWPrzegladzie> ocenTure(const Ocenianie& o, const KrokMeczu& krok) {
   const Sytuacja& s = krok.przed;
   const Rozklad q = o.rozklad(s);
-  if (q[nr(krok.tura.komputer)] <= rowne) {
+  if (q[nr(krok.tura.komputer)] <= znikomaSzansa) {
     return std::nullopt;
   }
   RuchWPrzegladzie r;
@@ -105,7 +106,7 @@ std::optional<RuchWPrzegladzie> ocenTure(const Ocenianie& o, const KrokMeczu& kr
   r.wpis = krok.tura.wpis;
   r.przed = o.wartosc(s);
   r.wartosc = o.wartoscWpisu(s, q, r.wpis);
-  r.koszt = r.przed - r.wartosc < rowne ? 0.0 : r.przed - r.wartosc;
+  r.koszt = r.przed - r.wartosc < znikomaSzansa ? 0.0 : r.przed - r.wartosc;
   r.ocena = r.koszt >= progGrubegoBledu ? Ocena::grubyBlad
                                         : (r.koszt >= progBledu ? Ocena::blad : Ocena::dobry);
   // Every entry the player had: the cells in reach, and the wait where it
@@ -118,7 +119,7 @@ std::optional<RuchWPrzegladzie> ocenTure(const Ocenianie& o, const KrokMeczu& kr
     }
     ++mozliwe;
     const double v = wpis == r.wpis ? r.wartosc : o.wartoscWpisu(s, q, wpis);
-    if (v >= r.przed - rowne) {
+    if (v >= r.przed - znikomaSzansa) {
       r.najlepsze |= 1 << wpis;
     }
     zachowuja += v > r.przed - progZnaczacy ? 1 : 0;
@@ -126,7 +127,7 @@ std::optional<RuchWPrzegladzie> ocenTure(const Ocenianie& o, const KrokMeczu& kr
   r.jedyny = mozliwe > 1 && zachowuja == 1;
   int cele = 0;
   for (int k = 1; k <= 9; ++k) {
-    cele += q[nr(k)] > rowne ? 1 : 0;
+    cele += q[nr(k)] > znikomaSzansa ? 1 : 0;
   }
   r.losowal = cele > 1;
   const int ty = r.wpis == 0 ? s.ty : r.wpis;

@@ -9,9 +9,8 @@
 
 namespace {
 
-// Round 2's layers stop once no value moves by more than this, and never
+// Round 2's layers stop once no value moves by zmianaUstalona, and never
 // go deeper than the cap.
-constexpr double zbieznosc = 1e-15;
 constexpr int najglebiej = 4000;
 
 // Solves the game of one state: the player on t chooses among its reach
@@ -168,7 +167,7 @@ Rownowaga::Rownowaga() {
       return poprzednia[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)].wartosc;
     }));
     const std::size_t n = runda2_.size();
-    if (d > 2 && roznica(runda2_[n - 1], runda2_[n - 2]) < zbieznosc) {
+    if (d > 2 && roznica(runda2_[n - 1], runda2_[n - 2]) < zmianaUstalona) {
       break;
     }
   }
@@ -192,59 +191,6 @@ Rownowaga::Rownowaga() {
         });
   }
   runda1_.back() = zWartoscia(runda1_[runda1_.size() - 2], poKoncu);
-}
-
-// The numbers: the depth, then every state of every layer of round 1 and
-// then of round 2, each as its value and both strategies (19 numbers).
-std::vector<double> Rownowaga::dane() const {
-  std::vector<double> d{static_cast<double>(glebokosc())};
-  for (const auto* runda : {&runda1_, &runda2_}) {
-    for (const WarstwaRownowagi& w : *runda) {
-      for (const auto& wiersz : w) {
-        for (const StanRownowagi& s : wiersz) {
-          d.push_back(s.wartosc);
-          d.insert(d.end(), s.gracz.begin() + 1, s.gracz.end());
-          d.insert(d.end(), s.komputer.begin() + 1, s.komputer.end());
-        }
-      }
-    }
-  }
-  return d;
-}
-
-std::unique_ptr<Rownowaga> Rownowaga::zDanych(const std::vector<double>& dane) {
-  constexpr std::size_t naStan = 19;
-  // The depth first: a whole number, at least one layer past the start,
-  // and then exactly as many numbers as its layers take.
-  if (dane.empty() || !(dane[0] >= 1.0 && dane[0] <= 1e6) ||
-      dane[0] != static_cast<double>(static_cast<std::size_t>(dane[0]))) {
-    return nullptr;
-  }
-  const std::size_t warstwy = static_cast<std::size_t>(dane[0]) + 1;
-  if (dane.size() != 1 + 2 * warstwy * 100 * naStan) {
-    return nullptr;
-  }
-  return std::unique_ptr<Rownowaga>(new Rownowaga(ZDanych{}, warstwy, dane));
-}
-
-Rownowaga::Rownowaga(ZDanych, std::size_t warstwy, const std::vector<double>& dane) {
-  std::size_t i = 1;
-  for (auto* runda : {&runda1_, &runda2_}) {
-    runda->resize(warstwy);
-    for (WarstwaRownowagi& w : *runda) {
-      for (auto& wiersz : w) {
-        for (StanRownowagi& s : wiersz) {
-          s.wartosc = dane[i++];
-          for (std::size_t c = 1; c <= 9; ++c) {
-            s.gracz[c] = dane[i++];
-          }
-          for (std::size_t c = 1; c <= 9; ++c) {
-            s.komputer[c] = dane[i++];
-          }
-        }
-      }
-    }
-  }
 }
 
 const StanRownowagi& Rownowaga::runda1(int ruchy, int k, int t) const {

@@ -8,7 +8,7 @@
 //
 // Backward induction: round 2 by its slack d (round 1's count minus the
 // moves so far: a catch with d = 1 left is a draw, with more a win, with
-// none a loss) up to the depth where its values no longer change (1e-15);
+// none a loss) up to the depth where its values no longer change (zmianaUstalona);
 // round 1 by the moves made, from that depth down, a catch after n moves
 // being worth round 2 from its start with slack n. A small matrix game is
 // solved in every state.
@@ -16,7 +16,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "mecz/strategia.h"
@@ -35,11 +34,6 @@ class Rownowaga final : public StrategiaKomputera {
  public:
   // Solves the whole match.
   Rownowaga();
-  // The solution as `dane` gave it, worked out elsewhere (the page's
-  // worker); null if the numbers are not a whole solution.
-  static std::unique_ptr<Rownowaga> zDanych(const std::vector<double>& dane);
-  // The whole solution as numbers, for another copy of the game to take.
-  [[nodiscard]] std::vector<double> dane() const;
 
   // The value of the match, v*: the player's expected score from the start.
   [[nodiscard]] double wartosc() const {
@@ -67,9 +61,6 @@ class Rownowaga final : public StrategiaKomputera {
                                                   int ruchyUcieczki) const override;
 
  private:
-  struct ZDanych {};
-  Rownowaga(ZDanych, std::size_t warstwy, const std::vector<double>& dane);
-
   std::vector<WarstwaRownowagi> runda1_;  // [moves made], 0..depth
   std::vector<WarstwaRownowagi> runda2_;  // [slack], 0..depth
 };

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double tolerancja = 1e-12;  // values closer than this are equal
-constexpr double zbieznosc = 1e-15;   // a value or a guess that moves less has settled
 constexpr std::size_t limitLancucha = 400;
 constexpr int limitZapasow = 20000;
 constexpr int limitIteracji = 1000000;
@@ -23,13 +21,13 @@ std::size_t nr(int c) {
 }
 
 bool lepsza(const Para& a, const Para& b) {
-  if (a.wygrana > b.wygrana + tolerancja) {
+  if (a.wygrana > b.wygrana + rowneWartosci) {
     return true;
   }
-  if (a.wygrana < b.wygrana - tolerancja) {
+  if (a.wygrana < b.wygrana - rowneWartosci) {
     return false;
   }
-  return a.remis > b.remis + tolerancja;
+  return a.remis > b.remis + rowneWartosci;
 }
 
 void dodaj(Para& suma, double waga, const Para& v) {
@@ -80,7 +78,7 @@ std::vector<Rozklad> lancuch(const Prawa& prawa, int k0, int t, bool odmowy) {
   wiara[nr(k0)] = 1.0;
   for (;;) {
     q.push_back(mieszanka(wiara, prawa, t));
-    if (!odmowy || q.size() == limitLancucha || q.back()[nr(t)] > 1.0 - zbieznosc) {
+    if (!odmowy || q.size() == limitLancucha || q.back()[nr(t)] > 1.0 - zmianaUstalona) {
       return q;
     }
     const Rozklad dalej = poOdmowie(q.back(), t);
@@ -88,7 +86,7 @@ std::vector<Rozklad> lancuch(const Prawa& prawa, int k0, int t, bool odmowy) {
     for (std::size_t c = 1; c <= 9; ++c) {
       zmiana = std::max(zmiana, std::abs(dalej[c] - wiara[c]));
     }
-    if (zmiana < zbieznosc) {
+    if (zmiana < zmianaUstalona) {
       return q;
     }
     wiara = dalej;
@@ -175,7 +173,7 @@ std::vector<Decyzja> decyzjeLancucha2(const Rozwiazanie& r, int k0, int t, int d
   for (std::size_t n = q.size(); n-- > 0;) {
     Decyzja najlepsza = najlepszyLegalny2(r, q[n], t, d, n == 0 ? r.ruchy2[nr(k0)][nr(t)][0] : -1);
     const double p = q[n][nr(t)];
-    if (r.model.odmowy && (n + 1 < q.size() || p > zbieznosc)) {
+    if (r.model.odmowy && (n + 1 < q.size() || p > zmianaUstalona)) {
       Para v;
       if (n + 1 == q.size()) {
         v = koniec(d);  // the guess has settled: refusing until caught
@@ -222,7 +220,7 @@ void oczekiwanaUcieczki(Rozwiazanie& r) {
             continue;
           }
           const double v = ruchyZRuchem(q, m, r.oczekiwana1);
-          if (v > najlepsza + tolerancja) {
+          if (v > najlepsza + rowneWartosci) {
             najlepsza = v;
             ruch = m;
           }
@@ -252,15 +250,15 @@ void oczekiwanaPogoniLancuch(const Rozwiazanie& r, int k0, int t, std::vector<do
         continue;
       }
       const double w = ruchyZRuchem(q[n], m, r.oczekiwana2);
-      if (najlepsza < 0.0 || w < najlepsza - tolerancja) {
+      if (najlepsza < 0.0 || w < najlepsza - rowneWartosci) {
         najlepsza = w;
         ruchy[n] = m;
       }
     }
     const double p = q[n][nr(t)];
-    if (r.model.odmowy && (n + 1 < q.size() || p > zbieznosc)) {
+    if (r.model.odmowy && (n + 1 < q.size() || p > zmianaUstalona)) {
       const double w = n + 1 == q.size() ? 0.0 : (1.0 - p) * v[n + 1];
-      if (w < najlepsza - tolerancja) {
+      if (w < najlepsza - rowneWartosci) {
         najlepsza = w;
         ruchy[n] = odmowa;
       }
@@ -308,7 +306,7 @@ void meczPogoni(Rozwiazanie& r) {
     if (d >= 2) {
       const Para a = r.mecz2[nr(d)][nr(startRundy2.komputer)][nr(startRundy2.ty)][0].wartosc;
       const Para b = r.mecz2[nr(d - 1)][nr(startRundy2.komputer)][nr(startRundy2.ty)][0].wartosc;
-      // Rounding moves a settled value by about 1e-15 a layer.
+      // Rounding still moves a settled value a little at every layer.
       const bool staly = std::abs(a.wygrana - b.wygrana) < zmianaZnikoma &&
                          std::abs(a.remis - b.remis) < zmianaZnikoma;
       stale = staly ? stale + 1 : 0;
@@ -425,7 +423,7 @@ RozkladRuchow rozklad(const Tablica<std::vector<Rozklad>>& lancuchy, int k0, int
       }
     }
     std::swap(masa, nastepna);
-    if (zostalo < 1e-15) {
+    if (zostalo < zmianaUstalona) {
       break;
     }
   }
@@ -472,7 +470,7 @@ Rozklad rozkladKomputera(const Rozwiazanie& r, const Sytuacja& s) {
   wiara[nr(s.komputer)] = 1.0;
   Rozklad q = mieszanka(wiara, r.model.ucieczka, s.ty);
   const int kroki = std::min(n, static_cast<int>(limitLancucha));
-  for (int i = 0; i < kroki && q[nr(s.ty)] < 1.0 - zbieznosc; ++i) {
+  for (int i = 0; i < kroki && q[nr(s.ty)] < 1.0 - zmianaUstalona; ++i) {
     q = mieszanka(poOdmowie(q, s.ty), r.model.ucieczka, s.ty);
   }
   return q;

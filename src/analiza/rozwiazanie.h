@@ -56,7 +56,7 @@ struct Rozwiazanie {
   // Best play for the match. Round 2 by the slack d = round 1's count minus
   // the moves so far, d = 0..zapasy: mecz2[d][k][t][n]; round 1 by the moves
   // so far c = 0..zapasy: mecz1[c][k][t]. Beyond `zapasy` the values no longer
-  // change (to 1e-15), and the last layer stands for all later ones.
+  // change (by zmianaZnikoma), and the last layer stands for all later ones.
   int zapasy = 0;
   std::vector<Tablica<std::vector<Decyzja>>> mecz2;
   std::vector<Tablica<Decyzja>> mecz1;

@@ -293,7 +293,7 @@ void Ekran::klawisz(int k) {
         komunikaty_.clear();
       } else if (k == 'r') {
         // From the solutions that the hints use: nothing is solved twice.
-        otworzPrzeglad(przegladMeczu(rozwiazania_, sesja_.poziom(), sesja_.mecz().przebieg()),
+        otworzPrzeglad(przegladMeczu(rozwiazania_, sesja_.poziom(), sesja_.przebieg()),
                        nazwaPoziomu(sesja_.poziom()));
       } else if (k == 'q') {
         koniec_ = true;
@@ -312,7 +312,7 @@ void Ekran::klawiszGry(int k) {
   } else if (k == KEY_MOUSE) {
     mysz();
   } else {
-    wykonaj(czynnoscZKlawisza(k, sesja_.mecz().sytuacja().ty));
+    wykonaj(czynnoscZKlawisza(k, sesja_.sytuacja().ty));
   }
 }
 
@@ -437,7 +437,7 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
     return;  // a key of no move leaves the messages as they were
   }
   komunikaty_.clear();
-  int poleGracza = sesja_.mecz().sytuacja().ty;
+  int poleGracza = sesja_.sytuacja().ty;
   for (const Wydarzenie& z : wydarzenia) {
     switch (z.rodzaj) {
       case RodzajZdarzenia::plansza:
@@ -447,7 +447,7 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
         // Waits in a row are counted, so that each one shows (the
         // computer's letter stays, dim, where it was last seen).
         komunikaty_.emplace_back(z.odmowa == Odmowa::czekanie
-                                     ? tekstCzekania(sesja_.mecz().sytuacja().odmowyOdPlanszy)
+                                     ? tekstCzekania(sesja_.sytuacja().odmowyOdPlanszy)
                                      : (z.turaStracona ? tekstOdmowyZTura() : tekstOdmowy()));
         break;
       case RodzajZdarzenia::koniecRundy:
@@ -465,8 +465,7 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
         komunikaty_ = wierszeWyniku(z.wynik.ruchyUcieczki, z.wynik.ruchyPogoni);
         stan_ = Stan::poMeczu;
         if (!ustawienia_.bezZapisu) {
-          if (const std::string blad =
-                  zapis_.zapisz(sesja_.poziom(), z.wynik, sesja_.mecz().przebieg());
+          if (const std::string blad = zapis_.zapisz(sesja_.poziom(), z.wynik, sesja_.przebieg());
               !blad.empty()) {
             ostrzezenia_.push_back("poscig: " + blad);
             komunikaty_.push_back(blad);
@@ -613,11 +612,11 @@ void Ekran::rysujPlansze() {
     komputer = zlapanie_.pole;
     ty = zlapanie_.pole;
   } else if (stan_ != Stan::poziom) {
-    komputer = sesja_.mecz().sytuacja().komputer;
-    ty = sesja_.mecz().sytuacja().ty;
+    komputer = sesja_.sytuacja().komputer;
+    ty = sesja_.sytuacja().ty;
     if (podpowiedz_ && stan_ == Stan::gra) {
       // Every cell that best play may choose is marked.
-      najlepsze = polaPodpowiedzi(podpowiedzDla(rozwiazania_, sesja_.mecz().sytuacja()));
+      najlepsze = polaPodpowiedzi(podpowiedzDla(rozwiazania_, sesja_.sytuacja()));
     }
   }
   for (int pole = 1; pole <= 9; ++pole) {
@@ -647,7 +646,7 @@ void Ekran::rysujPole(int pole, int x0, int komputer, int ty, int najlepsze) {
   mvaddch(y + 1, x + 1, static_cast<chtype>('0' + pole));
   // The computer last seen before turns without a board is drawn dim.
   const attr_t widziany =
-      stan_ == Stan::gra && sesja_.mecz().sytuacja().odmowyOdPlanszy > 0 ? A_DIM : A_BOLD;
+      stan_ == Stan::gra && sesja_.sytuacja().odmowyOdPlanszy > 0 ? A_DIM : A_BOLD;
   const auto pionek = [widziany](int kolumna, int wiersz, bool k) {
     attron((k ? widziany : A_BOLD) | COLOR_PAIR(k ? kolorK : kolorT));
     mvaddstr(wiersz, kolumna, pierwszyZnak(k ? literaKomputera() : literaGracza()).c_str());
@@ -685,7 +684,7 @@ void Ekran::rysujStan() {
         static_cast<int>(l.size()) <= COLS - x0Planszy()) {
       mvaddstr(wierszLegendy, x0Planszy(), l.c_str());
     }
-    const Sytuacja& s = sesja_.mecz().sytuacja();
+    const Sytuacja& s = sesja_.sytuacja();
     const bool koniecRundy = stan_ == Stan::zlapanie || stan_ == Stan::poMeczu;
     dodaj(wierszStanuMeczu(s.poziom, koniecRundy ? zlapanie_.runda : s.runda));
     if (!koniecRundy) {  // at a round's end the capture's line gives the count

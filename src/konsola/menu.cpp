@@ -41,7 +41,7 @@ int menuGlowne(Losowanie& los, ZrodloWpisow& wpisy, const PoMeczu& poMeczu,
         return 0;
       }
       if (poMeczu) {
-        poMeczu(przeciwnik->poziom(), *wynik, sesja.mecz().przebieg());
+        poMeczu(przeciwnik->poziom(), *wynik, sesja.przebieg());
       }
     } else {
       wypiszWiersz(tekstBrakuPoziomu());

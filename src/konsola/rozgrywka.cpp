@@ -44,7 +44,7 @@ std::optional<Wynik> grajOd(Przeciwnik przeciwnik, Gracz komputer, Gracz ty, Los
 
 std::optional<Wynik> grajMecz(Sesja& sesja, ZrodloWpisow& wpisy) {
   while (!sesja.koniec()) {
-    const std::optional<int> wpis = wpisy.ruch(sesja.mecz().sytuacja());
+    const std::optional<int> wpis = wpisy.ruch(sesja.sytuacja());
     if (!wpis) {
       return std::nullopt;
     }
@@ -52,7 +52,7 @@ std::optional<Wynik> grajMecz(Sesja& sesja, ZrodloWpisow& wpisy) {
       pokazWydarzenie(w);
     }
   }
-  return sesja.mecz().wynik();
+  return sesja.wynik();
 }
 
 std::optional<Wynik> grajLatwy(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy) {

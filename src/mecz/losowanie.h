@@ -17,7 +17,10 @@ class Losowanie {
 
   // Called once at the start of every match.
   virtual void zasiej() = 0;
-  // One result of the generator reduced by `modul` (9, 10 or 100).
+  // One result of the generator reduced by `modul`: 9, 10 or 100 for the
+  // policies, wagaCala (2^30) for a move drawn from a strategy's weights,
+  // 2^16 for each half of the page's seed drawn from the system. Every
+  // modul is at most 2^30, within what rand() returns.
   virtual int losuj(int modul) = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 
 #include "mecz/losowanie.h"
 #include "mecz/poziom.h"
@@ -37,14 +38,23 @@ struct Zdarzenie {
 // that a move costs no allocation.
 class Zdarzenia {
  public:
-  void dodaj(const Zdarzenie& z) { lista_[ile_++] = z; }
+  static constexpr std::size_t najwiecej = 4;
+
+  // One more; a fifth would be a fault of the match, which stops here
+  // rather than write past the end.
+  void dodaj(const Zdarzenie& z) {
+    if (ile_ == najwiecej) {
+      std::abort();
+    }
+    lista_[ile_++] = z;
+  }
   [[nodiscard]] std::size_t size() const { return ile_; }
   [[nodiscard]] const Zdarzenie& operator[](std::size_t i) const { return lista_[i]; }
   [[nodiscard]] const Zdarzenie* begin() const { return lista_.data(); }
   [[nodiscard]] const Zdarzenie* end() const { return lista_.data() + ile_; }
 
  private:
-  std::array<Zdarzenie, 4> lista_{};
+  std::array<Zdarzenie, najwiecej> lista_{};
   std::size_t ile_ = 0;
 };
 

@@ -3,11 +3,9 @@
 namespace {
 
 constexpr std::array<OpisPoziomu, 3> poziomy{{
-    {Poziom::latwy, 1, RuchKomputera::losowy, false, false, RodzajPodpowiedzi::szansaWygranej,
-     "latwy"},
-    {Poziom::trudny, 2, RuchKomputera::regulami, true, true, RodzajPodpowiedzi::szansaWygranej,
-     "trudny"},
-    {Poziom::mistrz, 3, RuchKomputera::rownowaga, true, false, RodzajPodpowiedzi::oczekiwanyWynik,
+    {Poziom::latwy, 1, RuchKomputera::losowy, false, RodzajPodpowiedzi::szansaWygranej, "latwy"},
+    {Poziom::trudny, 2, RuchKomputera::regulami, true, RodzajPodpowiedzi::szansaWygranej, "trudny"},
+    {Poziom::mistrz, 3, RuchKomputera::rownowaga, false, RodzajPodpowiedzi::oczekiwanyWynik,
      "mistrz"},
 }};
 

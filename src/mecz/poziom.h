@@ -27,7 +27,6 @@ struct OpisPoziomu {
   Poziom poziom;
   int numer;                // what the player types or presses for it
   RuchKomputera komputer;   // how the computer chooses
-  bool komputerPierwszy;    // the computer moves first in every turn
   bool odmowaKosztujeTure;  // a refused entry loses the turn (the wait)
   RodzajPodpowiedzi podpowiedz;
   const char* klucz;  // its short name: "latwy", "trudny", "mistrz"

@@ -92,8 +92,8 @@ std::string pasujace(std::string_view poczatek) {
   return lista;
 }
 
-// A level as typed: "1", "2" or "3", else 0.
-// The level written as one digit, as the menu takes it.
+// The level written as one digit, as the menu takes it ("1", "2" or "3");
+// std::nullopt for anything else.
 std::optional<Poziom> poziomZTekstu(const char* tekst) {
   if (tekst[0] == '\0' || tekst[1] != '\0') {
     return std::nullopt;

@@ -1,13 +1,8 @@
 #include "sesja/podpowiedz.h"
 
+#include "analiza/dokladnosc.h"
+
 #include <cmath>
-
-namespace {
-
-// A chance below this is taken as none; two within it as equal.
-constexpr double zadnaSzansa = 1e-9;
-
-}  // namespace
 
 Podpowiedz podpowiedzZDecyzji(const Decyzja& decyzja) {
   Podpowiedz p;
@@ -41,7 +36,7 @@ Podpowiedz podpowiedzDla(Rozwiazania& rozwiazania, const Sytuacja& s) {
 int polaPodpowiedzi(const Podpowiedz& p) {
   int bity = 0;
   for (int c = 1; c <= 9; ++c) {
-    if (p.pola[static_cast<std::size_t>(c)] > zadnaSzansa) {
+    if (p.pola[static_cast<std::size_t>(c)] > znikomaSzansa) {
       bity |= 1 << c;
     }
   }
@@ -56,7 +51,7 @@ bool rowneSzanse(const Podpowiedz& p) {
   }
   for (int c = 1; c <= 9; ++c) {
     if (((bity >> c) & 1) != 0 &&
-        std::fabs(p.pola[static_cast<std::size_t>(c)] * ile - 1.0) >= zadnaSzansa) {
+        std::fabs(p.pola[static_cast<std::size_t>(c)] * ile - 1.0) >= znikomaSzansa) {
       return false;
     }
   }

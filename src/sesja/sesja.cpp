@@ -1,10 +1,25 @@
 #include "sesja/sesja.h"
 
+namespace {
+
+const Sytuacja przedMeczem{};
+const Przebieg bezRuchow{};
+
+}  // namespace
+
 void Sesja::zacznij(Przeciwnik przeciwnik, Gracz komputer, Gracz ty) {
   mecz_.reset();
   const bool rownowaga = opis(przeciwnik.poziom()).komputer == RuchKomputera::rownowaga;
   Losowanie& los = rownowaga && losowanieMistrza_ != nullptr ? *losowanieMistrza_ : los_;
   mecz_.emplace(przeciwnik, los, komputer, ty);
+}
+
+const Sytuacja& Sesja::sytuacja() const {
+  return mecz_ ? mecz_->sytuacja() : przedMeczem;
+}
+
+const Przebieg& Sesja::przebieg() const {
+  return mecz_ ? mecz_->przebieg() : bezRuchow;
 }
 
 bool Sesja::czekanieMozliwe() const {

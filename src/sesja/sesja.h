@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 
 #include "mecz/mecz.h"
@@ -34,7 +35,16 @@ struct Wydarzenie {
 // The events of one action, in order (none for an action that makes no move).
 class Wydarzenia {
  public:
-  void dodaj(const Wydarzenie& w) { lista_[ile_++] = w; }
+  static constexpr std::size_t najwiecej = 4;
+
+  // One more; a fifth would be a fault of the match, which stops here
+  // rather than write past the end.
+  void dodaj(const Wydarzenie& w) {
+    if (ile_ == najwiecej) {
+      std::abort();
+    }
+    lista_[ile_++] = w;
+  }
   [[nodiscard]] std::size_t size() const { return ile_; }
   [[nodiscard]] bool empty() const { return ile_ == 0; }
   [[nodiscard]] const Wydarzenie& operator[](std::size_t i) const { return lista_[i]; }
@@ -42,7 +52,7 @@ class Wydarzenia {
   [[nodiscard]] const Wydarzenie* end() const { return lista_.data() + ile_; }
 
  private:
-  std::array<Wydarzenie, 4> lista_{};
+  std::array<Wydarzenie, najwiecej> lista_{};
   std::size_t ile_ = 0;
 };
 
@@ -58,11 +68,14 @@ class Sesja {
   // in progress is given up.
   void zacznij(Przeciwnik przeciwnik, Gracz komputer = Gracz(), Gracz ty = Gracz(1));
 
-  // Whether a match has been started (it may be over).
-  [[nodiscard]] bool wMeczu() const { return mecz_.has_value(); }
-  // The match; only while wMeczu().
-  [[nodiscard]] const Mecz& mecz() const { return *mecz_; }
-  [[nodiscard]] Poziom poziom() const { return mecz_->sytuacja().poziom; }
+  // What the player can see of the match started last (it may be over);
+  // round 1's start before the first.
+  [[nodiscard]] const Sytuacja& sytuacja() const;
+  // The turns of that match, and its counts once it is over; none before
+  // the first.
+  [[nodiscard]] const Przebieg& przebieg() const;
+  [[nodiscard]] Wynik wynik() const { return mecz_ ? mecz_->wynik() : Wynik{}; }
+  [[nodiscard]] Poziom poziom() const { return sytuacja().poziom; }
   [[nodiscard]] bool koniec() const { return mecz_ && mecz_->koniec(); }
   // Whether the wait is one of the player's choices now.
   [[nodiscard]] bool czekanieMozliwe() const;

@@ -190,35 +190,6 @@ TEST(Rownowaga, TheChancesOfBothPlayingBestAddUpToTheValue) {
   EXPECT_LT(w.ruchy2, 50.0);
 }
 
-TEST(Rownowaga, ItsNumbersGiveAnotherCopyTheSameSolution) {
-  const Rownowaga& r = rownowaga();
-  const std::unique_ptr<Rownowaga> wskaznik = Rownowaga::zDanych(r.dane());
-  ASSERT_NE(wskaznik, nullptr);
-  const Rownowaga& kopia = *wskaznik;
-  EXPECT_EQ(kopia.glebokosc(), r.glebokosc());
-  EXPECT_EQ(kopia.wartosc(), r.wartosc());
-  for (const int glebia : {0, 3, r.glebokosc()}) {
-    EXPECT_EQ(kopia.wagi(1, 5, 2, glebia, 0), r.wagi(1, 5, 2, glebia, 0));
-    EXPECT_EQ(kopia.wagi(2, 9, 4, 0, glebia), r.wagi(2, 9, 4, 0, glebia));
-  }
-}
-
-TEST(Rownowaga, NumbersThatAreNoWholeSolutionGiveNone) {
-  const std::vector<double> dane = rownowaga().dane();
-  const std::vector<double> krotsze(dane.begin(), dane.end() - 1);
-  std::vector<double> zerowa = dane;
-  zerowa[0] = 0.0;
-  std::vector<double> ulamkowa = dane;
-  ulamkowa[0] += 0.5;
-  std::vector<double> niepoliczalna = dane;
-  niepoliczalna[0] = std::nan("");
-  const std::vector<double> pusta;
-  for (const std::vector<double>* d : std::initializer_list<const std::vector<double>*>{
-           &krotsze, &zerowa, &ulamkowa, &niepoliczalna, &pusta}) {
-    EXPECT_EQ(Rownowaga::zDanych(*d), nullptr);
-  }
-}
-
 TEST(Rownowaga, EveryStrategyIsADistributionOverTheCellsInReach) {
   const Rownowaga& r = rownowaga();
   for (const int runda : {1, 2}) {

@@ -156,3 +156,18 @@ TEST(LosowanieSystemowe, DrawsEveryRemainderAndTwoSourcesDiffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// An entry gives at most a board, the end of its round, the change of sides
+// and the next board; a fifth event would be a fault of the match.
+TEST(ZdarzeniaDeathTest, AFifthEventStopsTheProgramRatherThanWritePastTheEnd) {
+  Zdarzenia z;
+  for (std::size_t i = 0; i < Zdarzenia::najwiecej; ++i) {
+    z.dodaj(Zdarzenie{});
+  }
+  EXPECT_EQ(z.size(), 4U);
+  EXPECT_DEATH(z.dodaj(Zdarzenie{}), "");
+}
+
+}  // namespace

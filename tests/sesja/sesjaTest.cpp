@@ -117,8 +117,8 @@ TEST(Sesja, EachActionAtEachLevelFromTheStart) {
                               std::to_string(static_cast<int>(p.czynnosc.rodzaj)) + "/" +
                               std::to_string(p.czynnosc.pole);
     EXPECT_EQ(opisz(sesja.wykonaj(p.czynnosc)), p.wydarzenia) << nazwa;
-    EXPECT_EQ(sesja.mecz().sytuacja().ruchy, p.ruchy) << nazwa;
-    EXPECT_EQ(sesja.mecz().sytuacja().odmowyOdPlanszy, p.odmowyOdPlanszy) << nazwa;
+    EXPECT_EQ(sesja.sytuacja().ruchy, p.ruchy) << nazwa;
+    EXPECT_EQ(sesja.sytuacja().odmowyOdPlanszy, p.odmowyOdPlanszy) << nazwa;
   }
 }
 
@@ -134,6 +134,19 @@ TEST(Sesja, TheWaitIsAChoiceOnlyWhereARefusalCostsTheTurnAndOnlyDuringAMatch) {
   EXPECT_FALSE(sesja.czekanieMozliwe());
   sesja.zacznij(Przeciwnik::trudny());
   EXPECT_TRUE(sesja.czekanieMozliwe());
+}
+
+TEST(Sesja, BeforeTheFirstMatchItShowsRoundOnesStartAndNoTurns) {
+  PoKolei los;
+  const Sesja sesja(los);
+  EXPECT_EQ(sesja.sytuacja().runda, 1);
+  EXPECT_EQ(sesja.sytuacja().komputer, 1);
+  EXPECT_EQ(sesja.sytuacja().ty, 9);
+  EXPECT_EQ(sesja.sytuacja().ruchy, 0);
+  EXPECT_TRUE(sesja.przebieg().empty());
+  EXPECT_EQ(sesja.wynik().ruchyUcieczki, 0);
+  EXPECT_EQ(sesja.wynik().ruchyPogoni, 0);
+  EXPECT_FALSE(sesja.koniec());
 }
 
 TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
@@ -156,6 +169,9 @@ TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
   EXPECT_EQ(koniec[2].wynik.ruchyPogoni, 2);
   EXPECT_TRUE(sesja.koniec());
   EXPECT_EQ(sesja.rozegrane(), 1);
+  EXPECT_EQ(sesja.wynik().ruchyUcieczki, 2);
+  EXPECT_EQ(sesja.wynik().ruchyPogoni, 2);
+  EXPECT_EQ(sesja.przebieg().size(), 4U);
   EXPECT_TRUE(sesja.wykonaj(Czynnosc::naPole(8)).empty());
   EXPECT_TRUE(sesja.wykonaj(Czynnosc::czekaj()).empty());
 }
