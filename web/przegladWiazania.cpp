@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "historia/przegladRekordu.h"
+#include "katalogStrony.h"
 #include "teksty/przeglad.h"
-#include "web/katalogStrony.h"
 
 using emscripten::val;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "katalogStrony.h"
 #include "teksty/tlumaczenie.h"
-#include "web/katalogStrony.h"
 
 KatalogStrony& katalogStrony() {
   // Like gettext's own state in the C library: one per program.

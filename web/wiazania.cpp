@@ -19,6 +19,7 @@
 #include "analiza/rozwiazania.h"
 #include "historia/rekord.h"
 #include "historia/statystyki.h"
+#include "katalogStrony.h"
 #include "mecz/generatorGlibc.h"
 #include "mecz/losowanieSystemowe.h"
 #include "mecz/mecz.h"
@@ -27,7 +28,6 @@
 #include "sesja/sesja.h"
 #include "teksty/teksty.h"
 #include "teksty/ulamek.h"
-#include "web/katalogStrony.h"
 
 using emscripten::val;
 

@@ -1,0 +1,3 @@
+// One header, named where this file is built, included as a file of one
+// library would include it.
+#include NAGLOWEK
