@@ -494,4 +494,36 @@ TEST(Dokumenty, TheReadmeFitsAScreenAndLeadsToEveryDocument) {
   EXPECT_NE(readme.find("    bash scripts/testuj\n"), std::string::npos);
 }
 
+TEST(Dokumenty, TheNewsHasEveryVersionOfTheChangelogWithItsDate) {
+  // The changelog's versions, newest first, each with the date of its
+  // trailer line (" -- NAME <MAIL>  Tue, 15 Dec 2026 09:00:00 +0000").
+  const std::vector<std::string> miesiace = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::vector<std::string> dziennik;
+  std::istringstream wiersze(plik("debian/changelog"));
+  const std::regex wersja(R"(^poscig \(([^)]+)\))");
+  const std::regex podpis(R"(^ -- .*  \w{3}, (\d{2}) (\w{3}) (\d{4}) )");
+  std::smatch m;
+  for (std::string w; std::getline(wiersze, w);) {
+    if (std::regex_search(w, m, wersja)) {
+      dziennik.push_back(m[1].str() + " (");
+    } else if (std::regex_search(w, m, podpis) && !dziennik.empty()) {
+      const auto miesiac = std::find(miesiace.begin(), miesiace.end(), m[2].str());
+      ASSERT_NE(miesiac, miesiace.end()) << w;
+      const int numer = static_cast<int>(miesiac - miesiace.begin()) + 1;
+      dziennik.back() += m[3].str() + "-" + (numer < 10 ? "0" : "") + std::to_string(numer) + "-" +
+                         m[1].str() + ")";
+    }
+  }
+  ASSERT_FALSE(dziennik.empty());
+  std::vector<std::string> wiadomosci;
+  std::istringstream news(plik("NEWS"));
+  for (std::string w; std::getline(news, w);) {
+    if (std::regex_match(w, std::regex(R"(\d+\.\d+\.\d+ \(\d{4}-\d{2}-\d{2}\))"))) {
+      wiadomosci.push_back(w);
+    }
+  }
+  EXPECT_EQ(wiadomosci, dziennik);
+}
+
 }  // namespace
