@@ -1,11 +1,17 @@
 // The words of the game and its documents: one name for each thing in every
 // text (the wait above all), one spelling in English, and the documents
 // whole: the man pages' sections, the master and the wait in the rules of
-// both languages, the package's description.
+// both languages, the package's description; the README and the documents
+// of docs/ short enough, linked to one another, and every link leading to
+// a file of the tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,18 +79,137 @@ std::vector<Wpis> katalog(const std::string& sciezka) {
   return wpisy;
 }
 
+// The documents of the tree in Markdown: the README, the guide for
+// contributors and every file of docs/.
+std::vector<std::string> dokumenty() {
+  std::vector<std::string> sciezki = {"README.md", "CONTRIBUTING.md"};
+  for (const auto& wpis :
+       std::filesystem::directory_iterator(std::string(POSCIG_ZRODLA) + "/docs")) {
+    if (wpis.path().extension() == ".md") {
+      sciezki.push_back("docs/" + wpis.path().filename().string());
+    }
+  }
+  std::sort(sciezki.begin() + 2, sciezki.end());
+  return sciezki;
+}
+
+// A Markdown text without its fenced code blocks, which hold no headings
+// and no links (each of their lines left empty, so that lines keep their
+// numbers).
+std::string bezBlokow(const std::string& tekst) {
+  std::string wynik;
+  std::istringstream wiersze(tekst);
+  bool wBloku = false;
+  for (std::string w; std::getline(wiersze, w);) {
+    if (w.starts_with("```")) {
+      wBloku = !wBloku;
+      w.clear();
+    }
+    wynik += (wBloku ? std::string() : w) + "\n";
+  }
+  return wynik;
+}
+
+// The anchor that a heading's link takes: lower case, spaces as hyphens,
+// every other mark but the hyphen and the underscore left out.
+std::string kotwica(const std::string& naglowek) {
+  std::string wynik;
+  for (char znak : naglowek) {
+    const auto c = static_cast<unsigned char>(znak);
+    if (std::isalnum(c) || c == '-' || c == '_') {
+      wynik += static_cast<char>(std::tolower(c));
+    } else if (c == ' ') {
+      wynik += '-';
+    }
+  }
+  return wynik;
+}
+
+// The anchors of a Markdown text's headings; a heading met again takes -1,
+// -2 after its anchor.
+std::set<std::string> kotwice(const std::string& tekst) {
+  std::set<std::string> wynik;
+  std::istringstream wiersze(bezBlokow(tekst));
+  const std::regex naglowek("^#{1,6} +(.*?) *#* *$");
+  std::smatch m;
+  for (std::string w; std::getline(wiersze, w);) {
+    if (std::regex_match(w, m, naglowek)) {
+      const std::string k = kotwica(m[1]);
+      std::string wolna = k;
+      for (int n = 1; wynik.count(wolna) == 1; ++n) {
+        wolna = k + "-" + std::to_string(n);
+      }
+      wynik.insert(wolna);
+    }
+  }
+  return wynik;
+}
+
+// The links of the document `sciezka` (relative to `korzen`, the tree) with
+// text `tresc` that lead nowhere in the tree, each with why: an address
+// outside the tree (no test can follow it), a path that leaves the tree, a
+// file that is not there, or an anchor that no heading of its file has.
+std::vector<std::string> zleOdnosniki(const std::filesystem::path& korzen,
+                                      const std::string& sciezka, const std::string& tresc) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> zle;
+  // Code spans hold no links either.
+  const std::string tekst = std::regex_replace(bezBlokow(tresc), std::regex("`[^`]*`"), "``");
+  const std::regex odnosnik(R"(\]\(\s*<?([^)\s>]*)>?(?:\s+"[^"]*")?\s*\))");
+  for (auto it = std::sregex_iterator(tekst.begin(), tekst.end(), odnosnik);
+       it != std::sregex_iterator(); ++it) {
+    const std::string cel = (*it)[1];
+    const std::size_t krzyzyk = cel.find('#');
+    const std::string czescPliku = cel.substr(0, krzyzyk);
+    if (cel.empty() || std::regex_search(czescPliku, std::regex("^[A-Za-z][A-Za-z0-9+.-]*:"))) {
+      zle.push_back(cel + ": not a file of the tree");
+      continue;
+    }
+    const fs::path wzgledna =
+        czescPliku.empty() ? fs::path(sciezka)
+                           : (fs::path(sciezka).parent_path() / czescPliku).lexically_normal();
+    if (wzgledna.empty() || *wzgledna.begin() == "..") {
+      zle.push_back(cel + ": leaves the tree");
+      continue;
+    }
+    if (!czescPliku.empty() && !fs::exists(korzen / wzgledna)) {
+      zle.push_back(cel + ": no such file");
+      continue;
+    }
+    if (krzyzyk != std::string::npos) {
+      std::string docelowy = tresc;
+      if (!czescPliku.empty()) {
+        std::ifstream wejscie(korzen / wzgledna);
+        std::stringstream t;
+        t << wejscie.rdbuf();
+        docelowy = t.str();
+      }
+      if (kotwice(docelowy).count(cel.substr(krzyzyk + 1)) == 0) {
+        zle.push_back(cel + ": no such heading");
+      }
+    }
+  }
+  return zle;
+}
+
 // Every English text that the player reads: the catalog's translations, the
-// rules, the man page, the README and the package's description.
+// rules, the man page, the package's description, the list of changes, the
+// README and the other documents.
 std::vector<std::pair<std::string, std::string>> tekstyAngielskie() {
   std::string tlumaczenia;
   for (const Wpis& w : katalog("po/en.po")) {
     tlumaczenia += w.tlumaczenie + "\n";
   }
-  return {{"po/en.po", tlumaczenia},
-          {"doc/zasady.en.txt", plik("doc/zasady.en.txt")},
-          {"doc/poscig.6", plik("doc/poscig.6")},
-          {"README.md", plik("README.md")},
-          {"debian/control", plik("debian/control")}};
+  std::vector<std::pair<std::string, std::string>> teksty = {
+      {"po/en.po", tlumaczenia},
+      {"doc/zasady.en.txt", plik("doc/zasady.en.txt")},
+      {"doc/poscig.6", plik("doc/poscig.6")},
+      {"debian/control", plik("debian/control")},
+      {"NEWS", plik("NEWS")}};
+  for (const std::string& d : dokumenty()) {
+    teksty.emplace_back(d, plik(d));
+  }
+  return teksty;
 }
 
 // Every Polish text: the catalog's originals, the rules and the man page.
@@ -166,7 +291,7 @@ TEST(JednoImie, EnglishIsSpeltTheBritishWay) {
     EXPECT_FALSE(std::regex_search(tekst, amerykanskie)) << nazwa << "\n"
                                                          << trafienia(tekst, amerykanskie);
   }
-  EXPECT_NE(plik("README.md").find("British spelling"), std::string::npos)
+  EXPECT_NE(plik("docs/translating.md").find("British spelling"), std::string::npos)
       << "the translation notes state the spelling";
 }
 
@@ -306,6 +431,99 @@ TEST(Pakiet, DescribesThreeLevelsBothLanguagesAndTheFullScreen) {
     EXPECT_NE(opis.find(fragment), std::string::npos) << fragment;
   }
   EXPECT_EQ(opis.find("Two levels"), std::string::npos);
+}
+
+TEST(Dokumenty, AFollowedLinkIsFoundWhereverItLeads) {
+  // A small tree: a document in docs/ beside one file and one heading.
+  namespace fs = std::filesystem;
+  const fs::path korzen = fs::path(testing::TempDir()) / "dokumentyDrzewo";
+  fs::remove_all(korzen);
+  fs::create_directories(korzen / "docs");
+  std::ofstream(korzen / "docs" / "inny.md") << "# The other one\n\n## Its `code`, step 2!\n";
+  std::ofstream(korzen / "LICENSE") << "x\n";
+  const std::string dokument = "docs/ten.md";
+  const std::string tekst =
+      "# Here\n\n"
+      "[good](inny.md) [up](../LICENSE) ![picture](inny.md \"title\")\n"
+      "[here](#here) [there](inny.md#its-code-step-2)\n"
+      "[split\nover lines](nie.md) [gone](brak/plik.md) [out](../../etc/passwd)\n"
+      "[web](https://example.org/) [no heading](inny.md#nothing) [self](#there)\n"
+      "`[in code](kod.md)`\n"
+      "```\n[in a block](blok.md)\n# Not a heading\n```\n"
+      "[block's heading](#not-a-heading)\n";
+  const std::vector<std::string> oczekiwane = {"nie.md: no such file",
+                                               "brak/plik.md: no such file",
+                                               "../../etc/passwd: leaves the tree",
+                                               "https://example.org/: not a file of the tree",
+                                               "inny.md#nothing: no such heading",
+                                               "#there: no such heading",
+                                               "#not-a-heading: no such heading"};
+  EXPECT_EQ(zleOdnosniki(korzen, dokument, tekst), oczekiwane);
+  fs::remove_all(korzen);
+}
+
+TEST(Dokumenty, AHeadingMetAgainTakesANumberedAnchor) {
+  EXPECT_EQ(kotwice("# A b\n## A b\n### A  b\n#### Kod: `x_y` -- z\n"),
+            (std::set<std::string>{"a-b", "a-b-1", "a--b", "kod-x_y----z"}));
+}
+
+TEST(Dokumenty, EveryLinkOfTheReadmeAndTheDocumentsLeadsIntoTheTree) {
+  for (const std::string& d : dokumenty()) {
+    for (const std::string& zly : zleOdnosniki(POSCIG_ZRODLA, d, plik(d))) {
+      ADD_FAILURE() << d << ": " << zly;
+    }
+  }
+}
+
+TEST(Dokumenty, TheReadmeFitsAScreenAndLeadsToEveryDocument) {
+  const std::string readme = plik("README.md");
+  EXPECT_LT(std::count(readme.begin(), readme.end(), '\n'), 200);
+  std::vector<std::string> cele = {
+      "CONTRIBUTING.md",       "NEWS", "LICENSE", "readme.txt", "docs/obrazy/ekran.png",
+      "docs/obrazy/strona.png"};
+  for (const std::string& d : dokumenty()) {
+    if (d.starts_with("docs/")) {
+      cele.push_back(d);
+    }
+  }
+  for (const std::string& cel : cele) {
+    EXPECT_NE(readme.find("](" + cel + ")"), std::string::npos) << "the README links no " << cel;
+  }
+  // The test command of the README is the one that the CI runs.
+  EXPECT_NE(plik(".ci/run").find("bash scripts/testuj"), std::string::npos);
+  EXPECT_NE(readme.find("    bash scripts/testuj\n"), std::string::npos);
+}
+
+TEST(Dokumenty, TheNewsHasEveryVersionOfTheChangelogWithItsDate) {
+  // The changelog's versions, newest first, each with the date of its
+  // trailer line (" -- NAME <MAIL>  Tue, 15 Dec 2026 09:00:00 +0000").
+  const std::vector<std::string> miesiace = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::vector<std::string> dziennik;
+  std::istringstream wiersze(plik("debian/changelog"));
+  const std::regex wersja(R"(^poscig \(([^)]+)\))");
+  const std::regex podpis(R"(^ -- .*  \w{3}, (\d{2}) (\w{3}) (\d{4}) )");
+  std::smatch m;
+  for (std::string w; std::getline(wiersze, w);) {
+    if (std::regex_search(w, m, wersja)) {
+      dziennik.push_back(m[1].str() + " (");
+    } else if (std::regex_search(w, m, podpis) && !dziennik.empty()) {
+      const auto miesiac = std::find(miesiace.begin(), miesiace.end(), m[2].str());
+      ASSERT_NE(miesiac, miesiace.end()) << w;
+      const int numer = static_cast<int>(miesiac - miesiace.begin()) + 1;
+      dziennik.back() += m[3].str() + "-" + (numer < 10 ? "0" : "") + std::to_string(numer) + "-" +
+                         m[1].str() + ")";
+    }
+  }
+  ASSERT_FALSE(dziennik.empty());
+  std::vector<std::string> wiadomosci;
+  std::istringstream news(plik("NEWS"));
+  for (std::string w; std::getline(news, w);) {
+    if (std::regex_match(w, std::regex(R"(\d+\.\d+\.\d+ \(\d{4}-\d{2}-\d{2}\))"))) {
+      wiadomosci.push_back(w);
+    }
+  }
+  EXPECT_EQ(wiadomosci, dziennik);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ dpkg-deb -x "$deb" "$korzen"
 for plik in usr/games/poscig usr/share/man/man6/poscig.6.gz usr/share/doc/poscig/readme.txt \
   usr/share/doc/poscig/copyright usr/share/doc/poscig/changelog.gz \
   usr/share/man/pl/man6/poscig.6.gz usr/share/locale/en/LC_MESSAGES/poscig.mo \
-  usr/share/applications/poscig.desktop usr/share/icons/hicolor/scalable/apps/poscig.svg; do
+  usr/share/applications/poscig.desktop usr/share/icons/hicolor/scalable/apps/poscig.svg \
+  usr/share/metainfo/org.example.poscig.metainfo.xml usr/share/bash-completion/completions/poscig; do
   [[ -f "$korzen/$plik" ]] || blad "$plik is not in the package"
 done
 
