@@ -82,7 +82,9 @@ TEST(Warstwy, EachFolderIncludesOnlyItsOwnLibraryAndThoseBelowIt) {
 }
 
 TEST(Warstwy, ThePageTakesOnlyTheHistorysRecordsSummaryAndReviews) {
-  const std::set<std::string> dozwolone = {"plansza", "mecz", "analiza", "sesja", "teksty", "web"};
+  // "." is a header beside the binding, in web/ itself.
+  const std::set<std::string> dozwolone = {"plansza", "mecz", "analiza", "sesja",
+                                           "teksty",  "web",  "."};
   const std::set<std::string> zHistorii = {"\"historia/rekord.h\"", "\"historia/statystyki.h\"",
                                            "\"historia/przegladRekordu.h\""};
   for (const fs::path& plik : zrodla("web")) {
