@@ -1,7 +1,9 @@
-// The layers of the game, as docs/architecture.md tells them: each folder of
-// src/ and the page's bindings include the headers of their own library and
-// of the libraries below it, never one above or beside it; the core and the
-// session touch no stream, and only the full screen includes ncurses.
+// The layers of the game, as docs/architecture.md tells them, in every
+// include of the sources (where the build's own check tries one header per
+// layer): each folder of src/ and the page's bindings include the headers of
+// their own library and of the libraries below it, never one above or beside
+// it; the core and the session touch no stream, and only the full screen
+// includes ncurses.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,17 +46,17 @@ std::vector<fs::path> zrodla(const std::string& folder) {
   return wynik;
 }
 
-// The folder of a game's header ("mecz" for "mecz/mecz.h"), or nothing for
-// a header of the system.
-std::string folderWlaczenia(const std::string& wlaczenie) {
+// The folder of a game's header ("mecz" for "mecz/mecz.h", `wlasny` for
+// one beside the including file), or nothing for a header of the system.
+std::string folderWlaczenia(const std::string& wlaczenie, const std::string& wlasny) {
   if (wlaczenie.front() != '"') {
     return "";
   }
   const std::size_t ukosnik = wlaczenie.find('/');
-  return ukosnik == std::string::npos ? "." : wlaczenie.substr(1, ukosnik - 1);
+  return ukosnik == std::string::npos ? wlasny : wlaczenie.substr(1, ukosnik - 1);
 }
 
-TEST(Warstwy, EachFolderIncludesOnlyItsOwnLibraryAndThoseBelowIt) {
+TEST(Wlaczenia, EachFolderIncludesOnlyItsOwnLibraryAndThoseBelowIt) {
   const std::set<std::string> rdzen = {"plansza", "mecz", "analiza"};
   const std::set<std::string> sesja = {"plansza", "mecz", "analiza", "sesja"};
   const std::set<std::string> teksty = {"plansza", "mecz", "analiza", "sesja", "teksty"};
@@ -73,7 +75,7 @@ TEST(Warstwy, EachFolderIncludesOnlyItsOwnLibraryAndThoseBelowIt) {
   for (const auto& [folder, dozwolone] : wolno) {
     for (const fs::path& plik : zrodla(folder)) {
       for (const std::string& w : wlaczenia(plik)) {
-        const std::string f = folderWlaczenia(w);
+        const std::string f = folderWlaczenia(w, fs::path(folder).filename().string());
         EXPECT_TRUE(f.empty() || dozwolone.count(f) == 1)
             << folder << "/" << plik.filename().string() << " includes " << w;
       }
@@ -81,22 +83,20 @@ TEST(Warstwy, EachFolderIncludesOnlyItsOwnLibraryAndThoseBelowIt) {
   }
 }
 
-TEST(Warstwy, ThePageTakesOnlyTheHistorysRecordsSummaryAndReviews) {
-  // "." is a header beside the binding, in web/ itself.
-  const std::set<std::string> dozwolone = {"plansza", "mecz", "analiza", "sesja",
-                                           "teksty",  "web",  "."};
+TEST(Wlaczenia, ThePageTakesOnlyTheHistorysRecordsSummaryAndReviews) {
+  const std::set<std::string> dozwolone = {"plansza", "mecz", "analiza", "sesja", "teksty", "web"};
   const std::set<std::string> zHistorii = {"\"historia/rekord.h\"", "\"historia/statystyki.h\"",
                                            "\"historia/przegladRekordu.h\""};
   for (const fs::path& plik : zrodla("web")) {
     for (const std::string& w : wlaczenia(plik)) {
-      const std::string f = folderWlaczenia(w);
+      const std::string f = folderWlaczenia(w, "web");
       EXPECT_TRUE(f.empty() || dozwolone.count(f) == 1 || zHistorii.count(w) == 1)
           << "web/" << plik.filename().string() << " includes " << w;
     }
   }
 }
 
-TEST(Warstwy, NoStreamBelowTheWordsAndNcursesOnlyInTheFullScreen) {
+TEST(Wlaczenia, NoStreamBelowTheWordsAndNcursesOnlyInTheFullScreen) {
   const std::regex strumien(
       R"(^<(iostream|istream|ostream|fstream|sstream|iosfwd|cstdio|stdio\.h)>$)");
   const std::regex ncurses(R"(curses)");
