@@ -11,13 +11,15 @@ source "$(dirname "$0")/wspolne/srodowisko.sh"
 
 korzen="$tmp/instalacja"
 DESTDIR="$korzen" cmake --install "$build" --prefix /usr >/dev/null
-for plik in usr/games/poscig usr/share/doc/poscig/readme.txt usr/share/man/man6/poscig.6 \
+for plik in usr/games/poscig usr/share/doc/poscig/readme.txt usr/share/doc/poscig/NEWS \
+  usr/share/man/man6/poscig.6 \
   usr/share/man/pl/man6/poscig.6 usr/share/locale/en/LC_MESSAGES/poscig.mo \
   usr/share/applications/poscig.desktop usr/share/icons/hicolor/scalable/apps/poscig.svg \
   usr/share/metainfo/org.example.poscig.metainfo.xml usr/share/bash-completion/completions/poscig; do
   [[ -f "$korzen/$plik" ]] || blad "$plik is not installed"
 done
 cmp "$zrodla/readme.txt" "$korzen/usr/share/doc/poscig/readme.txt" || blad "readme.txt differs"
+cmp "$zrodla/NEWS" "$korzen/usr/share/doc/poscig/NEWS" || blad "NEWS differs"
 
 # Software centres read the installed tree: the metainfo and the desktop
 # entry that it launches, without a note.

@@ -47,6 +47,9 @@ for plik in usr/games/poscig usr/share/man/man6/poscig.6.gz usr/share/doc/poscig
   usr/share/metainfo/org.example.poscig.metainfo.xml usr/share/bash-completion/completions/poscig; do
   [[ -f "$korzen/$plik" ]] || blad "$plik is not in the package"
 done
+# The list of changes, compressed once it outgrows 4 KiB.
+[[ -f "$korzen/usr/share/doc/poscig/NEWS" || -f "$korzen/usr/share/doc/poscig/NEWS.gz" ]] ||
+  blad "NEWS is not in the package"
 
 # Both levels, replayed from seed 1: a win at the easy level, then a loss at
 # the hard one, each recorded in the history.
