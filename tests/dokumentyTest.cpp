@@ -526,4 +526,21 @@ TEST(Dokumenty, TheNewsHasEveryVersionOfTheChangelogWithItsDate) {
   EXPECT_EQ(wiadomosci, dziennik);
 }
 
+TEST(Dokumenty, TheReadmesTableHasEveryOptionOfTheGame) {
+  // The long options of the game's own table, each by its name.
+  const std::string opcje = plik("src/opcje/opcje.cpp");
+  const std::size_t poczatek = opcje.find("const option dlugieOpcje[] = {");
+  ASSERT_NE(poczatek, std::string::npos);
+  const std::string tabela = opcje.substr(poczatek, opcje.find("};", poczatek) - poczatek);
+  const std::regex nazwa(R"x(\{"([a-z-]+)")x");
+  const std::string readme = plik("README.md");
+  int nazwy = 0;
+  for (auto it = std::sregex_iterator(tabela.begin(), tabela.end(), nazwa);
+       it != std::sregex_iterator(); ++it, ++nazwy) {
+    EXPECT_NE(readme.find("`--" + (*it)[1].str() + "`"), std::string::npos)
+        << "the README's table lacks --" << (*it)[1];
+  }
+  EXPECT_GE(nazwy, 26) << "the game's table of options was not read";
+}
+
 }  // namespace
