@@ -35,11 +35,26 @@ TEST(Rekord, TheCourseIsKeptAsDigitPairs) {
   // A course too long to keep leaves a record of version 1.
   r.przebieg = zapisPrzebiegu(Przebieg(najdluzszyPrzebieg + 1, {5, 5}));
   EXPECT_EQ(wierszRekordu(r), "v1 2026-12-15T09:15:55Z 2 1 1\n");
-  // The longest that is kept is read back.
+  // The longest that is kept is written as version 2 and read back.
   r.przebieg = zapisPrzebiegu(Przebieg(najdluzszyPrzebieg, {5, 5}));
   const std::string dlugi = wierszRekordu(r);
+  EXPECT_EQ(dlugi, "v2 2026-12-15T09:15:55Z 2 1 1 " + std::string(4000, '5') + "\n");
   EXPECT_LE(dlugi.size(), najdluzszyWiersz);
-  ASSERT_TRUE(czytajRekord(std::string_view(dlugi).substr(0, dlugi.size() - 1)));
+  const auto dlugiOdczyt = czytajRekord(std::string_view(dlugi).substr(0, dlugi.size() - 1));
+  ASSERT_TRUE(dlugiOdczyt);
+  const auto dlugiPrzebieg = przebiegRekordu(*dlugiOdczyt);
+  ASSERT_TRUE(dlugiPrzebieg);
+  EXPECT_EQ(dlugiPrzebieg->size(), 2000u);
+  // A line with a longer course, which no game writes, is damaged, though
+  // it fits in a line that the reader takes in.
+  for (const std::size_t tury : {2001u, 2015u}) {
+    const std::string wiersz = "v2 2026-12-15T09:15:55Z 2 1 1 " + std::string(2 * tury, '5');
+    EXPECT_LE(wiersz.size(), najdluzszyWiersz) << tury;
+    EXPECT_FALSE(czytajRekord(wiersz)) << tury;
+    EXPECT_FALSE(
+        przebiegRekordu({"2026-12-15T09:15:55Z", Poziom::trudny, 1, 1, std::string(2 * tury, '5')}))
+        << tury;
+  }
 }
 
 TEST(Rekord, DamagedLinesAndOtherVersionsAreNotRecords) {

@@ -78,6 +78,7 @@ TEST(Przebieg, ACourseThatNoMatchTakesIsRefused) {
       {"nothing", Poziom::latwy, {}, false},
       {"round 2 never ends", Poziom::latwy, {{5, 5}, {5, 6}}, false},
       {"a turn after the end", Poziom::latwy, {{5, 5}, {5, 5}, {5, 5}}, false},
+      {"a turn after the end that catches nobody", Poziom::latwy, {{5, 5}, {5, 5}, {5, 6}}, false},
       {"an entry out of reach", Poziom::latwy, {{1, 1}, {5, 5}}, false},
       {"the computer jumps", Poziom::latwy, {{8, 3}, {5, 5}}, false},
       {"a cell that is none", Poziom::latwy, {{5, 10}, {5, 5}}, false},
