@@ -137,7 +137,7 @@ int program(int argc, char* argv[]) {
       wypiszPrzeglad(rozwiazania, poziom, przebieg);
     }
     if (!opcje.bezZapisu) {
-      ostrzez(zapis.zapisz(poziom, wynik, przebieg));
+      ostrzez(zapis.zapisz(poziom, wynik, przebieg, ostrzez));
     }
   };
   const int status = menuGlowne(los, *wpisy, poMeczu, menu);

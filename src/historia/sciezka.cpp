@@ -1,6 +1,7 @@
 #include "historia/sciezka.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -25,4 +26,25 @@ std::string sciezkaHistorii() {
     katalog = dom + "/.local/state";
   }
   return katalog + "/poscig/wyniki";
+}
+
+std::chrono::milliseconds czekanieNaZamek() {
+  constexpr std::chrono::milliseconds zwykle{2000};
+  constexpr long najwiecej = 600'000;
+  const char* wartosc = std::getenv("POSCIG_CZEKANIE_ZAMKU_MS");
+  if (wartosc == nullptr) {
+    return zwykle;
+  }
+  const std::string_view tekst = wartosc;
+  if (tekst.empty() || tekst.size() > 6) {
+    return zwykle;
+  }
+  long ms = 0;
+  for (const char c : tekst) {
+    if (c < '0' || c > '9') {
+      return zwykle;
+    }
+    ms = ms * 10 + (c - '0');
+  }
+  return ms >= 1 && ms <= najwiecej ? std::chrono::milliseconds(ms) : zwykle;
 }

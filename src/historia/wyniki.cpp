@@ -44,6 +44,12 @@ std::optional<Statystyki> czytajHistorie(const std::string& sciezka, std::string
   // device is opened, and a FIFO is refused as the game refuses it.
   struct stat opis {};
   if (stat(sciezka.c_str(), &opis) != 0) {
+    // Nothing there is an empty history; a symbolic link to nowhere is
+    // what the game refuses to write through.
+    if (errno == ENOENT && lstat(sciezka.c_str(), &opis) == 0 && S_ISLNK(opis.st_mode)) {
+      blad = sciezka + ": " + tlumacz("to nie jest zwykly plik");
+      return std::nullopt;
+    }
     if (errno == ENOENT) {
       return Statystyki{};
     }

@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "historia/zapis.h"
 #include "teksty/tlumaczenie.h"
 
 namespace {
@@ -16,10 +15,26 @@ std::string niezapisane(unsigned long ile, const std::string& powod) {
 }  // namespace
 
 ZapisWynikow::ZapisWynikow(std::string sciezka, std::function<bool()> przerwano,
-                           std::chrono::milliseconds czekanie)
-    : sciezka_(std::move(sciezka)), przerwano_(std::move(przerwano)), czekanie_(czekanie) {}
+                           std::chrono::milliseconds czekanie, WywolaniaSystemu wywolania)
+    : sciezka_(std::move(sciezka)),
+      przerwano_(std::move(przerwano)),
+      czekanie_(czekanie),
+      wywolania_(wywolania) {}
 
-std::string ZapisWynikow::zapisz(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg) {
+void ZapisWynikow::ostrzegajOCzekaniu(
+    Czekanie& czekanie, const std::function<void(const std::string&)>& ostrzez) const {
+  czekanie.poIlu = czekanie_;
+  czekanie.dlugo = [this, &ostrzez] {
+    if (ostrzez) {
+      ostrzez(
+          sformatuj(tlumacz("czekam, az zwolni sie zamek historii wynikow: %s (Ctrl-C przerywa)"),
+                    sciezka_.c_str()));
+    }
+  };
+}
+
+std::string ZapisWynikow::zapisz(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg,
+                                 const std::function<void(const std::string&)>& ostrzez) {
   if (sciezka_.empty()) {
     return tlumacz("nie zapisano wyniku: brak katalogu domowego (HOME)");
   }
@@ -30,6 +45,8 @@ std::string ZapisWynikow::zapisz(Poziom poziom, const Wynik& wynik, const Przebi
   Czekanie czekanie;
   czekanie.bezZmian = czekanie_;
   czekanie.przerwij = przerwano_;
+  czekanie.przerwijZapis = przerwano_;
+  ostrzegajOCzekaniu(czekanie, ostrzez);
   return zapiszCzekajace(czekanie, false);
 }
 
@@ -40,14 +57,8 @@ std::string ZapisWynikow::zakoncz(const std::function<void(const std::string&)>&
   Czekanie czekanie;
   czekanie.bezZmian = Czekanie::bezKonca;
   czekanie.przerwij = przerwano_;
-  czekanie.poIlu = czekanie_;
-  czekanie.dlugo = [this, &ostrzez] {
-    if (ostrzez) {
-      ostrzez(
-          sformatuj(tlumacz("czekam, az zwolni sie zamek historii wynikow: %s (Ctrl-C przerywa)"),
-                    sciezka_.c_str()));
-    }
-  };
+  czekanie.przerwijZapis = przerwano_;
+  ostrzegajOCzekaniu(czekanie, ostrzez);
   return zapiszCzekajace(czekanie, true);
 }
 
@@ -57,11 +68,14 @@ std::string ZapisWynikow::zakonczPoSygnale() {
   }
   Czekanie czekanie;
   czekanie.bezZmian = czekanie_;
+  // The signal has come: whatever interrupts the write now is the player
+  // (or the wait's tick over a write that hangs).
+  czekanie.przerwijZapis = [] { return true; };
   return zapiszCzekajace(czekanie, true);
 }
 
 std::string ZapisWynikow::zapiszCzekajace(const Czekanie& czekanie, bool koniec) {
-  const WynikZapisu wynik = zapiszRekordy(sciezka_, czekajace_, czekanie);
+  const WynikZapisu wynik = zapiszRekordy(sciezka_, czekajace_, czekanie, wywolania_);
   if (wynik.stan == StanZapisu::zapisany) {
     czekajace_.clear();
     return {};

@@ -11,24 +11,31 @@
 #include <vector>
 
 #include "historia/rekord.h"
+#include "historia/sciezka.h"
+#include "historia/zapis.h"
 #include "mecz/werdykt.h"
-
-struct Czekanie;
 
 class ZapisWynikow {
  public:
   // `sciezka`: the history's path (empty: there is no place for it).
   // `przerwano`: whether the player has asked the game to end (a signal);
-  // it ends a wait for the lock. `czekanie`: how long the lock may stay with
-  // a holder that changes nothing before a record waits in the session.
+  // it ends a wait for the lock, and a write that hangs or is interrupted
+  // gives its records up. `czekanie`: how long the lock may stay with a
+  // holder that changes nothing before a record waits in the session.
+  // `wywolania`: the calls to the system, in a test ones that fail.
   explicit ZapisWynikow(std::string sciezka, std::function<bool()> przerwano = {},
-                        std::chrono::milliseconds czekanie = std::chrono::seconds(2));
+                        std::chrono::milliseconds czekanie = czekanieNaZamek(),
+                        WywolaniaSystemu wywolania = {});
 
   // Keeps a finished match of `poziom` with its course, stamped with the
   // time now. Returns
-  // "" or the warning to show now: a file that cannot take the record. A
-  // lock held by another program warns nobody here; the record waits.
-  std::string zapisz(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg = {});
+  // "" or the warning to show now: a file that cannot take the record, or
+  // a write that the player's signal gave up. A lock held by another
+  // program warns nobody here; the record waits. A wait that goes on past
+  // `czekanie` (a holder that keeps changing the file) is told once by
+  // `ostrzez`, as at the end of the session.
+  std::string zapisz(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg = {},
+                     const std::function<void(const std::string&)>& ostrzez = {});
 
   // The end of the session: what still waits is written, waiting for the
   // lock as long as it takes; once the wait has lasted `czekanie`,
@@ -38,15 +45,19 @@ class ZapisWynikow {
   std::string zakoncz(const std::function<void(const std::string&)>& ostrzez);
 
   // The end of the session by a signal: what still waits is tried once
-  // more with the usual wait, which `przerwano` does not end. "" or the
-  // warning that says how many records were not kept.
+  // more with the usual wait, which `przerwano` does not end; a write
+  // interrupted then is not made again. "" or the warning that says how
+  // many records were not kept.
   std::string zakonczPoSygnale();
 
  private:
   std::string zapiszCzekajace(const Czekanie& czekanie, bool koniec);
+  void ostrzegajOCzekaniu(Czekanie& czekanie,
+                          const std::function<void(const std::string&)>& ostrzez) const;
 
   std::string sciezka_;
   std::function<bool()> przerwano_;
   std::chrono::milliseconds czekanie_;
+  WywolaniaSystemu wywolania_;
   std::vector<Rekord> czekajace_;
 };

@@ -19,54 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "historia/wspolne.h"
 #include "historia/zapis.h"
 #include "wspolne/katalogStanu.h"
 #include "wspolne/proces.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// The header of a file that an older game began, and of one begun now.
-const std::string naglowek =
-    "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)\n";
-const std::string naglowekNowy =
-    "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni "
-    "[przebieg])\n";
-
-// A level and then the same entry, 5, at every move prompt.
-std::string mecz(int poziom, int ruchy) {
-  std::string wejscie = std::to_string(poziom) + "\n";
-  for (int i = 0; i < ruchy; ++i) {
-    wejscie += "5\n";
-  }
-  return wejscie;
-}
-
-std::string czytaj(const std::string& sciezka) {
-  std::ifstream plik(sciezka);
-  std::stringstream tresc;
-  tresc << plik.rdbuf();
-  return tresc.str();
-}
-
-void zapisz(const std::string& sciezka, const std::string& tresc) {
-  std::ofstream(sciezka) << tresc;
-}
-
-// Every time in a record or in the summary, as one placeholder.
-std::string bezCzasu(const std::string& tekst) {
-  static const std::regex czas("[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z");
-  return std::regex_replace(tekst, czas, "CZAS");
-}
-
-class Historia : public KatalogStanu {
- protected:
-  WynikProcesu graj(std::vector<std::string> argumenty, const std::string& wejscie,
-                    std::vector<std::string> srodowisko = {}) {
-    return grajZeStanem(std::move(argumenty), wejscie, std::move(srodowisko));
-  }
-};
+using namespace historia;
 
 TEST_F(Historia, SeededMatchesLeaveExactlyTheirRecordsAndTheSummaryAddsThemUp) {
   // Seeds found to give a win, a loss and a draw at level 1, and a loss at
@@ -345,11 +305,12 @@ TEST_F(Historia, NothingIsMadeOrOpenedThroughALinkToWhatIsNoRegularFile) {
     EXPECT_EQ(gra.bledy, "poscig: nie zapisano wyniku: " + plik + nie) << cel;
     EXPECT_EQ(gra.status, 0);
     EXPECT_NE(access((katalog + "/brak").c_str(), F_OK), 0) << "made through a dangling link";
+    // The summary says what is there, as every match does, a link to
+    // nowhere too.
     const WynikProcesu wyniki = graj({"-s"}, "");
-    if (cel == katalog + "/cel") {
-      EXPECT_EQ(wyniki.bledy, "poscig: " + plik + nie);
-      EXPECT_EQ(wyniki.status, 1);
-    }
+    EXPECT_EQ(wyniki.wyjscie, "") << cel;
+    EXPECT_EQ(wyniki.bledy, "poscig: " + plik + nie) << cel;
+    EXPECT_EQ(wyniki.status, 1) << cel;
   }
   // A link to a regular file is followed: the history may live elsewhere.
   zapisz(katalog + "/cel/wyniki", naglowek);
@@ -455,19 +416,6 @@ TEST_F(Historia, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
   }
 }
 
-// The warnings of a game whose standard error joins its dialogue: the lines
-// that begin "poscig: ".
-std::string ostrzezenia(const std::string& wyjscie) {
-  std::string wynik;
-  std::istringstream wiersze(wyjscie);
-  for (std::string wiersz; std::getline(wiersze, wiersz);) {
-    if (wiersz.starts_with("poscig: ")) {
-      wynik += wiersz + "\n";
-    }
-  }
-  return wynik;
-}
-
 TEST_F(Historia, RecordsHeldBackByAnotherProgramAreWaitedForAtTheEndTillCtrlCGivesThemUp) {
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
   const std::string przed = czytaj(plik);
@@ -476,12 +424,12 @@ TEST_F(Historia, RecordsHeldBackByAnotherProgramAreWaitedForAtTheEndTillCtrlCGiv
   ASSERT_EQ(flock(inny, LOCK_EX), 0);
   Wywolanie w;
   w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
-  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  w.srodowisko = zZamkiem(200ms);
   const auto start = std::chrono::steady_clock::now();
   Proces gra("/bin/sh", false, w);
   gra.pisz(mecz(1, 10) + mecz(1, 10) + "0\n");
-  // Two seconds after each match, the second too, then two more at the end
-  // before the game says that it waits.
+  // The lock's limit (200 ms) after each match, the second too, then as
+  // long at the end before the game says that it waits.
   const std::string czekam =
       "poscig: czekam, az zwolni sie zamek historii wynikow: " + plik + " (Ctrl-C przerywa)";
   std::optional<std::string> wiersz;
@@ -489,7 +437,7 @@ TEST_F(Historia, RecordsHeldBackByAnotherProgramAreWaitedForAtTheEndTillCtrlCGiv
     EXPECT_FALSE(wiersz->starts_with("poscig:")) << *wiersz;
   }
   ASSERT_TRUE(wiersz);
-  EXPECT_GE(std::chrono::steady_clock::now() - start, 5500ms);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 550ms);
   EXPECT_FALSE(gra.czyCosPrzyszlo(500ms)) << "the wait is told once";
   gra.wyslij(SIGINT);
   EXPECT_EQ(gra.czytajDoKonca(10s),
@@ -507,7 +455,7 @@ TEST_F(Historia, AGameEndedWithRecordsWaitingWritesThemOnceTheLockFrees) {
   ASSERT_EQ(flock(inny, LOCK_EX), 0);
   Wywolanie w;
   w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
-  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  w.srodowisko = zZamkiem(200ms);
   Proces gra("/bin/sh", false, w);
   gra.pisz(mecz(1, 10) + "0\n");
   std::optional<std::string> wiersz;
@@ -522,60 +470,42 @@ TEST_F(Historia, AGameEndedWithRecordsWaitingWritesThemOnceTheLockFrees) {
   EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v2 CZAS 1 6 4 52515254575556585655\n");
 }
 
-// What a long queue of other games looks like from its end: a process that
-// holds the history's lock while it appends `ile` records, one every 400 ms.
-// Returns once the lock is held, with the process's id (-1 on failure).
-const std::string rekordKolejki = "v1 2026-01-01T12:00:00Z 2 1 3\n";
-pid_t kolejkaGier(const std::string& plik, int ile) {
-  int gotowy[2];
-  if (pipe(gotowy) != 0) {
-    return -1;
-  }
-  const pid_t kolejka = fork();
-  if (kolejka == 0) {
-    const int d = open(plik.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (d < 0 || flock(d, LOCK_EX) != 0 || write(gotowy[1], "x", 1) != 1) {
-      _exit(1);
-    }
-    for (int i = 0; i < ile; ++i) {
-      usleep(400'000);
-      if (write(d, rekordKolejki.data(), rekordKolejki.size()) !=
-          static_cast<ssize_t>(rekordKolejki.size())) {
-        _exit(1);
-      }
-    }
-    _exit(0);
-  }
-  close(gotowy[1]);
-  char x = 0;
-  const bool trzyma = kolejka > 0 && read(gotowy[0], &x, 1) == 1;
-  close(gotowy[0]);
-  return trzyma ? kolejka : -1;
-}
-
 TEST_F(Historia, AQueueThatKeepsChangingTheFileIsWaitedForPastTheLimit) {
-  // The lock held for five seconds by a queue that moves: the game waits
-  // its turn at once, neither holding its record back nor telling of a wait
-  // at its end.
+  // The lock held for 800 ms by a queue that moves every 50 ms, with a limit
+  // of 400 ms: the game waits its turn at once, saying once that it waits,
+  // and its record is in the file before the next match begins.
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
   const std::string przed = czytaj(plik);
-  const pid_t kolejka = kolejkaGier(plik, 12);
+  const pid_t kolejka = kolejkaGier(plik, 16, 50ms);
   ASSERT_GT(kolejka, 0);
-  Uruchomienie u;
-  u.wywolanie.argumenty = {"-r", "1"};
-  u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
-  u.wejscie = mecz(1, 10) + "0\n";
-  u.limit = 60s;
-  const WynikProcesu gra = uruchomZBledami(POSCIG_SCIEZKA, u);
+  Wywolanie w;
+  w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
+  w.srodowisko = zZamkiem(400ms);
+  Proces gra("/bin/sh", false, w);
+  gra.pisz(mecz(1, 10) + "1\n");
+  std::string dialog;
+  for (int mecze = 0; mecze < 2;) {
+    const auto wiersz = gra.czytajWiersz(30s);
+    ASSERT_TRUE(wiersz) << dialog;
+    dialog += *wiersz + "\n";
+    mecze += *wiersz == "Latwy? OK, jedziemy." ? 1 : 0;
+  }
+  std::string oczekiwana = bezCzasu(przed);
+  for (int i = 0; i < 16; ++i) {
+    oczekiwana += bezCzasu(rekordKolejki);
+  }
+  oczekiwana += "v2 CZAS 1 6 4 52515254575556585655\n";
+  EXPECT_EQ(bezCzasu(czytaj(plik)), oczekiwana) << "the record waited in the session";
+  EXPECT_EQ(ostrzezenia(dialog), "poscig: czekam, az zwolni sie zamek historii wynikow: " + plik +
+                                     " (Ctrl-C przerywa)\n");
+  gra.pisz(mecz(1, 10).substr(2) + "0\n");
+  const auto reszta = gra.czytajDoKonca(30s);
+  ASSERT_TRUE(reszta);
+  EXPECT_EQ(ostrzezenia(*reszta), "");
+  EXPECT_EQ(gra.czekaj(10s), 0);
   int status = -1;
   waitpid(kolejka, &status, 0);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(gra.bledy, "");
-  EXPECT_EQ(gra.status, 0);
-  std::string oczekiwana = bezCzasu(przed);
-  for (int i = 0; i < 12; ++i) {
-    oczekiwana += bezCzasu(rekordKolejki);
-  }
   EXPECT_EQ(bezCzasu(czytaj(plik)), oczekiwana + "v2 CZAS 1 6 4 52515254575556585655\n");
 }
 
@@ -594,7 +524,7 @@ TEST_F(Historia, AnEndingSignalInTheDialogueTriesWaitingRecordsOnceMoreAndCounts
     ASSERT_EQ(flock(inny, LOCK_EX), 0);
     Wywolanie w;
     w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
-    w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+    w.srodowisko = zZamkiem(150ms);
     Proces gra("/bin/sh", false, w);
     gra.pisz(mecz(1, 10) + "1\n");
     // The second match asks for its first move once the first record has
@@ -635,7 +565,7 @@ TEST_F(Historia, AnEndOfSessionWriteThatFailsSaysSo) {
   ASSERT_EQ(flock(inny, LOCK_EX), 0);
   Wywolanie w;
   w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
-  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+  w.srodowisko = zZamkiem(200ms);
   Proces gra("/bin/sh", false, w);
   gra.pisz(mecz(1, 10) + "1\n");
   for (int pytania = 0; pytania < 11;) {
@@ -681,7 +611,7 @@ TEST_F(Historia, RecordsHeldBackByALockOfAnyKindAreWrittenWhenItFrees) {
     ASSERT_EQ(z.zablokuj(inny), 0) << z.nazwa;
     Wywolanie w;
     w.argumenty = {"-r", "1"};
-    w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
+    w.srodowisko = zZamkiem(200ms);
     const auto start = std::chrono::steady_clock::now();
     Proces gra(POSCIG_SCIEZKA, false, w);
     gra.pisz(mecz(1, 10) + "1\n");
@@ -691,7 +621,7 @@ TEST_F(Historia, RecordsHeldBackByALockOfAnyKindAreWrittenWhenItFrees) {
       ASSERT_TRUE(wiersz) << z.nazwa;
       mecze += *wiersz == "Latwy? OK, jedziemy." ? 1 : 0;
     }
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 1500ms) << z.nazwa;
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 150ms) << z.nazwa;
     close(inny);
     gra.pisz(mecz(1, 10).substr(2) + "0\n");
     EXPECT_TRUE(gra.czytajDoKonca(10s)) << z.nazwa;
@@ -821,69 +751,6 @@ TEST_F(Historia, AGameKilledMidMatchLeavesTheEarlierRecordsAsTheyWere) {
   EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v2 CZAS 1 6 4 52515254575556585655\n");
 }
 
-// Two processes that keep both processors busy while the test lasts.
-class Obciazenie {
- public:
-  Obciazenie() {
-    for (pid_t& p : procesy_) {
-      p = fork();
-      if (p == 0) {
-        alarm(120);  // never outlives a test that dies
-        execl("/bin/sh", "sh", "-c", "while :; do :; done", nullptr);
-        _exit(127);
-      }
-    }
-  }
-  ~Obciazenie() {
-    for (const pid_t p : procesy_) {
-      if (p > 0) {
-        kill(p, SIGKILL);
-        waitpid(p, nullptr, 0);
-      }
-    }
-  }
-  Obciazenie(const Obciazenie&) = delete;
-  Obciazenie& operator=(const Obciazenie&) = delete;
-
- private:
-  pid_t procesy_[2] = {-1, -1};
-};
-
-TEST_F(Historia, ThirtyGamesAtOnceOnABusyMachineKeepEveryRecord) {
-  Obciazenie obciazenie;
-  constexpr int gry = 30;
-  constexpr int meczeNaGre = 20;
-  std::string wejscie;
-  for (int i = 0; i < meczeNaGre; ++i) {
-    wejscie += mecz(2, 4);
-  }
-  wejscie += "0\n";
-  Wywolanie w;
-  // Standard error joins the dialogue, where a warning would show.
-  w.argumenty = {"-c", "exec \"$0\" -r 2 2>&1", POSCIG_SCIEZKA};
-  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
-  std::vector<std::unique_ptr<Proces>> procesy;
-  for (int i = 0; i < gry; ++i) {
-    procesy.push_back(std::make_unique<Proces>("/bin/sh", false, w));
-  }
-  for (auto& p : procesy) {
-    p->pisz(wejscie);
-    p->zamknijWejscie();
-  }
-  for (auto& p : procesy) {
-    const auto dialog = p->czytajDoKonca(60s);
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->find("poscig:"), std::string::npos)
-        << dialog->substr(dialog->find("poscig:"));
-    EXPECT_EQ(p->czekaj(10s), 0);
-  }
-  std::string oczekiwana = naglowekNowy;
-  for (int i = 0; i < gry * meczeNaGre; ++i) {
-    oczekiwana += "v2 CZAS 2 1 3 55565655\n";
-  }
-  EXPECT_EQ(bezCzasu(czytaj(plik)), oczekiwana);
-}
-
 // The system's write as it may behave under signals: every other call is
 // interrupted before it writes anything (EINTR), the others write 7 bytes.
 int wywolaniaPisania = 0;
@@ -911,70 +778,16 @@ TEST_F(Historia, AnAppendInterruptedBySignalsGoesOnAndOneCutShortLeavesTheFileAs
   const std::string zapisane =
       naglowekNowy + "v1 2026-01-02T03:04:05Z 1 6 4\nv1 2026-01-02T03:04:06Z 3 19 2\n";
   wywolaniaPisania = 0;
-  const WynikZapisu przerwany = zapiszRekordy(plik, rekordy, Czekanie{}, piszZPrzerwami);
+  const WynikZapisu przerwany = zapiszRekordy(plik, rekordy, Czekanie{}, {.pisz = piszZPrzerwami});
   EXPECT_EQ(przerwany.stan, StanZapisu::zapisany) << przerwany.powod;
   EXPECT_EQ(czytaj(plik), zapisane);
   EXPECT_GT(wywolaniaPisania, 20) << "written 7 bytes at a time, with interruptions";
 
   wywolaniaPisania = 0;
-  const WynikZapisu pelny = zapiszRekordy(plik, rekordy, Czekanie{}, piszDoPelna);
+  const WynikZapisu pelny = zapiszRekordy(plik, rekordy, Czekanie{}, {.pisz = piszDoPelna});
   EXPECT_EQ(pelny.stan, StanZapisu::blad);
   EXPECT_EQ(pelny.powod, plik + ": No space left on device");
   EXPECT_EQ(czytaj(plik), zapisane);
-}
-
-// A crowd of games at once: slow, run apart from the quick tests.
-class HistoriaTlum : public Historia {};
-
-TEST_F(HistoriaTlum, TwentyGamesQueuedBehindAMovingQueueKeepEveryRecord) {
-  // The games start while the lock is held for five seconds by a queue
-  // that moves (kolejkaGier): every game waits for its turn past the 2 s
-  // that would give a record up to another program's lock.
-  constexpr int gry = 20;
-  constexpr int meczeNaGre = 5;
-  graj({"-r", "1"}, mecz(1, 10) + "0\n");
-  const std::string przed = czytaj(plik);
-  const pid_t kolejka = kolejkaGier(plik, 12);
-  ASSERT_GT(kolejka, 0);
-  std::string wejscie;
-  for (int i = 0; i < meczeNaGre; ++i) {
-    wejscie += mecz(2, 4);
-  }
-  wejscie += "0\n";
-  Wywolanie w;
-  w.argumenty = {"-c", "exec \"$0\" -r 2 2>&1", POSCIG_SCIEZKA};
-  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
-  std::vector<std::unique_ptr<Proces>> procesy;
-  for (int i = 0; i < gry; ++i) {
-    procesy.push_back(std::make_unique<Proces>("/bin/sh", false, w));
-    procesy.back()->pisz(wejscie);
-    procesy.back()->zamknijWejscie();
-  }
-  for (auto& p : procesy) {
-    const auto dialog = p->czytajDoKonca(120s);
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(ostrzezenia(*dialog), "");
-    EXPECT_EQ(p->czekaj(30s), 0);
-  }
-  int status = -1;
-  waitpid(kolejka, &status, 0);
-  EXPECT_EQ(status, 0);
-  const std::string wyniki = czytaj(plik);
-  EXPECT_TRUE(wyniki.starts_with(przed));
-  std::size_t naszych = 0;
-  std::size_t kolejki = 0;
-  std::istringstream wiersze(wyniki.substr(przed.size()));
-  for (std::string wiersz; std::getline(wiersze, wiersz);) {
-    if (wiersz + "\n" == rekordKolejki) {
-      ++kolejki;
-    } else if (bezCzasu(wiersz) == "v2 CZAS 2 1 3 55565655") {
-      ++naszych;
-    } else {
-      ADD_FAILURE() << wiersz;
-    }
-  }
-  EXPECT_EQ(kolejki, 12u);
-  EXPECT_EQ(naszych, std::size_t{gry * meczeNaGre});
 }
 
 }  // namespace

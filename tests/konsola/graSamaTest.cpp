@@ -1,6 +1,6 @@
 // Best play through the built game: a match that the game plays by itself,
-// the summary of many such matches against the exact chances, and a match
-// played with hints.
+// and a match played with hints. (The summary of many such matches against
+// the exact chances is among the slow tests.)
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,43 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "konsola/stanGry.h"
 #include "wspolne/proces.h"
 #include "wspolne/teksty.h"
 
 namespace {
 
-// The game with a state directory of this test's own, so that what it
-// records is this test's alone.
-class Stan {
- public:
-  Stan() {
-    std::string wzor = std::string(std::getenv("HOME")) + "-stan-XXXXXX";
-    if (mkdtemp(wzor.data()) == nullptr) {
-      throw std::runtime_error("mkdtemp");
-    }
-    katalog_ = wzor;
-  }
-  ~Stan() { std::system(("rm -rf '" + katalog_ + "'").c_str()); }
-  Stan(const Stan&) = delete;
-  Stan& operator=(const Stan&) = delete;
-
-  WynikProcesu poscig(std::vector<std::string> argumenty, const std::string& wejscie = "") const {
-    Uruchomienie u;
-    u.wywolanie.argumenty = std::move(argumenty);
-    u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + katalog_};
-    u.wejscie = wejscie;
-    // 100,000 master's matches take some 13 s under the sanitizers on a
-    // busy machine.
-    u.limit = std::chrono::seconds(180);
-    return uruchomZBledami(POSCIG_SCIEZKA, u);
-  }
-
- private:
-  std::string katalog_;
-};
-
 TEST(GraSama, OneMatchIsTheWholeDialogueWithEveryEntryAsTyped) {
-  const Stan stan;
+  const StanGry stan;
   // Seed 76 at the hard level: round 1 is lost after 2 moves, which best
   // play makes a sure win: the centre in 1 move, then a refused entry (typed
   // as 0, no board) until the computer steps onto the player.
@@ -70,78 +41,15 @@ TEST(GraSama, OneMatchIsTheWholeDialogueWithEveryEntryAsTyped) {
   EXPECT_EQ(stan.poscig({"-g", "2", "-r", "76"}).wyjscie, p.wyjscie) << "a seed replays the match";
 }
 
-struct Czestosci {
-  long long wygrane = -1;
-  long long remisy = -1;
-  long long przegrane = -1;
-};
-
-// The counts from the summary's rows "  wygrane  <count> ...".
-Czestosci odczytaj(const std::string& podsumowanie) {
-  Czestosci c;
-  std::istringstream wiersze(podsumowanie);
-  for (std::string w; std::getline(wiersze, w);) {
-    std::istringstream pola(w);
-    std::string nazwa;
-    long long ile = -1;
-    pola >> nazwa >> ile;
-    if (nazwa == "wygrane") {
-      c.wygrane = ile;
-    } else if (nazwa == "remisy") {
-      c.remisy = ile;
-    } else if (nazwa == "przegrane") {
-      c.przegrane = ile;
-    }
-  }
-  return c;
-}
-
-void zgodneZSzansa(long long ile, long long mecze, double szansa, const char* co) {
-  const double czestosc = static_cast<double>(ile) / static_cast<double>(mecze);
-  const double blad = std::sqrt(szansa * (1.0 - szansa) / static_cast<double>(mecze));
-  EXPECT_LE(std::abs(czestosc - szansa), 4.0 * blad + 1e-12)
-      << co << ": " << ile << " of " << mecze << " against " << szansa;
-}
-
-TEST(GraSama, ManyMatchesAgreeWithTheExactChancesWithinSamplingError) {
-  const Stan stan;
-  struct Poziom {
-    const char* poziom;
-    const char* ziarno;
-    double wygrana;
-    double remis;
-    std::string naglowek;
-  };
-  constexpr long long mecze = 100000;
-  for (const Poziom& p : {
-           Poziom{"1", "2026", 0.928342595, 0.014118459,
-                  "Poziom 1 (latwy), gra sama najlepsza strategia na wygrana; mecze: 100000\n"},
-           Poziom{"2", "1215", 1.0, 0.0,
-                  "Poziom 2 (trudny), gra sama najlepsza strategia na wygrana; mecze: 100000\n"},
-           // The master: both sides draw from their equilibrium strategies.
-           Poziom{"3", "1", 0.467724018, 0.070368479,
-                  "Poziom 3 (mistrz), gra sama strategia rownowagi; mecze: 100000\n"},
-       }) {
-    const WynikProcesu wynik = stan.poscig({"-g", p.poziom, "-n", "100000", "-r", p.ziarno});
-    ASSERT_EQ(wynik.status, 0);
-    EXPECT_TRUE(wynik.wyjscie.starts_with(p.naglowek)) << wynik.wyjscie;
-    const Czestosci c = odczytaj(wynik.wyjscie);
-    EXPECT_EQ(c.wygrane + c.remisy + c.przegrane, mecze) << wynik.wyjscie;
-    zgodneZSzansa(c.wygrane, mecze, p.wygrana, "wins");
-    zgodneZSzansa(c.remisy, mecze, p.remis, "draws");
-    zgodneZSzansa(c.przegrane, mecze, 1.0 - p.wygrana - p.remis, "losses");
-  }
-}
-
 TEST(GraSama, RecordsNothingInTheHistory) {
-  const Stan stan;
+  const StanGry stan;
   stan.poscig({"-g", "1", "-r", "10"});
   stan.poscig({"-g", "2", "-n", "50"});
   EXPECT_EQ(stan.poscig({"-s"}).wyjscie, "Brak zapisanych wynikow.\n");
 }
 
 TEST(Podpowiedzi, ComeBeforeEveryMovePromptAndChangeNothingElse) {
-  const Stan stan;
+  const StanGry stan;
   // Seed 10 at the easy level; the player follows the hints. The chances:
   // best play from the start; after round 1's 2 moves, round 2 is won only
   // by a catch at the first move, 1 in 4 from cell 1 when the computer on 9
@@ -185,7 +93,7 @@ TEST(Podpowiedzi, ComeBeforeEveryMovePromptAndChangeNothingElse) {
 }
 
 TEST(Podpowiedzi, AtTheHardLevelNameTheWaitAndTheEntryThatMakesIt) {
-  const Stan stan;
+  const StanGry stan;
   const WynikProcesu p = stan.poscig({"-p", "-r", "76", "--bez-zapisu"}, "2\n6\n5\n5\n0\n0\n");
   EXPECT_NE(p.wyjscie.find("Podpowiedz: czekaj (wpisz 0); szansa wygranej 100,00%.\n" +
                            std::string(pytanie) + odmowa),
@@ -195,7 +103,7 @@ TEST(Podpowiedzi, AtTheHardLevelNameTheWaitAndTheEntryThatMakesIt) {
 
 TEST(Podpowiedzi, AfterThePlayersOwnRefusedEntriesInRoundOneGuessWhereTheComputerWent) {
   // The computer has moved unseen: the hint weighs where it may stand now.
-  const Stan stan;
+  const StanGry stan;
   const WynikProcesu p = stan.poscig({"-p", "-r", "5", "--bez-zapisu"}, "2\n0\n0\n");
   const std::string podpowiedz = "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 75,00%.\n";
   EXPECT_TRUE(p.wyjscie.ends_with("Podpowiedz: pole 6 (wpisz 6); szansa wygranej 100,00%.\n" +

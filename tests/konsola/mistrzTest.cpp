@@ -8,9 +8,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "wspolne/katalogStanu.h"
 #include "wspolne/proces.h"
@@ -86,28 +89,38 @@ TEST_F(Mistrz, UnseededSessionsStartedInTheSameSecondPlayDifferentMatches) {
   Wywolanie wywolanie{{"--poziom", "3", "--bez-zapisu"}, {"XDG_STATE_HOME=" + katalog + "/stan"}};
   int pary = 0;
   for (int proba = 0; pary < 3 && proba < 10; ++proba) {
-    // Both start just after a second begins.
+    // Three pairs start just after a second begins, so that one second
+    // mostly does for all of them.
     const std::time_t przed = std::time(nullptr);
     for (int i = 0; i < 2000 && std::time(nullptr) == przed; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     const std::time_t sekunda = std::time(nullptr);
-    Proces pierwsza(POSCIG_SCIEZKA, false, wywolanie);
-    Proces druga(POSCIG_SCIEZKA, false, wywolanie);
-    const bool wJednejSekundzie = std::time(nullptr) == sekunda;
-    pierwsza.pisz(wejscie);
-    druga.pisz(wejscie);
-    pierwsza.zamknijWejscie();
-    druga.zamknijWejscie();
-    const std::optional<std::string> a = pierwsza.czytajDoKonca(std::chrono::seconds(20));
-    const std::optional<std::string> b = druga.czytajDoKonca(std::chrono::seconds(20));
-    ASSERT_TRUE(a && b) << "a session did not end";
-    EXPECT_EQ(pierwsza.czekaj(std::chrono::seconds(5)), 0);
-    EXPECT_EQ(druga.czekaj(std::chrono::seconds(5)), 0);
-    ASSERT_NE(a->find("Mistrz? OK, jedziemy.\n"), std::string::npos) << *a;
-    if (wJednejSekundzie) {
-      ++pary;
-      EXPECT_NE(*a, *b) << "a pair played the same matches:\n" << *a;
+    std::vector<std::unique_ptr<Proces>> gry;
+    std::vector<bool> wJednejSekundzie;
+    for (int para = 0; para < 3; ++para) {
+      gry.push_back(std::make_unique<Proces>(POSCIG_SCIEZKA, false, wywolanie));
+      gry.push_back(std::make_unique<Proces>(POSCIG_SCIEZKA, false, wywolanie));
+      wJednejSekundzie.push_back(std::time(nullptr) == sekunda);
+    }
+    std::vector<std::string> dialogi;
+    for (auto& gra : gry) {
+      gra->pisz(wejscie);
+      gra->zamknijWejscie();
+    }
+    for (auto& gra : gry) {
+      const std::optional<std::string> dialog = gra->czytajDoKonca(std::chrono::seconds(20));
+      ASSERT_TRUE(dialog) << "a session did not end";
+      EXPECT_EQ(gra->czekaj(std::chrono::seconds(5)), 0);
+      ASSERT_NE(dialog->find("Mistrz? OK, jedziemy.\n"), std::string::npos) << *dialog;
+      dialogi.push_back(*dialog);
+    }
+    for (std::size_t para = 0; para < 3 && pary < 3; ++para) {
+      if (wJednejSekundzie[para]) {
+        ++pary;
+        EXPECT_NE(dialogi[2 * para], dialogi[2 * para + 1]) << "a pair played the same matches:\n"
+                                                            << dialogi[2 * para];
+      }
     }
   }
   EXPECT_EQ(pary, 3) << "too few pairs started in one second";

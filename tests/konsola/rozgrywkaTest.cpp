@@ -214,9 +214,16 @@ TEST_P(Rozgrywka, TwoMatchesPlayedByReadingTheScreenAddUp) {
   gracz.wyjdz();
 }
 
+// Played on pipes among the quick tests; in a pseudo-terminal, which
+// takes longer, among the slow ones (POSCIG_TESTY_WOLNE), which build this
+// file again.
+#ifdef POSCIG_TESTY_WOLNE
+constexpr bool wTerminalu = true;
+#else
+constexpr bool wTerminalu = false;
+#endif
 INSTANTIATE_TEST_SUITE_P(Poziomy, Rozgrywka,
-                         testing::Values(Ustawienie{1, false}, Ustawienie{2, false},
-                                         Ustawienie{1, true}, Ustawienie{2, true}),
+                         testing::Values(Ustawienie{1, wTerminalu}, Ustawienie{2, wTerminalu}),
                          [](const auto& u) {
                            return std::string(u.param.poziom == 1 ? "latwy" : "trudny") +
                                   (u.param.terminal ? "WTerminalu" : "");

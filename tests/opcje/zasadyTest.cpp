@@ -74,25 +74,6 @@ TEST_F(ZasadyNaTerminalu, AreWrittenPlainlyWhenNoPagerStarts) {
   EXPECT_EQ(naTerminalu({{"-z"}, {"PAGER", "PATH=/nonexistent"}}), readme());
 }
 
-TEST_F(ZasadyNaTerminalu, CtrlCWhileThePagerRunsIsThePagers) {
-  // The pager ignores Ctrl-C, as a pager does; the game must not die under
-  // it and leave it orphaned on the terminal, but wait for it.
-  Proces gra(
-      POSCIG_SCIEZKA, true,
-      {{"-z"}, {"PAGER=trap '' INT; cat >/dev/null; echo gotowy; sleep 1; echo koniec-pagera"}});
-  std::optional<std::string> wiersz;
-  while ((wiersz = gra.czytajWiersz(5s)) && *wiersz != "gotowy") {
-  }
-  ASSERT_TRUE(wiersz);
-  gra.pisz("\x03");
-  std::string reszta;
-  while ((wiersz = gra.czytajWiersz(5s))) {
-    reszta += *wiersz + "\n";
-  }
-  EXPECT_NE(reszta.find("koniec-pagera\n"), std::string::npos) << reszta;
-  EXPECT_EQ(gra.czekaj(5s), 0);
-}
-
 TEST_F(ZasadyNaTerminalu, ThePlayersPagerComesBeforeTheSystemOne) {
   // A `pager` of the system's that marks its lines stands by: the player's
   // own command must be the one that runs.
