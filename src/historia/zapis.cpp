@@ -46,6 +46,7 @@ WywolaniaSystemu wywolaniaZSystemem(WywolaniaSystemu w) {
   w.zamekFlock = w.zamekFlock != nullptr ? w.zamekFlock : flock;
   w.zamekFcntl = w.zamekFcntl != nullptr ? w.zamekFcntl : zamekFcntlSystemowo;
   w.zamknij = w.zamknij != nullptr ? w.zamknij : close;
+  w.utrwal = w.utrwal != nullptr ? w.utrwal : fsync;
   return w;
 }
 
@@ -304,7 +305,7 @@ bool piszIUtrwal(int deskryptor, const std::string& tekst, const Czekanie& czeka
   bool udane = piszWszystko(deskryptor, tekst, czekanie, w);
   int numer = errno;
   sigaction(SIGXFSZ, &dawna, nullptr);
-  while (udane && fsync(deskryptor) != 0) {
+  while (udane && w.utrwal(deskryptor) != 0) {
     numer = errno;
     udane = numer == EINTR && ponowPoPrzerwaniu(czekanie);
   }

@@ -48,14 +48,15 @@ struct Czekanie {
 };
 
 // The calls to the system that an append makes, each of which a test may
-// replace by one that fails as the system may (EINTR, short writes, a lock
-// or a close that fails). nullptr: the system's own.
+// replace by one that fails as the system may (EINTR, short writes, a lock,
+// an fsync or a close that fails). nullptr: the system's own.
 struct WywolaniaSystemu {
   ssize_t (*pisz)(int, const void*, std::size_t) = nullptr;  // write(2)
   int (*otworz)(const char*, int, mode_t) = nullptr;         // open(2)
   int (*zamekFlock)(int, int) = nullptr;                     // flock(2)
   int (*zamekFcntl)(int, int, struct flock*) = nullptr;      // fcntl(2) with a lock
   int (*zamknij)(int) = nullptr;                             // close(2)
+  int (*utrwal)(int) = nullptr;                              // fsync(2)
 };
 
 // Appends the records to the history at `sciezka`, making the missing

@@ -41,7 +41,11 @@ struct Awarie {
   int fcntl = 0;
   int fcntlRazy = 1000000;
   int otworz = 0;
+  int otworzRazy = 1000000;
+  bool innaGraTworzy = false;  // another game makes the file just before this one's create
   int zamknij = 0;
+  int utrwal = 0;
+  int utrwalRazy = 1000000;
   int pisz = 0;
   int wywolaniaPisania = 0;
 };
@@ -63,8 +67,16 @@ int fcntlZAwaria(int d, int polecenie, struct flock* zamek) {
   return fcntl(d, polecenie, zamek);
 }
 
+const std::string wierszInnejGry = "v1 2026-01-01T12:00:00Z 2 9 9\n";
+
 int otworzZAwaria(const char* sciezka, int flagi, mode_t tryb) {
-  if (awarie.otworz != 0) {
+  if (awarie.innaGraTworzy && (flagi & O_CREAT) != 0) {
+    awarie.innaGraTworzy = false;
+    std::ofstream(sciezka) << naglowekNowy << wierszInnejGry;
+    errno = EEXIST;
+    return -1;
+  }
+  if (awarie.otworz != 0 && awarie.otworzRazy-- > 0) {
     errno = awarie.otworz;
     return -1;
   }
@@ -90,6 +102,14 @@ ssize_t piszPrzerywane(int, const void*, std::size_t) {
   return -1;
 }
 
+int utrwalZAwaria(int d) {
+  if (awarie.utrwal != 0 && awarie.utrwalRazy-- > 0) {
+    errno = awarie.utrwal;
+    return -1;
+  }
+  return fsync(d);
+}
+
 ssize_t piszZAwaria(int d, const void* bufor, std::size_t ile) {
   ++awarie.wywolaniaPisania;
   if (awarie.pisz != 0) {
@@ -99,8 +119,8 @@ ssize_t piszZAwaria(int d, const void* bufor, std::size_t ile) {
   return write(d, bufor, ile);
 }
 
-const WywolaniaSystemu zAwariami{piszZAwaria, otworzZAwaria, flockZAwaria, fcntlZAwaria,
-                                 zamknijZAwaria};
+const WywolaniaSystemu zAwariami{piszZAwaria,  otworzZAwaria,  flockZAwaria,
+                                 fcntlZAwaria, zamknijZAwaria, utrwalZAwaria};
 
 class Zapis : public Historia {
  protected:
@@ -134,6 +154,8 @@ TEST_F(Zapis, AFailingLockOrOpenIsReportedWithItsOwnReasonAndLeavesNothingBehind
       {"a signal at every try", [] { awarie.flock = EINTR; }, true, "Interrupted system call"},
       {"open refused", [] { awarie.otworz = EACCES; }, false, "Permission denied"},
       {"no room for a file", [] { awarie.otworz = EDQUOT; }, true, "Disk quota exceeded"},
+      {"fsync fails", [] { awarie.utrwal = EIO; }, true, "Input/output error"},
+      {"fsync fails", [] { awarie.utrwal = EIO; }, false, "Input/output error"},
   };
   for (const Przypadek& p : przypadki) {
     std::system(("rm -rf '" + katalog + "/stan'").c_str());
@@ -151,16 +173,41 @@ TEST_F(Zapis, AFailingLockOrOpenIsReportedWithItsOwnReasonAndLeavesNothingBehind
   }
 }
 
-TEST_F(Zapis, OneInterruptionOfTheFirstTryForTheLockIsTriedAgain) {
-  for (const bool flockPrzerwany : {true, false}) {
+TEST_F(Zapis, AnInterruptedLockOrFsyncAndAFileGoneBeforeItsOpenAreTriedAgain) {
+  struct Przypadek {
+    const char* co;
+    std::function<void()> awaria;
+    bool nowa;
+  };
+  const Przypadek przypadki[] = {
+      {"flock interrupted", [] { awarie.flock = EINTR, awarie.flockRazy = 1; }, true},
+      {"fcntl interrupted", [] { awarie.fcntl = EINTR, awarie.fcntlRazy = 1; }, true},
+      {"fsync interrupted", [] { awarie.utrwal = EINTR, awarie.utrwalRazy = 2; }, false},
+      // Another game removed the file between its stat and its open.
+      {"the file gone", [] { awarie.otworz = ENOENT, awarie.otworzRazy = 1; }, false},
+      // Another game made it between this one's stat and its create.
+      {"the file made", [] { awarie.innaGraTworzy = true; }, true},
+  };
+  for (const Przypadek& p : przypadki) {
     std::system(("rm -rf '" + katalog + "/stan'").c_str());
     awarie = {};
-    (flockPrzerwany ? awarie.flock : awarie.fcntl) = EINTR;
-    awarie.flockRazy = awarie.fcntlRazy = 1;
+    p.awaria();
+    const std::string przed =
+        p.nowa ? naglowekNowy + (awarie.innaGraTworzy ? wierszInnejGry : "") : istniejaca();
     const WynikZapisu wynik = zapiszRekordy(plik, rekordy, Czekanie{}, zAwariami);
-    EXPECT_EQ(wynik.stan, StanZapisu::zapisany) << wynik.powod;
-    EXPECT_EQ(czytaj(plik), naglowekNowy + wiersz) << flockPrzerwany;
+    EXPECT_EQ(wynik.stan, StanZapisu::zapisany) << p.co << ": " << wynik.powod;
+    EXPECT_EQ(czytaj(plik), przed + wiersz) << p.co;
   }
+  // An fsync that the player's signal interrupts gives the record up.
+  awarie = {};
+  awarie.utrwal = EINTR;
+  Czekanie koniec;
+  koniec.przerwijZapis = [] { return true; };
+  const std::string przed = czytaj(plik);
+  const WynikZapisu wynik = zapiszRekordy(plik, rekordy, koniec, zAwariami);
+  EXPECT_EQ(wynik.stan, StanZapisu::blad);
+  EXPECT_EQ(wynik.powod, plik + ": Interrupted system call");
+  EXPECT_EQ(czytaj(plik), przed);
 }
 
 TEST_F(Zapis, ACloseThatFailsAfterTheRecordIsOnTheDiskLosesNothing) {
