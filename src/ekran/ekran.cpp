@@ -465,8 +465,16 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
         komunikaty_ = wierszeWyniku(z.wynik.ruchyUcieczki, z.wynik.ruchyPogoni);
         stan_ = Stan::poMeczu;
         if (!ustawienia_.bezZapisu) {
-          if (const std::string blad = zapis_.zapisz(sesja_.poziom(), z.wynik, sesja_.przebieg());
-              !blad.empty()) {
+          // A wait for the lock that goes on is told on the screen while
+          // it lasts.
+          const std::size_t przedCzekaniem = komunikaty_.size();
+          const std::string blad = zapis_.zapisz(sesja_.poziom(), z.wynik, sesja_.przebieg(),
+                                                 [this](const std::string& o) {
+                                                   komunikaty_.push_back(o);
+                                                   rysuj();
+                                                 });
+          komunikaty_.resize(przedCzekaniem);
+          if (!blad.empty()) {
             ostrzezenia_.push_back("poscig: " + blad);
             komunikaty_.push_back(blad);
           }

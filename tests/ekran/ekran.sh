@@ -388,6 +388,37 @@ EasyByDigits() {
     blad "the match is not recorded with its course"
 }
 
+# The match's record waits for another holder of the lock that keeps
+# changing the file (flock(1), a line every 50 ms): past the lock's limit,
+# 300 ms here, the screen says that the game waits, and says no more once
+# the record is written after the holder's lines.
+WaitForAMovingLockIsTold() {
+  command -v flock >/dev/null || pomin "flock is missing"
+  local plik="$XDG_STATE_HOME/poscig/wyniki"
+  mkdir -p "$XDG_STATE_HOME/poscig"
+  echo "# poscig: historia wynikow, format 2" >"$plik"
+  uruchom "POSCIG_CZEKANIE_ZAMKU_MS=300 $gra -e -r 2"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 1
+  for _ in $(seq 5); do klawisze 5; done
+  czekaj "Dowolny klawisz: runda 2" || blad "no capture after round 1"
+  for _ in $(seq 12); do klawisze 5; done
+  flock "$plik" sh -c 'touch "$1.trzyma"
+    for _ in $(seq 30); do echo "v1 2026-01-01T12:00:00Z 2 1 3" >>"$1"; sleep 0.05; done' sh "$plik" &
+  local trzyma=$!
+  for _ in $(seq 1500); do [[ ! -e "$plik.trzyma" ]] || break; sleep 0.01; done
+  klawisze 5
+  czekajZawiniete "czekam, az zwolni sie zamek historii wynikow" || blad "the wait is not told"
+  wait "$trzyma"
+  for _ in $(seq 300); do ! tail -n 1 "$plik" | grep -q '^v2 ' || break; sleep 0.05; done
+  tail -n 1 "$plik" | grep -qE '^v2 [0-9TZ:-]+ 1 5 12 5251545155595956595659595958545755$' ||
+    blad "the record is not after the holder's lines"
+  (($(grep -c '^v1 2026-01-01T12:00:00Z 2 1 3$' "$plik") == 30)) || blad "the holder's lines are not all there"
+  czekaj "n: jeszcze raz" || blad "no result"
+  for _ in $(seq 300); do ekran | grep -qF "czekam" || break; sleep 0.05; done
+  ! ekran | grep -qF "czekam" || blad "the wait is still told once the record is written"
+}
+
 # After the match by digits, z and the same match by direction keys: round
 # 1 up-left (Home) and then staying; round 2 down-right (PgDn) and then
 # staying. An arrow off the board first is refused, and at the easy level
@@ -1002,6 +1033,7 @@ przypadki=(LevelChoiceAt80x24 QuitAfterMatch WaitsInARowAndOffTheBoard RefusedEn
   EasyByDigits EasyByKeysAfterZ HardByClicks UnrecordedResultShown MasterLevel)
 for t in "${terminale[@]}"; do przypadki+=("Keypad/$t"); done
 for t in "${terminale[@]}"; do przypadki+=("KeypadCentre/$t"); done
+przypadki+=(WaitForAMovingLockIsTold)
 przypadki+=(MeaninglessSequences X10MouseReport SequenceCutByPause KeysTypedAheadOfCapture)
 for z in 3 7 11 42; do przypadki+=("HintsFollowed/$z"); done
 przypadki+=(HistoryScrolls HistoryAt40x24 ReviewAfterMatchUtf8 ReviewInCLocale ReviewAt40x24 ReviewScrolls HistoryReviews
