@@ -32,19 +32,18 @@ std::chrono::milliseconds czekanieNaZamek() {
   constexpr std::chrono::milliseconds zwykle{2000};
   constexpr long najwiecej = 600'000;
   const char* wartosc = std::getenv("POSCIG_CZEKANIE_ZAMKU_MS");
-  if (wartosc == nullptr) {
-    return zwykle;
-  }
-  const std::string_view tekst = wartosc;
-  if (tekst.empty() || tekst.size() > 6) {
+  if (wartosc == nullptr || *wartosc == '\0') {
     return zwykle;
   }
   long ms = 0;
-  for (const char c : tekst) {
+  for (const char c : std::string_view(wartosc)) {
     if (c < '0' || c > '9') {
       return zwykle;
     }
     ms = ms * 10 + (c - '0');
+    if (ms > najwiecej) {
+      return zwykle;
+    }
   }
-  return ms >= 1 && ms <= najwiecej ? std::chrono::milliseconds(ms) : zwykle;
+  return ms >= 1 ? std::chrono::milliseconds(ms) : zwykle;
 }

@@ -603,6 +603,14 @@ TEST_F(Historia, RecordsHeldBackByALockOfAnyKindAreWrittenWhenItFrees) {
          zamek.l_len = 1;  // its first byte is enough
          return fcntl(d, F_SETLK, &zamek);
        }},
+      // A reader's lock too: nothing is appended while another program reads.
+      {"fcntl read lock",
+       [](int d) {
+         struct flock zamek {};
+         zamek.l_type = F_RDLCK;
+         zamek.l_whence = SEEK_SET;
+         return fcntl(d, F_SETLK, &zamek);
+       }},
   };
   for (const Zamek& z : zamki) {
     const std::string przed = czytaj(plik);

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,9 @@ struct Awarie {
   int otworz = 0;
   int otworzRazy = 1000000;
   bool innaGraTworzy = false;  // another game makes the file just before this one's create
+  bool katalogZnika = false;   // another game removes the directory just before the create
+  bool fifoNaMiejscu = false;  // a FIFO is put in the file's place just before its open
+  bool piszNic = false;        // a write that writes nothing and says nothing
   int zamknij = 0;
   int utrwal = 0;
   int utrwalRazy = 1000000;
@@ -70,6 +74,16 @@ int fcntlZAwaria(int d, int polecenie, struct flock* zamek) {
 const std::string wierszInnejGry = "v1 2026-01-01T12:00:00Z 2 9 9\n";
 
 int otworzZAwaria(const char* sciezka, int flagi, mode_t tryb) {
+  if (awarie.katalogZnika && (flagi & O_CREAT) != 0) {
+    awarie.katalogZnika = false;
+    const std::string s = sciezka;
+    rmdir(s.substr(0, s.rfind('/')).c_str());
+  }
+  if (awarie.fifoNaMiejscu && (flagi & O_CREAT) == 0) {
+    awarie.fifoNaMiejscu = false;
+    unlink(sciezka);
+    mkfifo(sciezka, 0600);
+  }
   if (awarie.innaGraTworzy && (flagi & O_CREAT) != 0) {
     awarie.innaGraTworzy = false;
     std::ofstream(sciezka) << naglowekNowy << wierszInnejGry;
@@ -112,6 +126,9 @@ int utrwalZAwaria(int d) {
 
 ssize_t piszZAwaria(int d, const void* bufor, std::size_t ile) {
   ++awarie.wywolaniaPisania;
+  if (awarie.piszNic) {
+    return 0;
+  }
   if (awarie.pisz != 0) {
     errno = awarie.pisz;
     return -1;
@@ -121,6 +138,18 @@ ssize_t piszZAwaria(int d, const void* bufor, std::size_t ile) {
 
 const WywolaniaSystemu zAwariami{piszZAwaria,  otworzZAwaria,  flockZAwaria,
                                  fcntlZAwaria, zamknijZAwaria, utrwalZAwaria};
+
+// The descriptors open in this process.
+int otwarteDeskryptory() {
+  int ile = 0;
+  if (DIR* katalog = opendir("/proc/self/fd")) {
+    while (readdir(katalog) != nullptr) {
+      ++ile;
+    }
+    closedir(katalog);
+  }
+  return ile;
+}
 
 class Zapis : public Historia {
  protected:
@@ -156,17 +185,23 @@ TEST_F(Zapis, AFailingLockOrOpenIsReportedWithItsOwnReasonAndLeavesNothingBehind
       {"no room for a file", [] { awarie.otworz = EDQUOT; }, true, "Disk quota exceeded"},
       {"fsync fails", [] { awarie.utrwal = EIO; }, true, "Input/output error"},
       {"fsync fails", [] { awarie.utrwal = EIO; }, false, "Input/output error"},
+      {"a write that writes nothing", [] { awarie.piszNic = true; }, false, "Input/output error"},
+      {"a FIFO put in its place", [] { awarie.fifoNaMiejscu = true; }, false,
+       "to nie jest zwykly plik"},
   };
   for (const Przypadek& p : przypadki) {
     std::system(("rm -rf '" + katalog + "/stan'").c_str());
     const std::string przed = p.nowa ? "" : istniejaca();
     awarie = {};
     p.awaria();
+    const int deskryptory = otwarteDeskryptory();
     const WynikZapisu wynik = zapiszRekordy(plik, rekordy, Czekanie{}, zAwariami);
     EXPECT_EQ(wynik.stan, StanZapisu::blad) << p.co;
     EXPECT_EQ(wynik.powod, plik + ": " + p.powod) << p.co;
     if (p.nowa) {
       EXPECT_NE(access((katalog + "/stan").c_str(), F_OK), 0) << p.co << ": something was left";
+    } else if (struct stat opis{}; stat(plik.c_str(), &opis) == 0 && S_ISFIFO(opis.st_mode)) {
+      EXPECT_EQ(otwarteDeskryptory(), deskryptory) << p.co << ": the FIFO was left open";
     } else {
       EXPECT_EQ(czytaj(plik), przed) << p.co;
     }
@@ -187,6 +222,8 @@ TEST_F(Zapis, AnInterruptedLockOrFsyncAndAFileGoneBeforeItsOpenAreTriedAgain) {
       {"the file gone", [] { awarie.otworz = ENOENT, awarie.otworzRazy = 1; }, false},
       // Another game made it between this one's stat and its create.
       {"the file made", [] { awarie.innaGraTworzy = true; }, true},
+      // Another game removed the directory that this one had just made.
+      {"the directory gone", [] { awarie.katalogZnika = true; }, true},
   };
   for (const Przypadek& p : przypadki) {
     std::system(("rm -rf '" + katalog + "/stan'").c_str());
@@ -228,18 +265,6 @@ TEST_F(Zapis, ACloseThatFailsAfterTheRecordIsOnTheDiskLosesNothing) {
   EXPECT_EQ(zapis.zapisz(Poziom::latwy, {6, 4}), "");
   EXPECT_EQ(zapis.zakoncz({}), "");
   EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(naglowekNowy + wiersz) + "v1 CZAS 1 6 4\n");
-}
-
-// The descriptors open in this process.
-int otwarteDeskryptory() {
-  int ile = 0;
-  if (DIR* katalog = opendir("/proc/self/fd")) {
-    while (readdir(katalog) != nullptr) {
-      ++ile;
-    }
-    closedir(katalog);
-  }
-  return ile;
 }
 
 TEST_F(Zapis, NoDescriptorIsLeftOpenByANewHistoryOrAnOldOne) {
@@ -440,15 +465,57 @@ TEST_F(Zapis, AfterASignalAWriteThatNeverEndsIsTriedOnceAndCounted) {
   EXPECT_EQ(czytaj(plik), przed);
 }
 
+void nicNieRob(int) {}
+
+TEST_F(Zapis, AnAppendLeavesTheProcesssTimerAndAlarmSignalAsTheyWere) {
+  // The ticks of the wait must stop with it: a tick after it would end the
+  // game (SIGALRM's action) while the player thinks about a move.
+  struct sigaction dawna {};
+  sigaction(SIGALRM, nullptr, &dawna);
+  for (const bool wlasnyBudzik : {false, true}) {
+    struct sigaction wlasna {};
+    wlasna.sa_handler = wlasnyBudzik ? nicNieRob : SIG_DFL;
+    sigemptyset(&wlasna.sa_mask);
+    sigaction(SIGALRM, &wlasna, nullptr);
+    itimerval wlasny{};
+    wlasny.it_value.tv_sec = wlasnyBudzik ? 50 : 0;
+    setitimer(ITIMER_REAL, &wlasny, nullptr);
+    // Once written at once, once held back by a lock and waited for.
+    for (const bool czekal : {false, true}) {
+      zajety = czekal;
+      ZapisWynikow zapis(plik, {}, 100ms, {.zamekFlock = flockZajety});
+      EXPECT_EQ(zapis.zapisz(Poziom::latwy, {6, 4}), "");
+      itimerval teraz{};
+      getitimer(ITIMER_REAL, &teraz);
+      EXPECT_EQ(teraz.it_interval.tv_sec, 0);
+      EXPECT_EQ(teraz.it_interval.tv_usec, 0);
+      if (wlasnyBudzik) {
+        EXPECT_GT(teraz.it_value.tv_sec, 40) << czekal;
+      } else {
+        EXPECT_EQ(teraz.it_value.tv_sec, 0) << czekal;
+        EXPECT_EQ(teraz.it_value.tv_usec, 0) << czekal;
+      }
+      struct sigaction po {};
+      sigaction(SIGALRM, nullptr, &po);
+      EXPECT_EQ(po.sa_handler, wlasna.sa_handler) << czekal;
+    }
+  }
+  itimerval zaden{};
+  setitimer(ITIMER_REAL, &zaden, nullptr);
+  sigaction(SIGALRM, &dawna, nullptr);
+}
+
 TEST(CzekanieNaZamek, IsTwoSecondsUnlessTheVariableGivesAnother) {
   struct Przypadek {
     const char* wartosc;  // nullptr: no variable
     long ms;
   };
-  for (const Przypadek& p : {Przypadek{nullptr, 2000}, Przypadek{"150", 150}, Przypadek{"1", 1},
-                             Przypadek{"600000", 600000}, Przypadek{"600001", 2000},
-                             Przypadek{"0", 2000}, Przypadek{"", 2000}, Przypadek{"-5", 2000},
-                             Przypadek{"15x", 2000}, Przypadek{"9999999", 2000}}) {
+  for (const Przypadek& p :
+       {Przypadek{nullptr, 2000}, Przypadek{"150", 150}, Przypadek{"1", 1},
+        Przypadek{"600000", 600000}, Przypadek{"600001", 2000}, Przypadek{"0", 2000},
+        Przypadek{"", 2000}, Przypadek{"-5", 2000}, Przypadek{"15x", 2000},
+        Przypadek{"9999999", 2000}, Przypadek{"19", 19}, Przypadek{"0000150", 150},
+        Przypadek{"99999999999999999999999", 2000}}) {
     if (p.wartosc == nullptr) {
       unsetenv("POSCIG_CZEKANIE_ZAMKU_MS");
     } else {
