@@ -341,6 +341,9 @@ class InnyProces {
 };
 
 TEST_F(Zapis, AWaitGivesUpOnceTheFileHasStoppedChangingThoughItChangedBefore) {
+  if (!std::ifstream("/proc/locks")) {
+    GTEST_SKIP() << "no /proc/locks to see a wait for the lock in";
+  }
   const std::string przed = istniejaca();
   const std::string obcy = "v1 2026-01-01T12:00:00Z 1 1 1\n";
   // The other program appends a line once the wait has begun, then holds
@@ -357,6 +360,9 @@ TEST_F(Zapis, AWaitGivesUpOnceTheFileHasStoppedChangingThoughItChangedBefore) {
 }
 
 TEST_F(Zapis, AFileReplacedDuringTheWaitTakesTheRecords) {
+  if (!std::ifstream("/proc/locks")) {
+    GTEST_SKIP() << "no /proc/locks to see a wait for the lock in";
+  }
   istniejaca();
   const std::string nowa = naglowekNowy + "v2 2026-01-01T12:00:00Z 1 1 1 55\n";
   // The other program writes a new history beside the old one and puts it
@@ -398,6 +404,9 @@ ssize_t piszGdyDrugaCzeka(int d, const void*, std::size_t) {
 }
 
 TEST_F(Zapis, AGameThatFindsItsNewHistoryGoneMakesItAgain) {
+  if (!std::ifstream("/proc/locks")) {
+    GTEST_SKIP() << "no /proc/locks to see a wait for the lock in";
+  }
   // The first game's record is the first of a new history and fails; it
   // removes the file and the directories that it made, while another game
   // that opened the file waits for its lock. That game makes them again.
