@@ -676,6 +676,9 @@ TEST_F(Historia, AClosedStandardInputDoesNotUpsetTheSummary) {
   const WynikProcesu p = uruchomZBledami("/bin/sh", u);
   EXPECT_EQ(p.bledy, "");
   EXPECT_TRUE(p.wyjscie.starts_with("Poziom 1 (latwy)\n  mecze: 1\n")) << p.wyjscie;
+  // One match is a list of one, which can be reviewed.
+  EXPECT_TRUE(p.wyjscie.ends_with("Przeglad meczu z listy: poscig --przeglad-meczu NR\n"))
+      << p.wyjscie;
   EXPECT_EQ(p.status, 0);
 }
 
@@ -721,6 +724,14 @@ TEST_F(Historia, APlaceThatCannotBeWrittenCostsOneWarningAndNothingElse) {
     EXPECT_EQ(gra.bledy, p.ostrzezenie + p.ostrzezenie) << "one warning for each match";
     EXPECT_EQ(gra.status, 0);
   }
+}
+
+TEST_F(Historia, ASummaryOfAPlaceThatCannotHoldAHistorySaysWhy) {
+  zapisz(katalog + "/plik", "");
+  const WynikProcesu p = graj({"-s"}, "", {"XDG_STATE_HOME=" + katalog + "/plik"});
+  EXPECT_EQ(p.wyjscie, "");
+  EXPECT_EQ(p.bledy, "poscig: " + katalog + "/plik/poscig/wyniki: Not a directory\n");
+  EXPECT_EQ(p.status, 1);
 }
 
 TEST_F(Historia, AHistoryThatCannotBeReadIsAFailureNotAnEmptyHistory) {

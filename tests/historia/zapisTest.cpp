@@ -24,6 +24,7 @@
 
 #include "historia/sciezka.h"
 #include "historia/wspolne.h"
+#include "historia/wyniki.h"
 #include "historia/zapis.h"
 #include "historia/zapisWynikow.h"
 
@@ -472,6 +473,78 @@ TEST_F(Zapis, AfterASignalAWriteThatNeverEndsIsTriedOnceAndCounted) {
             "nie zapisano 1 wyniku: " + plik + ": Interrupted system call");
   EXPECT_LT(awarie.wywolaniaPisania, 100);
   EXPECT_EQ(czytaj(plik), przed);
+}
+
+// A lock that another program frees after `zajetyJeszcze` more tries: a
+// try without waiting finds it held, a wait is interrupted as by a tick.
+int zajetyJeszcze = 0;
+int flockZwalniany(int d, int operacja) {
+  if (zajetyJeszcze-- > 0) {
+    errno = (operacja & LOCK_NB) != 0 ? EWOULDBLOCK : EINTR;
+    return -1;
+  }
+  return flock(d, operacja);
+}
+
+TEST_F(Zapis, AfterASignalTheWaitingRecordsWaitForALockThatFreesSoon) {
+  const std::string przed = istniejaca();
+  ZapisWynikow zapis(plik, [] { return true; }, 200ms, {.zamekFlock = flockZwalniany});
+  zajetyJeszcze = 1000000;
+  EXPECT_EQ(zapis.zapisz(Poziom::latwy, {6, 4}), "");
+  EXPECT_EQ(czytaj(plik), przed);
+  // The signal has come (przerwano says so) and the lock frees a moment
+  // later: the record is written.
+  zajetyJeszcze = 3;
+  EXPECT_EQ(zapis.zakonczPoSygnale(), "");
+  EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(przed) + "v1 CZAS 1 6 4\n");
+}
+
+// A holder that keeps changing the file while the lock is waited for: each
+// interrupted wait finds another line appended.
+std::string sciezkaZmienianego;
+int flockZmieniany(int d, int operacja) {
+  if (zajetyJeszcze-- > 0) {
+    std::ofstream(sciezkaZmienianego, std::ios::app) << "v1 2026-01-01T12:00:00Z 2 1 3\n";
+    errno = (operacja & LOCK_NB) != 0 ? EWOULDBLOCK : EINTR;
+    return -1;
+  }
+  return flock(d, operacja);
+}
+
+TEST_F(Zapis, ThePlayersSignalEndsAWaitAndAWriteThatNeverEnd) {
+  istniejaca();
+  sciezkaZmienianego = plik;
+  // During play: the wait behind a holder that keeps changing the file
+  // ends with the signal; the record waits in the session.
+  int pytania = 0;
+  ZapisWynikow zapis(plik, [&] { return ++pytania > 3; }, 200ms, {.zamekFlock = flockZmieniany});
+  zajetyJeszcze = 1000000;
+  EXPECT_EQ(zapis.zapisz(Poziom::latwy, {6, 4}), "");
+  EXPECT_GT(zajetyJeszcze, 1000000 - 100) << "the wait went on after the signal";
+  // At the end of the session: the lock is free, the write never ends, and
+  // the signal gives the record up.
+  zajetyJeszcze = 0;
+  pytania = 0;
+  zajety = true;
+  ZapisWynikow czekajacy(plik, [&] { return ++pytania > 3; }, 200ms,
+                         {.pisz = piszPrzerywane, .zamekFlock = flockZajety});
+  EXPECT_EQ(czekajacy.zapisz(Poziom::latwy, {6, 4}), "");
+  zajety = false;
+  pytania = 0;
+  const std::string przed = czytaj(plik);
+  EXPECT_EQ(czekajacy.zakoncz({}), "nie zapisano 1 wyniku: " + plik + ": Interrupted system call");
+  EXPECT_LT(awarie.wywolaniaPisania, 100);
+  EXPECT_EQ(czytaj(plik), przed);
+}
+
+TEST_F(Zapis, TheSummaryLeavesNoDescriptorOpen) {
+  istniejaca();
+  const int przed = otwarteDeskryptory();
+  for (int i = 0; i < 3; ++i) {
+    std::string blad;
+    EXPECT_TRUE(czytajHistorie(plik, blad)) << blad;
+  }
+  EXPECT_EQ(otwarteDeskryptory(), przed);
 }
 
 void nicNieRob(int) {}
