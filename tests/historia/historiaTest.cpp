@@ -471,12 +471,13 @@ TEST_F(Historia, AGameEndedWithRecordsWaitingWritesThemOnceTheLockFrees) {
 }
 
 TEST_F(Historia, AQueueThatKeepsChangingTheFileIsWaitedForPastTheLimit) {
-  // The lock held for 800 ms by a queue that moves every 50 ms, with a limit
-  // of 400 ms: the game waits its turn at once, saying once that it waits,
-  // and its record is in the file before the next match begins.
+  // The lock held by a queue that moves every 50 ms for 800 ms from when the
+  // game waits, with a limit of 400 ms: the game waits its turn at once,
+  // saying once that it waits, and its record is in the file before the
+  // next match begins.
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
   const std::string przed = czytaj(plik);
-  const pid_t kolejka = kolejkaGier(plik, 16, 50ms);
+  const pid_t kolejka = kolejkaGier(plik, 16, 50ms, true);
   ASSERT_GT(kolejka, 0);
   Wywolanie w;
   w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};

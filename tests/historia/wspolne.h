@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,20 +100,42 @@ inline std::string ostrzezeniaOproczCzekania(const std::string& wyjscie) {
   return wynik;
 }
 
+// Whether a request for a lock of the file with inode `wezel` waits in the
+// kernel: the lock's waiter that the kernel lists in /proc/locks ("->").
+inline bool ktosCzeka(ino_t wezel) {
+  std::ifstream zamki("/proc/locks");
+  std::string koniec(1, ':');
+  koniec.append(std::to_string(wezel)).push_back(' ');
+  for (std::string w; std::getline(zamki, w);) {
+    if (w.find(" -> ") != std::string::npos && w.find(koniec) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // What a long queue of other games looks like from its end: a process that
-// holds the history's lock while it appends `ile` records, one every `krok`.
-// Returns once the lock is held, with the process's id (-1 on failure).
+// holds the history's lock while it appends `ile` records, one every `krok`,
+// from when another process waits for the lock if `poCzekajacym` says so
+// (and /proc/locks shows it), else at once. Returns once the lock is held,
+// with the process's id (-1 on failure).
 inline const std::string rekordKolejki = "v1 2026-01-01T12:00:00Z 2 1 3\n";
-inline pid_t kolejkaGier(const std::string& plik, int ile, std::chrono::milliseconds krok) {
+inline pid_t kolejkaGier(const std::string& plik, int ile, std::chrono::milliseconds krok,
+                         bool poCzekajacym = false) {
   int gotowy[2];
   if (pipe(gotowy) != 0) {
     return -1;
   }
   const pid_t kolejka = fork();
   if (kolejka == 0) {
+    alarm(60);  // never outlives a test that dies
+    struct stat opis {};
     const int d = open(plik.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (d < 0 || flock(d, LOCK_EX) != 0 || write(gotowy[1], "x", 1) != 1) {
+    if (d < 0 || flock(d, LOCK_EX) != 0 || fstat(d, &opis) != 0 || write(gotowy[1], "x", 1) != 1) {
       _exit(1);
+    }
+    while (poCzekajacym && std::ifstream("/proc/locks") && !ktosCzeka(opis.st_ino)) {
+      usleep(1000);
     }
     for (int i = 0; i < ile; ++i) {
       usleep(static_cast<useconds_t>(krok.count() * 1000));

@@ -278,20 +278,6 @@ TEST_F(Zapis, NoDescriptorIsLeftOpenByANewHistoryOrAnOldOne) {
   EXPECT_EQ(otwarteDeskryptory(), przed);
 }
 
-// Whether a request for a lock of the file with inode `wezel` waits in the
-// kernel: the lock's waiter that the kernel lists in /proc/locks ("->").
-bool ktosCzeka(ino_t wezel) {
-  std::ifstream zamki("/proc/locks");
-  std::string koniec(1, ':');
-  koniec.append(std::to_string(wezel)).push_back(' ');
-  for (std::string w; std::getline(zamki, w);) {
-    if (w.find(" -> ") != std::string::npos && w.find(koniec) != std::string::npos) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // Another process that takes the lock of the history and, once an append
 // waits for it, does `potem` (in that process) and goes on holding the
 // lock if `trzymaj` says so, at most 10 s, then ends and frees it.
