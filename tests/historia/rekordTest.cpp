@@ -86,6 +86,8 @@ TEST(Rekord, DamagedLinesAndOtherVersionsAreNotRecords) {
            "v1 2026-04-31T09:15:55Z 1 7 5",           // April has 30 days
            "v1 2026-02-29T09:15:55Z 1 7 5",           // 2026 is no leap year
            "v1 2100-02-29T09:15:55Z 1 7 5",           // nor is 2100
+           "v1 2024-02-30T09:15:55Z 1 7 5",           // nor has a leap year's February 30 days
+           "v1 x026-12-15T09:15:55Z 1 7 5",           // a letter in the first digit
            "v1 2026-12-15T24:00:00Z 1 7 5",           // no hour 24
            "v1 2026-12-15T09:60:55Z 1 7 5",           // no minute 60
            "v1 2026-12-15T09:15:61Z 1 7 5",           // nor second 61

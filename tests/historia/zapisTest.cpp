@@ -268,6 +268,21 @@ TEST_F(Zapis, ACloseThatFailsAfterTheRecordIsOnTheDiskLosesNothing) {
   EXPECT_EQ(bezCzasu(czytaj(plik)), bezCzasu(naglowekNowy + wiersz) + "v1 CZAS 1 6 4\n");
 }
 
+TEST_F(Zapis, EveryMissingDirectoryIsMadeAndAPathThatCannotBeFollowedSaysWhy) {
+  // Directories of one letter each on the way.
+  const std::string gleboki = katalog + "/a/b/c/poscig/wyniki";
+  const WynikZapisu zapisany = zapiszRekordy(gleboki, rekordy, Czekanie{});
+  EXPECT_EQ(zapisany.stan, StanZapisu::zapisany) << zapisany.powod;
+  EXPECT_EQ(czytaj(gleboki), naglowekNowy + wiersz);
+  // A link to itself.
+  mkdir((katalog + "/stan").c_str(), 0700);
+  mkdir((katalog + "/stan/poscig").c_str(), 0700);
+  ASSERT_EQ(symlink(plik.c_str(), plik.c_str()), 0);
+  const WynikZapisu petla = zapiszRekordy(plik, rekordy, Czekanie{});
+  EXPECT_EQ(petla.stan, StanZapisu::blad);
+  EXPECT_EQ(petla.powod, plik + ": Too many levels of symbolic links");
+}
+
 TEST_F(Zapis, NoDescriptorIsLeftOpenByANewHistoryOrAnOldOne) {
   const int przed = otwarteDeskryptory();
   for (int i = 0; i < 3; ++i) {
