@@ -18,6 +18,48 @@ TEST(Zawijanie, ANonBreakingSpaceHoldsAnItemTogetherAndShowsAsABlank) {
   EXPECT_EQ(zawin("a b", 1), (Wiersze{"a", "b"}));
 }
 
+TEST(Zawijanie, AWordWiderThanTheLineIsCutBetweenItsCharacters) {
+  // A warning with a long path to the history, at 40 columns.
+  EXPECT_EQ(zawin("poscig: nie zapisano wyniku: "
+                  "/home/uzytkownik/katalog-z-bardzo-dluga-nazwa/.local/state/poscig/wyniki: "
+                  "Brak miejsca na urzadzeniu",
+                  40),
+            (Wiersze{"poscig: nie zapisano wyniku:", "/home/uzytkownik/katalog-z-bardzo-dluga-",
+                     "nazwa/.local/state/poscig/wyniki: Brak", "miejsca na urzadzeniu"}));
+  // A path may hold letters of two bytes: a cut never tears one, and a
+  // letter wider than the whole line still takes a line of its own.
+  const std::string s = "\xC5\x9B";  // U+015B
+  const std::string z = "\xC5\xBC";  // U+017C
+  EXPECT_EQ(zawin(s + "cie" + z + "ka", 3), (Wiersze{s + "c", "ie", z + "k", "a"}));
+  EXPECT_EQ(zawin(z + "a " + z + z, 1), (Wiersze{z, "a", z, z}));
+}
+
+TEST(Zawijanie, AKeyLineBreaksBetweenItsItemsNeverInsideOne) {
+  const std::string klawisze = "q: koniec  h: pomoc  s: wyniki";
+  struct Przypadek {
+    std::string tekst;
+    int szerokosc;
+    Wiersze wiersze;
+  };
+  for (const Przypadek& p : {
+           Przypadek{klawisze, 80, {klawisze}},
+           // "q: koniec  h: pomoc" is 19 columns.
+           Przypadek{klawisze, 19, {"q: koniec  h: pomoc", "s: wyniki"}},
+           Przypadek{klawisze, 18, {"q: koniec", "h: pomoc", "s: wyniki"}},
+           // Blanks around and between the items count as one gap.
+           Przypadek{"  a: b     c: d  ", 80, {"a: b  c: d"}},
+           Przypadek{"", 80, {}},
+           // An item wider than the line wraps as text on lines of its own;
+           // the next item starts a line.
+           Przypadek{"q: koniec  strzalki: ruch po planszy  x: y",
+                     12,
+                     {"q: koniec", "strzalki:", "ruch po", "planszy", "x: y"}},
+       }) {
+    EXPECT_EQ(zawinKlawisze(p.tekst, p.szerokosc), p.wiersze)
+        << "'" << p.tekst << "' at " << p.szerokosc;
+  }
+}
+
 TEST(Zawijanie, ATableRowKeepsItsColumnsSpacingWhenItWraps) {
   const std::string wiersz = "  2026-12-03T02:50:00Z  mistrz         2     10  przegrana";
   EXPECT_EQ(zawinWiersz(wiersz, 40, 4),
