@@ -60,6 +60,38 @@ TEST(Wykres, TooManyPointsAreSampledEachRoundInItsShare) {
                                                   }));
 }
 
+TEST(Wykres, SampledRoundsKeepTheirFirstAndLastPoints) {
+  // Every round's first and last point a whole row, the rest a half: a
+  // point lost at a round's end shows as a half or a missing column.
+  struct Przypadek {
+    std::size_t punkty, runda2;
+    int szerokosc;
+    const char* wiersz;
+  };
+  for (const Przypadek& p : {
+           // A round 2 of two points among many gets a second column from
+           // round 1, where round 1 can spare one and keep its ends.
+           Przypadek{30, 28, 20, "100% |#.........#:##"},
+           Przypadek{30, 28, 11, "100% |##:##"},
+           // The same for a round 1 of two points.
+           Przypadek{30, 2, 20, "100% |##:#.........#"},
+           Przypadek{30, 2, 11, "100% |##:##"},
+           // A round 2 of one point needs one column; round 1 keeps the rest.
+           Przypadek{29, 28, 20, "100% |#..........#:#"},
+           // One round, 20 points in 6 columns.
+           Przypadek{20, 0, 12, "100% |#....#"},
+       }) {
+    std::vector<double> w(p.punkty, 0.5);
+    for (const std::size_t i : {std::size_t{0}, p.runda2 - 1, p.runda2, p.punkty - 1}) {
+      if (i < p.punkty) {
+        w[i] = 1.0;
+      }
+    }
+    EXPECT_EQ(wykresPrzegladu(w, p.runda2, p.szerokosc, 1, false)[0], p.wiersz)
+        << p.punkty << " points, round 2 from " << p.runda2 << ", " << p.szerokosc << " columns";
+  }
+}
+
 TEST(Wykres, EveryLineFitsTheWidthWithOneMarkForRoundTwo) {
   // A long round 1 and a round 2 of one turn (two points) among them: the
   // mark and its "2" stay.
