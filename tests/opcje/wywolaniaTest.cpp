@@ -49,9 +49,9 @@ const std::string pomoc =
     "                              potem menu przyjmuje tez 3; 3 to mistrz,\n"
     "                              ktory gra najlepiej, jak sie da\n"
     "\n"
-    "Z opcji -h, -V, -z, -s, --przeglad-meczu, -a, -g i -e dziala tylko\n"
-    "pierwsza z tej listy. Opcje -r, --bez-zapisu, -p, --przeglad, --poziom\n"
-    "i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
+    "Z opcji -V, -z, -s, --przeglad-meczu, -a, -g i -e wolno podac tylko\n"
+    "jedna; -h pokazuje ten opis obok kazdej. Opcje -r, --bez-zapisu, -p,\n"
+    "--przeglad, --poziom i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
     "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
     "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
     "(domyslnie ~/.local/state/poscig/wyniki).\n"
@@ -100,11 +100,62 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Wiersz{"bezOpcji", {}, menu, "", 0}, Wiersz{"pomocKrotka", {"-h"}, pomoc, "", 0},
         Wiersz{"pomocDluga", {"--help"}, pomoc, "", 0},
-        Wiersz{"pomocWygrywaZBledami", {"--zle", "-h", "smiec"}, pomoc, "", 0},
+        // A usage error wins over the help, wherever either stands.
+        Wiersz{"bladWygrywaZPomoca",
+               {"--zle", "-h", "smiec"},
+               "",
+               "poscig: nieznana opcja '--zle'\n" + sprobuj,
+               2},
+        Wiersz{"nieznanaPrzedPomoca",
+               {"--bogus", "--help"},
+               "",
+               "poscig: nieznana opcja '--bogus'\n" + sprobuj,
+               2},
+        Wiersz{"zleZiarnoPrzedPomoca",
+               {"--ziarno", "x", "--help"},
+               "",
+               "poscig: niepoprawne ziarno 'x': oczekiwano liczby od 0 do 4294967295\n" + sprobuj,
+               2},
+        Wiersz{"zbednyModyfikatorPoPomocy",
+               {"-h", "-n", "5"},
+               "",
+               "poscig: opcja '-n' dziala tylko z '--graj-sam'\n" + sprobuj,
+               2},
+        // The help goes with any one action.
         Wiersz{"pomocPrzedWersja", {"-V", "--help"}, pomoc, "", 0},
+        Wiersz{"pomocZGraSama", {"-g", "1", "-h"}, pomoc, "", 0},
         Wiersz{"wersjaKrotka", {"-V"}, wersja, "", 0},
         Wiersz{"wersjaDluga", {"--version"}, wersja, "", 0},
-        Wiersz{"wersjaPrzedWynikami", {"-s", "-V"}, wersja, "", 0},
+        // Two actions at once: the later one does not go with the first.
+        Wiersz{"wersjaIWyniki",
+               {"-s", "-V"},
+               "",
+               "poscig: opcja '-V' nie dziala z '-s'\n" + sprobuj,
+               2},
+        Wiersz{"wynikiIZasady",
+               {"--wyniki", "--zasady"},
+               "",
+               "poscig: opcja '--zasady' nie dziala z '--wyniki'\n" + sprobuj,
+               2},
+        Wiersz{"ekranIGraSama",
+               {"-e", "-g", "1"},
+               "",
+               "poscig: opcja '-g' nie dziala z '-e'\n" + sprobuj,
+               2},
+        Wiersz{"wersjaIZasady",
+               {"-V", "--zasady"},
+               "",
+               "poscig: opcja '--zasady' nie dziala z '-V'\n" + sprobuj,
+               2},
+        Wiersz{
+            "dwieAkcjeWGrupie", {"-za"}, "", "poscig: opcja '-a' nie dziala z '-z'\n" + sprobuj, 2},
+        Wiersz{"analizaIPrzegladMeczu",
+               {"--analiza", "--przeglad-meczu=1", "-V"},
+               "",
+               "poscig: opcja '--przeglad-meczu' nie dziala z '--analiza'\n" + sprobuj,
+               2},
+        // One action twice, by both its names, is one action.
+        Wiersz{"wynikiDwaRazy", {"-s", "--scores"}, brakWynikow, "", 0},
         Wiersz{"wynikiBezHistorii", {"-s"}, brakWynikow, "", 0},
         Wiersz{"wynikiDlugie", {"--wyniki"}, brakWynikow, "", 0},
         Wiersz{"ziarnoIBezZapisu", {"-r", "7", "--bez-zapisu"}, menu, "", 0},
@@ -254,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                "poscig: tryb pelnoekranowy wymaga terminala na standardowym wejsciu i wyjsciu\n",
                1},
-        Wiersz{"ekranPrzegrywaZGraSama",
+        // An option that changes nothing is named before two actions.
+        Wiersz{"podpowiedziPrzyEkranieIGrzeSamej",
                {"-e", "-g", "1", "-p"},
                "",
                "poscig: opcja '-p' nie dziala z '-g'\n" + sprobuj,
