@@ -16,16 +16,16 @@ bool dalszyBajt(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// Where a word longer than the line is cut: at most `s` bytes, never inside
-// a UTF-8 character (a path may hold any), and never before its first
-// character, so that every cut takes something.
+// Where a word longer than the line (more than `s` bytes) is cut: at most
+// `s` bytes in, never inside a UTF-8 character (a path may hold any), and
+// after the whole first character where that one alone is longer.
 std::size_t ciecie(const std::string& slowo, std::size_t s) {
-  std::size_t i = std::min(s, slowo.size());
-  while (i > 0 && i < slowo.size() && dalszyBajt(slowo[i])) {
+  std::size_t i = s;
+  while (i > 0 && dalszyBajt(slowo[i])) {
     --i;
   }
   if (i == 0) {
-    i = 1;
+    i = s + 1;
     while (i < slowo.size() && dalszyBajt(slowo[i])) {
       ++i;
     }

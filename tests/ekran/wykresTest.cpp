@@ -29,6 +29,10 @@ TEST(Wykres, AsciiHalvesAndWholesWithRoundTwoMarked) {
                                                                "     +---+--",
                                                                "      1   2",
                                                            }));
+  // A whole is what rounds to two halves of a row: 0.8 is one, 0.7 is not.
+  EXPECT_EQ(wykresPrzegladu({0.2, 0.3, 0.7, 0.8}, 0, 80, 1, false)[0], "100% | ..#");
+  // No points, no axis.
+  EXPECT_EQ(wykresPrzegladu({}, 0, 80, 2, false), (Wiersze{"100% |", "  0% |"}));
 }
 
 TEST(Wykres, Utf8EighthsAndBoxDrawing) {
@@ -76,8 +80,14 @@ TEST(Wykres, SampledRoundsKeepTheirFirstAndLastPoints) {
            // The same for a round 1 of two points.
            Przypadek{30, 2, 20, "100% |##:#.........#"},
            Przypadek{30, 2, 11, "100% |##:##"},
-           // A round 2 of one point needs one column; round 1 keeps the rest.
+           // A round of two columns spares none: the other round keeps one.
+           Przypadek{30, 28, 10, "100% |##:#"},
+           Przypadek{30, 2, 10, "100% |#:##"},
+           // A round of one point needs one column; the other keeps the rest.
            Przypadek{29, 28, 20, "100% |#..........#:#"},
+           Przypadek{30, 1, 20, "100% |#:#..........#"},
+           // Round 2 past the end: no mark, and its column goes to round 1.
+           Przypadek{20, 20, 12, "100% |#....#"},
            // One round, 20 points in 6 columns.
            Przypadek{20, 0, 12, "100% |#....#"},
        }) {
