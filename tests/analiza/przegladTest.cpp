@@ -239,4 +239,21 @@ TEST(Przeglad, TheWaitIsListedAmongTheBetterEntries) {
   EXPECT_TRUE(r.jedyny);
 }
 
+TEST(Przeglad, FiguresFollowOnThroughWaitsAndEntriesOutOfReach) {
+  // Entries in turn from 0 to 9, the wait and cells out of reach among
+  // them: the figure after a turn is the next turn's figure before.
+  for (const Poziom poziom : wszystkiePoziomy) {
+    for (std::uint32_t ziarno = 1; ziarno <= 5; ++ziarno) {
+      int n = static_cast<int>(ziarno);
+      const Przeglad p = zagraj(poziom, ziarno, [&n](const Sytuacja&) { return n++ * 7 % 10; });
+      ASSERT_FALSE(p.ruchy.empty());
+      EXPECT_EQ(p.poziom, poziom);
+      for (std::size_t i = 0; i + 1 < p.ruchy.size(); ++i) {
+        EXPECT_DOUBLE_EQ(p.ruchy[i].po, p.ruchy[i + 1].przed)
+            << numer(poziom) << " " << ziarno << " turn " << i;
+      }
+    }
+  }
+}
+
 }  // namespace
