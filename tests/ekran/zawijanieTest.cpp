@@ -16,6 +16,8 @@ TEST(Zawijanie, ANonBreakingSpaceHoldsAnItemTogetherAndShowsAsABlank) {
   EXPECT_EQ(zawin(hint, 16), (Wiersze{"losuj pole:", "5 (8,9%),", "6 (91,1%)"}));
   EXPECT_EQ(zawin(hint, 80), (Wiersze{"losuj pole: 5 (8,9%), 6 (91,1%)"}));
   EXPECT_EQ(zawin("a b", 1), (Wiersze{"a", "b"}));
+  // A line filled to the last column, blanks and all.
+  EXPECT_EQ(zawin("ab cd ef", 5), (Wiersze{"ab cd", "ef"}));
   EXPECT_EQ(zawin("ab c", 0), (Wiersze{"a", "b", "c"})) << "no width is one column";
 }
 

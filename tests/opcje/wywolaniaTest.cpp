@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "opcje/opcje.h"
 #include "wspolne/proces.h"
 #include "wspolne/teksty.h"
 
@@ -86,8 +87,9 @@ class Wywolania : public testing::TestWithParam<Wiersz> {};
 TEST_P(Wywolania, WriteExactlyWhatTheyShouldAndEndWithTheirStatus) {
   Uruchomienie u;
   u.wywolanie.argumenty = GetParam().argumenty;
-  // No match ends here, so nothing is recorded; --wyniki finds no history.
-  u.wywolanie.srodowisko = {"XDG_STATE_HOME=/nonexistent/poscig"};
+  // No match ends here, so nothing is recorded; --wyniki finds no history
+  // in a directory of this test's own home that is not there.
+  u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + std::string(std::getenv("HOME")) + "/brak"};
   u.wejscie = "0\n";
   const WynikProcesu p = uruchomZBledami(POSCIG_SCIEZKA, u);
   EXPECT_EQ(p.wyjscie, GetParam().wyjscie);
@@ -245,6 +247,16 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                "poscig: niepoprawny poziom '4': oczekiwano 1, 2 albo 3\n" + sprobuj,
                2},
+        Wiersz{"poziomZDwochCyfr",
+               {"-g", "12"},
+               "",
+               "poscig: niepoprawny poziom '12': oczekiwano 1, 2 albo 3\n" + sprobuj,
+               2},
+        Wiersz{"pustyPoziom",
+               {"--poziom="},
+               "",
+               "poscig: niepoprawny poziom '': oczekiwano 1, 2 albo 3\n" + sprobuj,
+               2},
         Wiersz{"zlyPoziom",
                {"--poziom=0"},
                "",
@@ -342,6 +354,31 @@ INSTANTIATE_TEST_SUITE_P(
                "poscig: nieznana opcja '-x'\n" + sprobuj,
                2}),
     [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
+
+// The command line read in the game's own process, twice: the second
+// reading starts afresh, whatever the first met.
+TEST(CzytajOpcje, EachReadingStartsAfresh) {
+  const auto czytaj = [](std::vector<std::string> slowa) {
+    std::vector<char*> argv;
+    for (std::string& s : slowa) {
+      argv.push_back(s.data());
+    }
+    argv.push_back(nullptr);
+    return czytajOpcje(static_cast<int>(slowa.size()), argv.data());
+  };
+  const Opcje gra = czytaj({"poscig", "-r", "5", "--bez-zapisu"});
+  EXPECT_EQ(gra.ziarno, 5u);
+  EXPECT_TRUE(gra.bezZapisu);
+  EXPECT_EQ(gra.blad, "");
+  const Opcje inna = czytaj({"poscig", "-V"});
+  EXPECT_TRUE(inna.wersja);
+  EXPECT_FALSE(inna.bezZapisu);
+  EXPECT_EQ(inna.blad, "");
+  EXPECT_NE(czytaj({"poscig", "-sq"}).blad, "");
+  const Opcje zasady = czytaj({"poscig", "-z"});
+  EXPECT_TRUE(zasady.zasady);
+  EXPECT_EQ(zasady.blad, "");
+}
 
 TEST(Analiza, ReportsBothLevelsExactlyWithinEightyColumns) {
   Uruchomienie u;

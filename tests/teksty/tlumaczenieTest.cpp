@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ WynikProcesu graj(std::vector<std::string> argumenty, const std::string& wejscie
   Uruchomienie u;
   u.wywolanie.argumenty = std::move(argumenty);
   u.wywolanie.srodowisko = std::move(srodowisko);
-  u.wywolanie.srodowisko.push_back("XDG_STATE_HOME=/nonexistent/poscig");
+  // No history: a directory of this test's own home that is not there.
+  u.wywolanie.srodowisko.push_back("XDG_STATE_HOME=" + std::string(std::getenv("HOME")) + "/brak");
   u.wejscie = wejscie;
   return uruchomZBledami(POSCIG_SCIEZKA, u);
 }
