@@ -97,6 +97,7 @@ TEST(Zawijanie, ATableTooWideGoesOnInPartsThatKeepItsColumns) {
   EXPECT_EQ(zawinTabele(tabela, 80, 2), tabela);
   // No gap in time: cut at the width.
   EXPECT_EQ(zawinTabele({"abcdefgh", "ab"}, 5, 1), (Wiersze{"abcde", " fgh", "ab"}));
+  EXPECT_EQ(zawinTabele({"a bcdefgh"}, 5, 1), (Wiersze{"a bcd", " efgh"})) << "one blank is no gap";
 }
 
 TEST(Zawijanie, AUtf8LineIsCutAtACharactersEnd) {
