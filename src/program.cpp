@@ -64,13 +64,13 @@ int program(int argc, char* argv[]) {
   std::signal(SIGXFSZ, SIG_IGN);
   ustawJezyk();
   const Opcje opcje = czytajOpcje(argc, argv);
-  if (opcje.pomoc) {
-    pokazPomoc();
-    return statusKonca();
-  }
   if (!opcje.blad.empty()) {
     std::cerr << "poscig: " << opcje.blad << "\n" << tlumacz("Sprobuj 'poscig --help'.") << "\n";
     return statusBlednegoWywolania;
+  }
+  if (opcje.pomoc) {
+    pokazPomoc();
+    return statusKonca();
   }
   if (opcje.wersja) {
     pokazWersje();

@@ -12,6 +12,27 @@ std::size_t szer(int szerokosc) {
 
 std::vector<std::string> zawinSlowa(const std::string& tekst, int szerokosc);
 
+bool dalszyBajt(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Where a word longer than the line (more than `s` bytes) is cut: at most
+// `s` bytes in, never inside a UTF-8 character (a path may hold any), and
+// after the whole first character where that one alone is longer.
+std::size_t ciecie(const std::string& slowo, std::size_t s) {
+  std::size_t i = s;
+  while (i > 0 && dalszyBajt(slowo[i])) {
+    --i;
+  }
+  if (i == 0) {
+    i = s + 1;
+    while (i < slowo.size() && dalszyBajt(slowo[i])) {
+      ++i;
+    }
+  }
+  return i;
+}
+
 }  // namespace
 
 std::vector<std::string> zawin(const std::string& tekst, int szerokosc) {
@@ -47,8 +68,9 @@ std::vector<std::string> zawinSlowa(const std::string& tekst, int szerokosc) {
       wiersz.clear();
     }
     while (slowo.size() > s) {
-      wiersze.push_back(slowo.substr(0, s));
-      slowo.erase(0, s);
+      const std::size_t czesc = ciecie(slowo, s);
+      wiersze.push_back(slowo.substr(0, czesc));
+      slowo.erase(0, czesc);
     }
     wiersz += (wiersz.empty() ? "" : " ") + slowo;
   }
@@ -125,7 +147,7 @@ std::size_t bajtyKolumn(std::string_view wiersz, int kolumny) {
   std::size_t i = 0;
   for (int k = 0; k < kolumny && i < wiersz.size(); ++k) {
     ++i;
-    while (i < wiersz.size() && (static_cast<unsigned char>(wiersz[i]) & 0xC0) == 0x80) {
+    while (i < wiersz.size() && dalszyBajt(wiersz[i])) {
       ++i;
     }
   }

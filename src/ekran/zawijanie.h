@@ -11,8 +11,8 @@
 inline constexpr std::string_view twardaSpacja = "\xC2\xA0";
 
 // Splits a text into lines of at most `szerokosc` columns at blanks; a word
-// longer than the width is cut. A non-breaking space is no blank to break
-// at, and shows as one.
+// longer than the width is cut between its characters. A non-breaking
+// space is no blank to break at, and shows as one.
 std::vector<std::string> zawin(const std::string& tekst, int szerokosc);
 
 // A row of a table fitted to the width: broken at a blank where it must

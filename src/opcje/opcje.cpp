@@ -136,6 +136,10 @@ Opcje czytajOpcje(int argc, char* argv[]) {
   };
   // The action options as typed, in the order in which they win.
   std::string wpisaneAkcje[7];
+  // Two different actions on one line are a usage error: the first typed,
+  // and the error that the next one makes.
+  int pierwszaAkcja = -1;
+  std::string dwieAkcje;
   std::vector<Modyfikator> modyfikatory;
   // getopt_long keeps its place in globals of the C library; 0 starts it
   // afresh, so that the command line can be read more than once.
@@ -155,6 +159,12 @@ Opcje czytajOpcje(int argc, char* argv[]) {
     auto akcja = [&](int ktora) {
       if (wpisaneAkcje[ktora].empty()) {
         wpisaneAkcje[ktora] = nazwa;
+      }
+      if (pierwszaAkcja < 0) {
+        pierwszaAkcja = ktora;
+      } else if (ktora != pierwszaAkcja && dwieAkcje.empty()) {
+        dwieAkcje = sformatuj(tlumacz("opcja '%s' nie dziala z '%s'"), nazwa.c_str(),
+                              wpisaneAkcje[pierwszaAkcja].c_str());
       }
     };
     switch (znak) {
@@ -272,6 +282,9 @@ Opcje czytajOpcje(int argc, char* argv[]) {
     } else {
       blad(sformatuj(tlumacz("opcja '%s' nie dziala z '%s'"), m.nazwa.c_str(), wybrana->c_str()));
     }
+  }
+  if (!dwieAkcje.empty()) {
+    blad(dwieAkcje);
   }
   if (optind < argc) {
     blad(sformatuj(tlumacz("nieoczekiwany argument '%s'"), argv[optind]));

@@ -8,10 +8,10 @@
 #include "mecz/poziom.h"
 
 struct Opcje {
-  // Options that show something and end the program; when several are
-  // given, the first of this order wins: help, version, rules, history,
-  // the review of a past match, analysis, the game playing by itself, then
-  // the full-screen mode.
+  // Options that show something and end the program, or choose how to
+  // play: help, version, rules, history, the review of a past match,
+  // analysis, the game playing by itself, the full-screen mode. Help goes
+  // with any of the others; two of the others are a usage error.
   bool pomoc = false;
   bool wersja = false;
   bool zasady = false;
@@ -28,7 +28,7 @@ struct Opcje {
   std::optional<std::uint32_t> ziarno;  // seed of every match, instead of the time
   bool bezZapisu = false;               // neither read nor write the history
   // The usage error, in one line, when the command line is wrong; the
-  // rest is then meaningless (except help, which wins even then).
+  // rest is then meaningless, help included.
   std::string blad;
 };
 

@@ -42,9 +42,9 @@ void pokazPomoc() {
                    "                              ktory gra najlepiej, jak sie da\n")
             << "\n"
             << tlumacz(
-                   "Z opcji -h, -V, -z, -s, --przeglad-meczu, -a, -g i -e dziala tylko\n"
-                   "pierwsza z tej listy. Opcje -r, --bez-zapisu, -p, --przeglad, --poziom\n"
-                   "i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
+                   "Z opcji -V, -z, -s, --przeglad-meczu, -a, -g i -e wolno podac tylko\n"
+                   "jedna; -h pokazuje ten opis obok kazdej. Opcje -r, --bez-zapisu, -p,\n"
+                   "--przeglad, --poziom i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
                    "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
                    "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
                    "(domyslnie ~/.local/state/poscig/wyniki).\n"

@@ -221,4 +221,39 @@ TEST(Przeglad, ADamagedCourseHasNoReview) {
   EXPECT_TRUE(przegladMeczu(rozwiazania(), Poziom::trudny, {{5, 5}, {5, 8}, {5, 5}}));
 }
 
+TEST(Przeglad, TheWaitIsListedAmongTheBetterEntries) {
+  // At the hard level round 1 lasts two moves (9 to 6, caught back on 9).
+  // In round 2, on the centre after one move, the wait wins for sure: it
+  // is no move, and the fleeing computer sooner or later steps onto the
+  // centre; any step makes two moves, a draw at best. The player steps to 3.
+  const auto p = przegladMeczu(rozwiazania(), Poziom::trudny,
+                               {{6, 5}, {9, 9}, {5, 8}, {3, 4}, {5, 4}, {4, 4}});
+  ASSERT_TRUE(p);
+  ASSERT_EQ(p->ruchy.size(), 6u);
+  const RuchWPrzegladzie& r = p->ruchy[3];
+  EXPECT_EQ(r.runda, 2);
+  EXPECT_EQ(r.wpis, 3);
+  EXPECT_NEAR(r.przed, 1.0, 1e-9);
+  EXPECT_NEAR(r.koszt, 1.0, 1e-9);
+  EXPECT_EQ(r.najlepsze, 1);
+  EXPECT_TRUE(r.jedyny);
+}
+
+TEST(Przeglad, FiguresFollowOnThroughWaitsAndEntriesOutOfReach) {
+  // Entries in turn from 0 to 9, the wait and cells out of reach among
+  // them: the figure after a turn is the next turn's figure before.
+  for (const Poziom poziom : wszystkiePoziomy) {
+    for (std::uint32_t ziarno = 1; ziarno <= 5; ++ziarno) {
+      int n = static_cast<int>(ziarno);
+      const Przeglad p = zagraj(poziom, ziarno, [&n](const Sytuacja&) { return n++ * 7 % 10; });
+      ASSERT_FALSE(p.ruchy.empty());
+      EXPECT_EQ(p.poziom, poziom);
+      for (std::size_t i = 0; i + 1 < p.ruchy.size(); ++i) {
+        EXPECT_DOUBLE_EQ(p.ruchy[i].po, p.ruchy[i + 1].przed)
+            << numer(poziom) << " " << ziarno << " turn " << i;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -29,6 +29,10 @@ TEST(Wykres, AsciiHalvesAndWholesWithRoundTwoMarked) {
                                                                "     +---+--",
                                                                "      1   2",
                                                            }));
+  // A whole is what rounds to two halves of a row: 0.8 is one, 0.7 is not.
+  EXPECT_EQ(wykresPrzegladu({0.2, 0.3, 0.7, 0.8}, 0, 80, 1, false)[0], "100% | ..#");
+  // No points, no axis.
+  EXPECT_EQ(wykresPrzegladu({}, 0, 80, 2, false), (Wiersze{"100% |", "  0% |"}));
 }
 
 TEST(Wykres, Utf8EighthsAndBoxDrawing) {
@@ -58,6 +62,44 @@ TEST(Wykres, TooManyPointsAreSampledEachRoundInItsShare) {
                                                       "     +-----+----",
                                                       "      1     2",
                                                   }));
+}
+
+TEST(Wykres, SampledRoundsKeepTheirFirstAndLastPoints) {
+  // Every round's first and last point a whole row, the rest a half: a
+  // point lost at a round's end shows as a half or a missing column.
+  struct Przypadek {
+    std::size_t punkty, runda2;
+    int szerokosc;
+    const char* wiersz;
+  };
+  for (const Przypadek& p : {
+           // A round 2 of two points among many gets a second column from
+           // round 1, where round 1 can spare one and keep its ends.
+           Przypadek{30, 28, 20, "100% |#.........#:##"},
+           Przypadek{30, 28, 11, "100% |##:##"},
+           // The same for a round 1 of two points.
+           Przypadek{30, 2, 20, "100% |##:#.........#"},
+           Przypadek{30, 2, 11, "100% |##:##"},
+           // A round of two columns spares none: the other round keeps one.
+           Przypadek{30, 28, 10, "100% |##:#"},
+           Przypadek{30, 2, 10, "100% |#:##"},
+           // A round of one point needs one column; the other keeps the rest.
+           Przypadek{29, 28, 20, "100% |#..........#:#"},
+           Przypadek{30, 1, 20, "100% |#:#..........#"},
+           // Round 2 past the end: no mark, and its column goes to round 1.
+           Przypadek{20, 20, 12, "100% |#....#"},
+           // One round, 20 points in 6 columns.
+           Przypadek{20, 0, 12, "100% |#....#"},
+       }) {
+    std::vector<double> w(p.punkty, 0.5);
+    for (const std::size_t i : {std::size_t{0}, p.runda2 - 1, p.runda2, p.punkty - 1}) {
+      if (i < p.punkty) {
+        w[i] = 1.0;
+      }
+    }
+    EXPECT_EQ(wykresPrzegladu(w, p.runda2, p.szerokosc, 1, false)[0], p.wiersz)
+        << p.punkty << " points, round 2 from " << p.runda2 << ", " << p.szerokosc << " columns";
+  }
 }
 
 TEST(Wykres, EveryLineFitsTheWidthWithOneMarkForRoundTwo) {

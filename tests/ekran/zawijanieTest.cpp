@@ -16,6 +16,51 @@ TEST(Zawijanie, ANonBreakingSpaceHoldsAnItemTogetherAndShowsAsABlank) {
   EXPECT_EQ(zawin(hint, 16), (Wiersze{"losuj pole:", "5 (8,9%),", "6 (91,1%)"}));
   EXPECT_EQ(zawin(hint, 80), (Wiersze{"losuj pole: 5 (8,9%), 6 (91,1%)"}));
   EXPECT_EQ(zawin("a b", 1), (Wiersze{"a", "b"}));
+  // A line filled to the last column, blanks and all.
+  EXPECT_EQ(zawin("ab cd ef", 5), (Wiersze{"ab cd", "ef"}));
+  EXPECT_EQ(zawin("ab c", 0), (Wiersze{"a", "b", "c"})) << "no width is one column";
+}
+
+TEST(Zawijanie, AWordWiderThanTheLineIsCutBetweenItsCharacters) {
+  // A warning with a long path to the history, at 40 columns.
+  EXPECT_EQ(zawin("poscig: nie zapisano wyniku: "
+                  "/home/uzytkownik/katalog-z-bardzo-dluga-nazwa/.local/state/poscig/wyniki: "
+                  "Brak miejsca na urzadzeniu",
+                  40),
+            (Wiersze{"poscig: nie zapisano wyniku:", "/home/uzytkownik/katalog-z-bardzo-dluga-",
+                     "nazwa/.local/state/poscig/wyniki: Brak", "miejsca na urzadzeniu"}));
+  // A path may hold letters of two bytes: a cut never tears one, and a
+  // letter wider than the whole line still takes a line of its own.
+  const std::string s = "\xC5\x9B";  // U+015B
+  const std::string z = "\xC5\xBC";  // U+017C
+  EXPECT_EQ(zawin(s + "cie" + z + "ka", 3), (Wiersze{s + "c", "ie", z + "k", "a"}));
+  EXPECT_EQ(zawin(z + "a " + z + z, 1), (Wiersze{z, "a", z, z}));
+}
+
+TEST(Zawijanie, AKeyLineBreaksBetweenItsItemsNeverInsideOne) {
+  const std::string klawisze = "q: koniec  h: pomoc  s: wyniki";
+  struct Przypadek {
+    std::string tekst;
+    int szerokosc;
+    Wiersze wiersze;
+  };
+  for (const Przypadek& p : {
+           Przypadek{klawisze, 80, {klawisze}},
+           // "q: koniec  h: pomoc" is 19 columns.
+           Przypadek{klawisze, 19, {"q: koniec  h: pomoc", "s: wyniki"}},
+           Przypadek{klawisze, 18, {"q: koniec", "h: pomoc", "s: wyniki"}},
+           // Blanks around and between the items count as one gap.
+           Przypadek{"  a: b     c: d  ", 80, {"a: b  c: d"}},
+           Przypadek{"", 80, {}},
+           // An item wider than the line wraps as text on lines of its own;
+           // the next item starts a line.
+           Przypadek{"q: koniec  strzalki: ruch po planszy  x: y",
+                     12,
+                     {"q: koniec", "strzalki:", "ruch po", "planszy", "x: y"}},
+       }) {
+    EXPECT_EQ(zawinKlawisze(p.tekst, p.szerokosc), p.wiersze)
+        << "'" << p.tekst << "' at " << p.szerokosc;
+  }
 }
 
 TEST(Zawijanie, ATableRowKeepsItsColumnsSpacingWhenItWraps) {
@@ -52,6 +97,7 @@ TEST(Zawijanie, ATableTooWideGoesOnInPartsThatKeepItsColumns) {
   EXPECT_EQ(zawinTabele(tabela, 80, 2), tabela);
   // No gap in time: cut at the width.
   EXPECT_EQ(zawinTabele({"abcdefgh", "ab"}, 5, 1), (Wiersze{"abcde", " fgh", "ab"}));
+  EXPECT_EQ(zawinTabele({"a bcdefgh"}, 5, 1), (Wiersze{"a bcd", " efgh"})) << "one blank is no gap";
 }
 
 TEST(Zawijanie, AUtf8LineIsCutAtACharactersEnd) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "opcje/opcje.h"
 #include "wspolne/proces.h"
 #include "wspolne/teksty.h"
 
@@ -49,9 +50,9 @@ const std::string pomoc =
     "                              potem menu przyjmuje tez 3; 3 to mistrz,\n"
     "                              ktory gra najlepiej, jak sie da\n"
     "\n"
-    "Z opcji -h, -V, -z, -s, --przeglad-meczu, -a, -g i -e dziala tylko\n"
-    "pierwsza z tej listy. Opcje -r, --bez-zapisu, -p, --przeglad, --poziom\n"
-    "i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
+    "Z opcji -V, -z, -s, --przeglad-meczu, -a, -g i -e wolno podac tylko\n"
+    "jedna; -h pokazuje ten opis obok kazdej. Opcje -r, --bez-zapisu, -p,\n"
+    "--przeglad, --poziom i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
     "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
     "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
     "(domyslnie ~/.local/state/poscig/wyniki).\n"
@@ -86,8 +87,9 @@ class Wywolania : public testing::TestWithParam<Wiersz> {};
 TEST_P(Wywolania, WriteExactlyWhatTheyShouldAndEndWithTheirStatus) {
   Uruchomienie u;
   u.wywolanie.argumenty = GetParam().argumenty;
-  // No match ends here, so nothing is recorded; --wyniki finds no history.
-  u.wywolanie.srodowisko = {"XDG_STATE_HOME=/nonexistent/poscig"};
+  // No match ends here, so nothing is recorded; --wyniki finds no history
+  // in a directory of this test's own home that is not there.
+  u.wywolanie.srodowisko = {"XDG_STATE_HOME=" + std::string(std::getenv("HOME")) + "/brak"};
   u.wejscie = "0\n";
   const WynikProcesu p = uruchomZBledami(POSCIG_SCIEZKA, u);
   EXPECT_EQ(p.wyjscie, GetParam().wyjscie);
@@ -100,11 +102,62 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Wiersz{"bezOpcji", {}, menu, "", 0}, Wiersz{"pomocKrotka", {"-h"}, pomoc, "", 0},
         Wiersz{"pomocDluga", {"--help"}, pomoc, "", 0},
-        Wiersz{"pomocWygrywaZBledami", {"--zle", "-h", "smiec"}, pomoc, "", 0},
+        // A usage error wins over the help, wherever either stands.
+        Wiersz{"bladWygrywaZPomoca",
+               {"--zle", "-h", "smiec"},
+               "",
+               "poscig: nieznana opcja '--zle'\n" + sprobuj,
+               2},
+        Wiersz{"nieznanaPrzedPomoca",
+               {"--bogus", "--help"},
+               "",
+               "poscig: nieznana opcja '--bogus'\n" + sprobuj,
+               2},
+        Wiersz{"zleZiarnoPrzedPomoca",
+               {"--ziarno", "x", "--help"},
+               "",
+               "poscig: niepoprawne ziarno 'x': oczekiwano liczby od 0 do 4294967295\n" + sprobuj,
+               2},
+        Wiersz{"zbednyModyfikatorPoPomocy",
+               {"-h", "-n", "5"},
+               "",
+               "poscig: opcja '-n' dziala tylko z '--graj-sam'\n" + sprobuj,
+               2},
+        // The help goes with any one action.
         Wiersz{"pomocPrzedWersja", {"-V", "--help"}, pomoc, "", 0},
+        Wiersz{"pomocZGraSama", {"-g", "1", "-h"}, pomoc, "", 0},
         Wiersz{"wersjaKrotka", {"-V"}, wersja, "", 0},
         Wiersz{"wersjaDluga", {"--version"}, wersja, "", 0},
-        Wiersz{"wersjaPrzedWynikami", {"-s", "-V"}, wersja, "", 0},
+        // Two actions at once: the later one does not go with the first.
+        Wiersz{"wersjaIWyniki",
+               {"-s", "-V"},
+               "",
+               "poscig: opcja '-V' nie dziala z '-s'\n" + sprobuj,
+               2},
+        Wiersz{"wynikiIZasady",
+               {"--wyniki", "--zasady"},
+               "",
+               "poscig: opcja '--zasady' nie dziala z '--wyniki'\n" + sprobuj,
+               2},
+        Wiersz{"ekranIGraSama",
+               {"-e", "-g", "1"},
+               "",
+               "poscig: opcja '-g' nie dziala z '-e'\n" + sprobuj,
+               2},
+        Wiersz{"wersjaIZasady",
+               {"-V", "--zasady"},
+               "",
+               "poscig: opcja '--zasady' nie dziala z '-V'\n" + sprobuj,
+               2},
+        Wiersz{
+            "dwieAkcjeWGrupie", {"-za"}, "", "poscig: opcja '-a' nie dziala z '-z'\n" + sprobuj, 2},
+        Wiersz{"analizaIPrzegladMeczu",
+               {"--analiza", "--przeglad-meczu=1", "-V"},
+               "",
+               "poscig: opcja '--przeglad-meczu' nie dziala z '--analiza'\n" + sprobuj,
+               2},
+        // One action twice, by both its names, is one action.
+        Wiersz{"wynikiDwaRazy", {"-s", "--scores"}, brakWynikow, "", 0},
         Wiersz{"wynikiBezHistorii", {"-s"}, brakWynikow, "", 0},
         Wiersz{"wynikiDlugie", {"--wyniki"}, brakWynikow, "", 0},
         Wiersz{"ziarnoIBezZapisu", {"-r", "7", "--bez-zapisu"}, menu, "", 0},
@@ -138,6 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                "poscig: nieznana opcja '-x'\n" + sprobuj,
                2},
         Wiersz{"nieznanaDluga", {"--kolor"}, "", "poscig: nieznana opcja '--kolor'\n" + sprobuj, 2},
+        // Unknown, though its end is the start of two options.
+        Wiersz{"nieznanaZKoncemDwochOpcji",
+               {"--xz"},
+               "",
+               "poscig: nieznana opcja '--xz'\n" + sprobuj,
+               2},
         Wiersz{"niejednoznaczna",
                {"--z"},
                "",
@@ -194,6 +253,16 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                "poscig: niepoprawny poziom '4': oczekiwano 1, 2 albo 3\n" + sprobuj,
                2},
+        Wiersz{"poziomZDwochCyfr",
+               {"-g", "12"},
+               "",
+               "poscig: niepoprawny poziom '12': oczekiwano 1, 2 albo 3\n" + sprobuj,
+               2},
+        Wiersz{"pustyPoziom",
+               {"--poziom="},
+               "",
+               "poscig: niepoprawny poziom '': oczekiwano 1, 2 albo 3\n" + sprobuj,
+               2},
         Wiersz{"zlyPoziom",
                {"--poziom=0"},
                "",
@@ -239,6 +308,11 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                "poscig: opcja '--bez-z' nie dziala z '--wyniki'\n" + sprobuj,
                2},
+        Wiersz{"podpowiedziPoZiarnieGrySamej",
+               {"--graj-sam=2", "-r", "5", "-p"},
+               "",
+               "poscig: opcja '-p' nie dziala z '--graj-sam'\n" + sprobuj,
+               2},
         Wiersz{"podpowiedziPrzyGrzeSamej",
                {"-p", "--graj-sam=1"},
                "",
@@ -254,7 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                "poscig: tryb pelnoekranowy wymaga terminala na standardowym wejsciu i wyjsciu\n",
                1},
-        Wiersz{"ekranPrzegrywaZGraSama",
+        // An option that changes nothing is named before two actions.
+        Wiersz{"podpowiedziPrzyEkranieIGrzeSamej",
                {"-e", "-g", "1", "-p"},
                "",
                "poscig: opcja '-p' nie dziala z '-g'\n" + sprobuj,
@@ -290,6 +365,31 @@ INSTANTIATE_TEST_SUITE_P(
                "poscig: nieznana opcja '-x'\n" + sprobuj,
                2}),
     [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
+
+// The command line read in the game's own process, twice: the second
+// reading starts afresh, whatever the first met.
+TEST(CzytajOpcje, EachReadingStartsAfresh) {
+  const auto czytaj = [](std::vector<std::string> slowa) {
+    std::vector<char*> argv;
+    for (std::string& s : slowa) {
+      argv.push_back(s.data());
+    }
+    argv.push_back(nullptr);
+    return czytajOpcje(static_cast<int>(slowa.size()), argv.data());
+  };
+  const Opcje gra = czytaj({"poscig", "-r", "5", "--bez-zapisu"});
+  EXPECT_EQ(gra.ziarno, 5u);
+  EXPECT_TRUE(gra.bezZapisu);
+  EXPECT_EQ(gra.blad, "");
+  const Opcje inna = czytaj({"poscig", "-V"});
+  EXPECT_TRUE(inna.wersja);
+  EXPECT_FALSE(inna.bezZapisu);
+  EXPECT_EQ(inna.blad, "");
+  EXPECT_NE(czytaj({"poscig", "-sq"}).blad, "");
+  const Opcje zasady = czytaj({"poscig", "-z"});
+  EXPECT_TRUE(zasady.zasady);
+  EXPECT_EQ(zasady.blad, "");
+}
 
 TEST(Analiza, ReportsBothLevelsExactlyWithinEightyColumns) {
   Uruchomienie u;

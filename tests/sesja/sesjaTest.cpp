@@ -127,7 +127,12 @@ TEST(Sesja, TheWaitIsAChoiceOnlyWhereARefusalCostsTheTurnAndOnlyDuringAMatch) {
   PoKolei los;
   Sesja sesja(los);
   EXPECT_FALSE(sesja.czekanieMozliwe());
-  EXPECT_TRUE(sesja.wykonaj(Czynnosc::naPole(8)).empty()) << "no match, nothing happens";
+  // No match, nothing happens, whatever the player does.
+  for (const Czynnosc c : {Czynnosc::naPole(8), Czynnosc::naPole(0), Czynnosc::czekaj(),
+                           Czynnosc::pozaPlanszeJest(), Czynnosc::zadna()}) {
+    EXPECT_TRUE(sesja.wykonaj(c).empty());
+  }
+  EXPECT_FALSE(sesja.koniec());
   sesja.zacznij(Przeciwnik::latwy());
   EXPECT_FALSE(sesja.czekanieMozliwe());
   sesja.zacznij(Przeciwnik::mistrz(stoi));
@@ -236,6 +241,60 @@ TEST(Podpowiedz, MarksTheCellsWorthPlayingAndWordsThemInEachMedium) {
        }) {
     EXPECT_EQ(polaPodpowiedzi(*p.p), p.pola) << p.tekst;
     EXPECT_EQ(tekstPodpowiedzi(*p.p, p.medium), p.tekst);
+  }
+}
+
+// The hint from a level's best entry and from the master's equilibrium:
+// the cells marked, the wait, the kind of figure, and the words.
+TEST(Podpowiedz, FromABestEntryAndFromTheEquilibrium) {
+  const auto decyzja = [](int ruch, double wygrana) {
+    Decyzja d;
+    d.ruch = ruch;
+    d.wartosc.wygrana = wygrana;
+    d.wartosc.remis = 0.1;
+    return podpowiedzZDecyzji(d);
+  };
+  const auto rownowaga = [](std::array<double, 10> gracz, double wartosc) {
+    StanRownowagi s;
+    s.gracz = gracz;
+    s.komputer[5] = 1.0;
+    s.wartosc = wartosc;
+    return podpowiedzZRownowagi(s);
+  };
+  struct Przypadek {
+    Podpowiedz p;
+    int pola;
+    bool czekaj;
+    const char* tekst;
+  };
+  for (const Przypadek& p : {
+           // The wait is marked as such, for the page's button too.
+           Przypadek{decyzja(odmowa, 0.5), 0, true,
+                     "Podpowiedz: czekaj (wpisz 0); szansa wygranej 50,00%."},
+           Przypadek{decyzja(1, 0.25), 1 << 1, false,
+                     "Podpowiedz: pole 1 (wpisz 1); szansa wygranej 25,00%."},
+           Przypadek{decyzja(9, 1.0), 1 << 9, false,
+                     "Podpowiedz: pole 9 (wpisz 9); szansa wygranej 100,00%."},
+           // A cell under 10 % is still one to draw.
+           Przypadek{rownowaga({0, 0.089, 0, 0, 0, 0, 0, 0, 0, 0.911}, 0.5), 1 << 1 | 1 << 9, false,
+                     "Podpowiedz: losuj pole: 1 (8,9%) albo 9 (91,1%); oczekiwany wynik 50,00%."},
+           Przypadek{rownowaga({0, 0, 0.49, 0, 0, 0, 0, 0, 0.51, 0}, 0.625), 1 << 2 | 1 << 8, false,
+                     "Podpowiedz: losuj pole: 2 (49,0%) albo 8 (51,0%); oczekiwany wynik 62,50%."},
+           // An even split in the words of an even draw.
+           Przypadek{rownowaga({0, 0.5, 0, 0, 0, 0, 0, 0, 0, 0.5}, 0.5), 1 << 1 | 1 << 9, false,
+                     "Podpowiedz: losuj pole 1 albo 9 (kazde z szansa 1/2); oczekiwany wynik "
+                     "50,00%."},
+           Przypadek{rownowaga({0, 0, 0, 1.0 / 3, 0, 1.0 / 3, 0, 1.0 / 3, 0, 0}, 0.4),
+                     1 << 3 | 1 << 5 | 1 << 7, false,
+                     "Podpowiedz: losuj pole 3, 5 albo 7 (kazde z szansa 1/3); oczekiwany wynik "
+                     "40,00%."},
+           // A chance of no weight is none.
+           Przypadek{rownowaga({0, 0, 0, 0, 0, 0, 0, 0, 1e-12, 1.0 - 1e-12}, 0.75), 1 << 9, false,
+                     "Podpowiedz: pole 9 (wpisz 9); oczekiwany wynik 75,00%."},
+       }) {
+    EXPECT_EQ(polaPodpowiedzi(p.p), p.pola) << p.tekst;
+    EXPECT_EQ(p.p.czekaj, p.czekaj) << p.tekst;
+    EXPECT_EQ(tekstPodpowiedzi(p.p, Medium::konsola), p.tekst);
   }
 }
 

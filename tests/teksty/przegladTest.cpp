@@ -47,4 +47,20 @@ TEST(TabelaPrzegladu, ColumnsGrowForALongListOfBetterEntries) {
             }));
 }
 
+TEST(TabelaPrzegladu, TheBetterEntriesInOrderWithTheWaitFirst) {
+  struct Przypadek {
+    int bity;
+    const char* lista;
+  };
+  for (const Przypadek& p : {
+           Przypadek{0, ""},
+           Przypadek{1, "czekaj"},
+           Przypadek{1 | 1 << 9, "czekaj 9"},
+           Przypadek{1 << 1 | 1 << 9, "1 9"},
+           Przypadek{0x3FF, "czekaj 1 2 3 4 5 6 7 8 9"},
+       }) {
+    EXPECT_EQ(najlepszeWpisy(p.bity), p.lista) << p.bity;
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ WynikProcesu graj(std::vector<std::string> argumenty, const std::string& wejscie
   Uruchomienie u;
   u.wywolanie.argumenty = std::move(argumenty);
   u.wywolanie.srodowisko = std::move(srodowisko);
-  u.wywolanie.srodowisko.push_back("XDG_STATE_HOME=/nonexistent/poscig");
+  // No history: a directory of this test's own home that is not there.
+  u.wywolanie.srodowisko.push_back("XDG_STATE_HOME=" + std::string(std::getenv("HOME")) + "/brak");
   u.wejscie = wejscie;
   return uruchomZBledami(POSCIG_SCIEZKA, u);
 }
@@ -105,8 +107,8 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
   EXPECT_NE(pomoc.wyjscie.find("  -z, --rules, --zasady       show the rules and exit\n"),
             std::string::npos);
   EXPECT_TRUE(pomoc.wyjscie.ends_with(
-      "If several of -h, -V, -z, -s, --review-match, -a, -g and -e are given,\n"
-      "only the first in this list takes effect. It is an error to give -r,\n"
+      "Only one of -V, -z, -s, --review-match, -a, -g and -e may be given; -h\n"
+      "shows this help beside any of them. It is an error to give -r,\n"
       "--no-record, -p, --review, --level or -n where they have no effect.\n"
       "Matches the game plays by itself are not recorded. Your results are kept\n"
       "in $XDG_STATE_HOME/poscig/wyniki (by default ~/.local/state/poscig/wyniki).\n"
