@@ -156,11 +156,12 @@ TEST(Podpowiedzi, ComeBeforeEveryMovePromptAndChangeNothingElse) {
                 "Zostales zlapany. Ilosc ruchow: 2.\n" + wykrzykniki + zmiana +
                 plansza("T2345678K") + "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 25,00%.\n" +
                 pytanie + plansza("1234T678K") +
-                "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 0,00%.\n" + pytanie +
-                plansza("1234T678K") + "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 0,00%.\n" +
+                "Podpowiedz: pole 5 (wpisz 5); wygranej juz nie ma, szansa remisu 25,00%.\n" +
+                pytanie + plansza("1234T678K") +
+                "Podpowiedz: pole 5 (wpisz 5); mecz przegrany, to najkrotsza droga do konca.\n" +
                 pytanie + plansza("1234TK789") +
-                "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 0,00%.\n" + pytanie +
-                plansza("1234K6789") + wykrzykniki + "Zlapales go. Ilosc ruchow: 4.\n" +
+                "Podpowiedz: pole 5 (wpisz 5); mecz przegrany, to najkrotsza droga do konca.\n" +
+                pytanie + plansza("1234K6789") + wykrzykniki + "Zlapales go. Ilosc ruchow: 4.\n" +
                 wykrzykniki +
                 "\n"
                 "Zostales zlapany po 2 ruchach.\n"
