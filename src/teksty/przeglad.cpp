@@ -300,13 +300,16 @@ constexpr std::array<bool, kolumnyPrzegladu> doPrawej = {false, false, true,  tr
                                                          false, false, false, true};
 constexpr std::size_t kolumnaLepszych = 5;
 
-// A line of the table: its cells at the columns' widths, parted by two
-// spaces, without the spaces at its end.
+// A line of the table's columns [od, doKolumny): their cells at the
+// columns' widths, parted by two spaces, after `wciecie` spaces, without
+// the spaces at its end.
 std::string wierszTabeli(const KomorkiPrzegladu& k,
-                         const std::array<std::size_t, kolumnyPrzegladu>& szerokosci) {
-  std::string s;
-  for (std::size_t i = 0; i < k.size(); ++i) {
-    if (i > 0) {
+                         const std::array<std::size_t, kolumnyPrzegladu>& szerokosci,
+                         std::size_t od = 0, std::size_t doKolumny = kolumnyPrzegladu,
+                         std::size_t wciecie = 0) {
+  std::string s(wciecie, ' ');
+  for (std::size_t i = od; i < doKolumny; ++i) {
+    if (i > od) {
       s += "  ";
     }
     const std::size_t dopelnienie = szerokosci[i] - std::min(szerokosci[i], k[i].size());
@@ -345,12 +348,46 @@ std::vector<std::string> tabelaPrzegladu(const Przeglad& p, std::size_t szerokos
   for (const std::size_t s : szerokosci) {
     razem += s;
   }
+  // Where that is not enough, the rows go in bands (below), and the list
+  // keeps its width as far as a band holds it.
   if (razem > szerokosc) {
     const std::size_t nadmiar = razem - szerokosc;
     const std::size_t najmniej = naglowki[kolumnaLepszych].size();
-    szerokosci[kolumnaLepszych] -= std::min(nadmiar, szerokosci[kolumnaLepszych] - najmniej);
+    const std::size_t ustapi = szerokosci[kolumnaLepszych] - najmniej;
+    if (nadmiar <= ustapi) {
+      szerokosci[kolumnaLepszych] -= nadmiar;
+    } else if (szerokosci[kolumnaLepszych] + 2 > szerokosc) {
+      szerokosci[kolumnaLepszych] = std::max(najmniej, szerokosc - 2);
+    }
   }
-  std::vector<std::string> linie{wierszTabeli(naglowki, szerokosci)};
+  // Still too wide (a narrow screen): each row in bands of the columns that
+  // fit, the later ones indented under the first.
+  constexpr std::size_t wciecieDalej = 2;
+  std::vector<std::pair<std::size_t, std::size_t>> pasy;
+  for (std::size_t od = 0; od < kolumnyPrzegladu;) {
+    const std::size_t wciecie = pasy.empty() ? 0 : wciecieDalej;
+    std::size_t doKolumny = od + 1;
+    std::size_t dlugosc = wciecie + szerokosci[od];
+    while (doKolumny < kolumnyPrzegladu && dlugosc + 2 + szerokosci[doKolumny] <= szerokosc) {
+      dlugosc += 2 + szerokosci[doKolumny];
+      ++doKolumny;
+    }
+    pasy.emplace_back(od, doKolumny);
+    od = doKolumny;
+  }
+  std::vector<std::string> linie;
+  // A row's lines, one a band; `dalszy` (a long list's next line) only
+  // those with something in them.
+  const auto dodajWiersz = [&linie, &pasy, &szerokosci](const KomorkiPrzegladu& k, bool dalszy) {
+    for (std::size_t i = 0; i < pasy.size(); ++i) {
+      std::string l =
+          wierszTabeli(k, szerokosci, pasy[i].first, pasy[i].second, i == 0 ? 0 : wciecieDalej);
+      if ((i == 0 && !dalszy) || l.find_first_not_of(' ') != std::string::npos) {
+        linie.push_back(std::move(l));
+      }
+    }
+  };
+  dodajWiersz(naglowki, false);
   for (const WierszPrzegladu& w : wiersze) {
     if (!w.tekst.empty()) {
       std::string przedrostek;
@@ -367,11 +404,11 @@ std::vector<std::string> tabelaPrzegladu(const Przeglad& p, std::size_t szerokos
         zawinZdanie(w.komorki[kolumnaLepszych], szerokosci[kolumnaLepszych], 0);
     KomorkiPrzegladu k = w.komorki;
     k[kolumnaLepszych] = lepsze.front();
-    linie.push_back(wierszTabeli(k, szerokosci));
+    dodajWiersz(k, false);
     for (std::size_t i = 1; i < lepsze.size(); ++i) {
       KomorkiPrzegladu dalej{};
       dalej[kolumnaLepszych] = lepsze[i];
-      linie.push_back(wierszTabeli(dalej, szerokosci));
+      dodajWiersz(dalej, true);
     }
   }
   return linie;

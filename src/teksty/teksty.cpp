@@ -198,14 +198,13 @@ std::string podpowiedzSzansy(const Podpowiedz& p, Medium medium) {
   if (p.wartosc < zadna && p.remis >= zadna) {
     // TRANSLATORS: the hint at levels 1 and 2 once the win is out of reach:
     // the action, then the chance of a draw with best play, in percent.
-    return sformatuj(tlumacz("Podpowiedz: %s; wygranej juz nie ma, szansa remisu %s%%."),
-                     akcja.c_str(), ulamek(100.0 * p.remis, 2).c_str());
+    return sformatuj(tlumacz("Podpowiedz: %s; szansa remisu %s%%."), akcja.c_str(),
+                     ulamek(100.0 * p.remis, 2).c_str());
   }
   if (p.wartosc < zadna) {
     // TRANSLATORS: the hint at levels 1 and 2 once the match is lost: the
     // move that ends it in the fewest moves.
-    return sformatuj(tlumacz("Podpowiedz: %s; mecz przegrany, to najkrotsza droga do konca."),
-                     akcja.c_str());
+    return sformatuj(tlumacz("Podpowiedz: %s; przegrana, najmniej ruchow."), akcja.c_str());
   }
   // TRANSLATORS: the hint at levels 1 and 2: the action, then the chance of
   // winning the match with best play from here, in percent.

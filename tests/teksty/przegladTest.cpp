@@ -37,16 +37,26 @@ TEST(TabelaPrzegladu, ALongListOfBetterEntriesGivesWayWithinTheWidth) {
                 "1.1   5      90,0    0,0                             5         -40,0  50,0",
                 "1.2   1      90,0   30,0  gruby blad  2 3 4 6 7 8 9  5         -10,0  50,0",
             }));
-  // At 60 columns the list goes on below, under its own column.
+  // At 70 columns the list gives way and goes on below, under its own
+  // column; at 60 that is not enough, and each row goes on in a band
+  // below, the list whole.
+  EXPECT_EQ(tabelaPrzegladu(p, 70),
+            (std::vector<std::string>{
+                "tura  wpis  przed  koszt  ocena       lepsze     komputer  "
+                "los      po",
+                "1.1   5      90,0    0,0                         5         "
+                "-40,0  50,0",
+                "1.2   1      90,0   30,0  gruby blad  2 3 4 6 7  5         "
+                "-10,0  50,0",
+                "                                      8 9",
+            }));
   EXPECT_EQ(tabelaPrzegladu(p, 60), (std::vector<std::string>{
-                                        "tura  wpis  przed  koszt  ocena       lepsze  komputer  "
-                                        "los      po",
-                                        "1.1   5      90,0    0,0                      5         "
-                                        "-40,0  50,0",
-                                        "1.2   1      90,0   30,0  gruby blad  2 3 4   5         "
-                                        "-10,0  50,0",
-                                        "                                      6 7 8",
-                                        "                                      9",
+                                        "tura  wpis  przed  koszt  ocena       lepsze",
+                                        "  komputer  los      po",
+                                        "1.1   5      90,0    0,0",
+                                        "  5         -40,0  50,0",
+                                        "1.2   1      90,0   30,0  gruby blad  2 3 4 6 7 8 9",
+                                        "  5         -10,0  50,0",
                                     }));
   // Every other entry is said so.
   p.ruchy = {ruch(1, 5, 0.3, 0x3FE & ~(1 << 5))};
