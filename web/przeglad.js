@@ -231,15 +231,21 @@ function rysujPrzeglad(strona, p) {
   const opis = sformatuj(tlumacz("%s przed pierwszym ruchem i po kazdym; liczby sa w tabeli ponizej."),
     mistrz ? tlumacz("Oczekiwany wynik") : tlumacz("Szansa wygranej"));
   const [naglowekTury, ...naglowki] = p.naglowki;
+  // Each row keeps how many turns it tells (a line of words across the
+  // table: those of a decided end, or none).
   const wiersze = p.wiersze.map((w) => {
     const [tura, ...komorki] = w.komorki;
-    if (w.tekst) {
-      return element("tr", {}, element("th", { scope: "row", textContent: tura }),
-        element("td", { colSpan: naglowki.length, className: "slowa", textContent: w.tekst }));
-    }
-    return element("tr", { className: ["", "blad", "gruby"][w.ocena] },
-      element("th", { scope: "row", textContent: tura }),
-      ...komorki.map((tekst) => element("td", { textContent: tekst })));
+    const slowa = (kolumny) => element("td", { colSpan: kolumny, className: "slowa", textContent: w.tekst });
+    // A line of words with turns of its own names them as its row's
+    // heading; one without spans the whole row.
+    const tr = w.tekst
+      ? element("tr", {}, ...(tura ? [element("th", { scope: "row", textContent: tura }), slowa(naglowki.length)]
+        : [slowa(naglowki.length + 1)]))
+      : element("tr", { className: ["", "blad", "gruby"][w.ocena] },
+        element("th", { scope: "row", textContent: tura }),
+        ...komorki.map((tekst) => element("td", { textContent: tekst })));
+    tr.dataset.tury = String(w.ile);
+    return tr;
   });
   const legenda = element("dl", { className: "legenda", id: "legendaPrzegladu" },
     ...p.legenda.kolumny.flatMap(([naglowek, znaczenie]) =>
