@@ -296,7 +296,8 @@ void sprawdzPrzeglad(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg
     const RuchWPrzegladzie& r = p->ruchy[i];
     if (r.koszt < 0.0 || r.koszt > r.przed + 1e-9 ||
         std::abs(r.wartosc + r.koszt - r.przed) > 1e-9 ||
-        (i + 1 < p->ruchy.size() && r.po != p->ruchy[i + 1].przed)) {
+        (i + 1 < p->ruchy.size() && p->ruchy[i + 1].miara == r.miara &&
+         r.po != p->ruchy[i + 1].przed)) {
       blad("a review's figures do not add up", "");
     }
   }

@@ -11,7 +11,7 @@ import { otworzWpis, zamknijWpis, zamykanyEsc } from "./wstecz.js";
 const SVG = "http://www.w3.org/2000/svg";
 // The worker's numbers: a head, then each turn's.
 const GLOWA = 7;
-const POLA_RUCHU = 13;
+const POLA_RUCHU = 14;
 // The history's chart: the share of wins over this many matches.
 const OKNO = 10;
 // The recent matches listed, newest first.
@@ -63,38 +63,63 @@ const wSvg = (nazwa, atrybuty = {}, ...dzieci) => {
 
 // The worker's answer as the review: its head and its turns from its
 // numbers, and its words.
-export function czytajPrzeglad({ liczby, tytul, podsumowanie, komorki }) {
+export function czytajPrzeglad({ liczby, tytul, naglowki, wiersze, legenda, podsumowanie }) {
   const [poziom, ucieczki, pogoni, start, poRundzie1, koniec, najwiekszy] = liczby;
   const ruchy = [];
   for (let i = GLOWA; i + POLA_RUCHU <= liczby.length; i += POLA_RUCHU) {
     const [runda, numer, wpis, przed, wartosc, koszt, ocena, najlepsze, jedyny, komputer, losowal, po,
-      koniecRundy] = liczby.subarray(i, i + POLA_RUCHU);
+      koniecRundy, remis] = liczby.subarray(i, i + POLA_RUCHU);
     ruchy.push({
       runda, numer, wpis, przed, wartosc, koszt, ocena, najlepsze, jedyny: jedyny === 1, komputer,
-      losowal: losowal === 1, po, koniecRundy: koniecRundy === 1,
+      losowal: losowal === 1, po, koniecRundy: koniecRundy === 1, remis: remis === 1,
     });
   }
-  return { poziom, ucieczki, pogoni, start, poRundzie1, koniec, najwiekszy, ruchy, tytul, podsumowanie, komorki };
+  return {
+    poziom, ucieczki, pogoni, start, poRundzie1, koniec, najwiekszy, ruchy, tytul, naglowki, wiersze, legenda,
+    podsumowanie,
+  };
 }
 
 // A line chart of `wartosci` (0 to 1), its points marked, labelled for
-// screen readers by a title and a description; `podzialy` are the indices
-// where a vertical line marks a new part (round 2).
-function wykres(id, tytul, opis, wartosci, podzialy = []) {
+// screen readers by a title and a description; `podzialy` are vertical
+// lines that mark where a part starts ({i, nazwa}: before the value i,
+// named on the chart). With `zakres` the scale is the values' own range
+// in steps of 10 %, else 0 to 100 %; `os` names the axis along.
+function wykres(id, tytul, opis, wartosci, { podzialy = [], zakres = false, os = "" } = {}) {
   const S = 320;
-  const W = 120;
+  const W = 140;
   const L = 40;
+  const G = 18;  // above: the parts' names
+  const D = os ? 24 : 8;  // below: the turns' numbers and the axis' name
+  let od = 0;
+  let doGory = 1;
+  if (zakres && wartosci.length > 0) {
+    od = Math.max(0, Math.floor(Math.min(...wartosci) * 10 - 1e-9) / 10);
+    doGory = Math.min(1, Math.ceil(Math.max(...wartosci) * 10 + 1e-9) / 10);
+    if (doGory - od < 0.1) {
+      od = Math.max(0, doGory - 0.1);
+      doGory = od + 0.1;
+    }
+  }
   const x = (i) => L + ((S - L - 6) * i) / Math.max(1, wartosci.length - 1);
-  const y = (v) => 6 + (W - 12) * (1 - v);
+  const y = (v) => G + (W - G - D) * (1 - (v - od) / (doGory - od));
   const svg = wSvg("svg", {
     viewBox: `0 0 ${S} ${W}`, role: "img", class: "wykres", "aria-labelledby": `${id}T ${id}O`,
   }, wSvg("title", { id: `${id}T` }, tytul), wSvg("desc", { id: `${id}O` }, opis));
-  for (const v of [0, 0.5, 1]) {
+  const kroki = Math.round((doGory - od) * 10);
+  const co = kroki > 5 ? Math.ceil(kroki / 5) : 1;
+  for (let k = 0; k <= kroki; k += co) {
+    const v = od + k / 10;
     svg.append(wSvg("line", { x1: L, x2: S - 6, y1: y(v), y2: y(v), class: "os" }),
-      wSvg("text", { x: L - 4, y: y(v) + 4, "text-anchor": "end" }, `${100 * v}%`));
+      wSvg("text", { x: L - 4, y: y(v) + 4, "text-anchor": "end" }, `${Math.round(100 * v)}%`));
   }
-  for (const i of podzialy) {
-    svg.append(wSvg("line", { x1: x(i), x2: x(i), y1: 6, y2: W - 6, class: "podzial" }));
+  svg.append(wSvg("line", { x1: L, x2: L, y1: G, y2: W - D, class: "os osY" }));
+  for (const { i, nazwa } of podzialy) {
+    svg.append(wSvg("line", { x1: x(i), x2: x(i), y1: G - 4, y2: W - D, class: "podzial" }),
+      wSvg("text", { x: x(i) + 2, y: G - 6, class: "nazwaCzesci" }, nazwa));
+  }
+  if (os) {
+    svg.append(wSvg("text", { x: L + (S - L) / 2, y: W - 4, "text-anchor": "middle" }, os));
   }
   svg.append(wSvg("polyline", { points: wartosci.map((v, i) => `${x(i)},${y(v)}`).join(" "), class: "linia" }));
   for (const [i, v] of wartosci.entries()) {
@@ -118,7 +143,7 @@ let otwarty = null;
 // The review's and the history picture's look, with the module: the page's
 // style stays as a first visit brings it.
 const STYL = `
-#oknoPrzegladu { max-width: min(48rem, 96vw); max-height: 90vh; background: var(--tlo); color: var(--tekst); }
+#oknoPrzegladu { max-width: min(64rem, 96vw); max-height: 90vh; background: var(--tlo); color: var(--tekst); }
 #tytulPrzegladu { margin-top: 0; font-size: 1.3rem; }
 #tytulPrzegladu:focus { outline: none; }
 #oknoPrzegladu p { margin: 0.25rem 0; }
@@ -136,6 +161,20 @@ const STYL = `
 #obrazHistorii tr.zPrzegladem { cursor: pointer; }
 #obrazHistorii button { padding: 0.2rem 0.6rem; }
 #oknoPrzegladu .zamknij { margin-top: 0.5rem; }
+#oknoPrzegladu .gora { display: flex; justify-content: space-between; align-items: flex-start; gap: 1rem; }
+#oknoPrzegladu .gora .zamknij { margin-top: 0; }
+#oknoPrzegladu .tabela { max-height: 60vh; overflow: auto; }
+#oknoPrzegladu thead th { position: sticky; top: 0; background: var(--tlo); }
+#oknoPrzegladu th[scope="col"]:first-child { width: auto; }
+#oknoPrzegladu td.slowa { white-space: normal; font-style: italic; }
+#oknoPrzegladu figure { margin: 0.5rem 0; }
+#oknoPrzegladu figcaption { font-weight: bold; }
+#oknoPrzegladu .obok { display: flex; flex-wrap: wrap; gap: 1rem; align-items: flex-start; }
+#oknoPrzegladu .obok > .tabela { flex: 1 1 28rem; min-width: 0; }
+#oknoPrzegladu .legenda { flex: 1 1 14rem; font-size: 0.85rem; margin: 0; }
+#oknoPrzegladu .legenda dt { font-weight: bold; }
+#oknoPrzegladu .legenda dd { margin: 0 0 0.25rem 1rem; }
+.wykres .nazwaCzesci { font-size: 9px; }
 `;
 document.head.append(element("style", { textContent: STYL }));
 
@@ -174,31 +213,64 @@ function rysujPrzeglad(strona, p) {
   okno.removeAttribute("aria-busy");
   const mistrz = p.poziom === 3;
   const wartosci = [p.ruchy[0]?.przed ?? p.start, ...p.ruchy.map((r) => r.po)];
+  // The rounds' starts, and where the figures turn to the chance of a draw.
+  // TRANSLATORS: marks on the review's chart: where each round starts, and
+  // where its figures turn to the chance of a draw (the win out of reach).
+  const podzialy = [{ i: 0, nazwa: tlumacz("runda 1") }];
   const runda2 = p.ruchy.findIndex((r) => r.runda === 2);
+  if (runda2 > 0) {
+    podzialy.push({ i: runda2, nazwa: tlumacz("runda 2") });
+  }
+  const remis = p.ruchy.findIndex((r) => r.remis);
+  if (remis > 0) {
+    podzialy.push({ i: remis, nazwa: tlumacz("dalej remis") });
+  }
+  // TRANSLATORS: the title of the review's chart, shown above it.
+  const tytulWykresu = mistrz ? tlumacz("Oczekiwany wynik po kazdej turze")
+    : tlumacz("Szansa wygranej po kazdej turze");
   const opis = sformatuj(tlumacz("%s przed pierwszym ruchem i po kazdym; liczby sa w tabeli ponizej."),
     mistrz ? tlumacz("Oczekiwany wynik") : tlumacz("Szansa wygranej"));
-  const wiersze = p.ruchy.map((r, i) => {
-    const [ruch, ...komorki] = p.komorki[i];
-    return element("tr", { className: ["", "blad", "gruby"][r.ocena] },
-      element("th", { scope: "row", textContent: ruch }),
-      ...komorki.map((tekst) => element("td", { textContent: tekst })));
+  const [naglowekTury, ...naglowki] = p.naglowki;
+  // Each row keeps how many turns it tells (a line of words across the
+  // table: those of a decided end, or none).
+  const wiersze = p.wiersze.map((w) => {
+    const [tura, ...komorki] = w.komorki;
+    const slowa = (kolumny) => element("td", { colSpan: kolumny, className: "slowa", textContent: w.tekst });
+    // A line of words with turns of its own names them as its row's
+    // heading; one without spans the whole row.
+    const tr = w.tekst
+      ? element("tr", {}, ...(tura ? [element("th", { scope: "row", textContent: tura }), slowa(naglowki.length)]
+        : [slowa(naglowki.length + 1)]))
+      : element("tr", { className: ["", "blad", "gruby"][w.ocena] },
+        element("th", { scope: "row", textContent: tura }),
+        ...komorki.map((tekst) => element("td", { textContent: tekst })));
+    tr.dataset.tury = String(w.ile);
+    return tr;
   });
-  okno.replaceChildren(tytul,
+  const legenda = element("dl", { className: "legenda", id: "legendaPrzegladu" },
+    ...p.legenda.kolumny.flatMap(([naglowek, znaczenie]) =>
+      [element("dt", { textContent: naglowek }), element("dd", { textContent: znaczenie })]));
+  const tabelaTur = tabela("tabelaPrzegladu", p.tytul, [naglowekTury, ...naglowki], wiersze);
+  tabelaTur.setAttribute("role", "region");
+  tabelaTur.setAttribute("aria-labelledby", "tabelaPrzegladu");
+  tabelaTur.querySelector("table").setAttribute("aria-describedby", "wstepLegendy");
+  const gora = element("div", { className: "gora" }, tytul, zamknij);
+  const zamknijNaDole = zamknij.cloneNode(true);
+  zamknijNaDole.addEventListener("click", () => {
+    zamknijWpis("przeglad");
+    okno.close();
+  });
+  okno.replaceChildren(gora,
     element("p", { textContent: `${strona.modul.nazwaPoziomu(p.poziom)}. ${strona.modul.wynik(p.ucieczki, p.pogoni).join(" ")}` }),
-    ...p.podsumowanie.map((l) => element("p", { textContent: l })),
-    wykres("wykresPrzegladu", p.tytul, opis, wartosci, runda2 > 0 ? [runda2] : []),
-    tabela("tabelaPrzegladu", p.tytul,
-      // TRANSLATORS: the review's column headings: the round and move,
-      // the entry, the figure before it, after it, what it cost, the
-      // verdict, the better entries, the computer's cell, its move's
-      // change of the figure (luck), the figure after it.
-      [tlumaczK("przeglad", "ruch"), tlumaczK("przeglad", "wpis"), tlumaczK("przeglad", "przed"),
-        tlumaczK("przeglad", "po wpisie"), tlumaczK("przeglad", "koszt"), tlumaczK("przeglad", "ocena"),
-        tlumaczK("przeglad", "lepsze"), tlumaczK("przeglad", "komputer"), tlumaczK("przeglad", "los"),
-        tlumaczK("przeglad", "po")], wiersze),
-    zamknij);
-  okno.querySelector(".tabela").setAttribute("role", "region");
-  okno.querySelector(".tabela").setAttribute("aria-labelledby", "tabelaPrzegladu");
+    element("ul", { className: "podsumowanie" }, ...p.podsumowanie.map((l) => element("li", { textContent: l }))),
+    element("figure", {}, element("figcaption", { textContent: tytulWykresu }),
+      wykres("wykresPrzegladu", tytulWykresu, opis, wartosci,
+        // TRANSLATORS: the name of the review chart's axis along: the
+        // match's turns one after another.
+        { podzialy, zakres: true, os: tlumacz("tury kolejno") })),
+    element("p", { id: "wstepLegendy", textContent: p.legenda.wstep }),
+    element("div", { className: "obok" }, tabelaTur, legenda),
+    zamknijNaDole);
 }
 
 // The review of the match that a history line tells, in a dialog over the

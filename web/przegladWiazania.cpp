@@ -33,12 +33,14 @@ val tekstyJs(const Teksty& teksty) {
 class Przegladanie {
  public:
   // The review of the match that a history line tells: `liczby`, the
-  // level, both counts, the figure at the start, after round 1 and at the
-  // end, the costliest entry's index (-1: none), then 13 numbers for each
-  // turn (as web/przeglad.js reads them); `tytul`, `podsumowanie` (its
-  // lines) and `komorki` (each turn's cells), worded. Null for a line
-  // without a whole match's course, or one that does not replay to the
-  // line's counts.
+  // level, both counts, the figure at the start, at round 2's start and
+  // at the end, the costliest entry's index (-1: none), then 14 numbers
+  // for each turn (as web/przeglad.js reads them); worded: `tytul`,
+  // `naglowki` (the table's headings), `wiersze` (the table's rows, turns
+  // alike folded: each {komorki, tekst, ocena, pierwszy, ile}),
+  // `legenda` ({wstep, kolumny: [[heading, meaning]...]}) and
+  // `podsumowanie` (its items). Null for a line without a whole match's
+  // course, or one that does not replay to the line's counts.
   val przeglad(const std::string& wiersz) {
     const std::optional<Rekord> rekord = czytajRekord(wiersz);
     if (!rekord) {
@@ -55,21 +57,40 @@ class Przegladanie {
                                   p->poRundzie1,
                                   p->koniec,
                                   static_cast<double>(p->najwiekszyKoszt)};
-    val komorki = val::array();
     for (const RuchWPrzegladzie& r : p->ruchy) {
-      liczby.insert(liczby.end(), {static_cast<double>(r.runda), static_cast<double>(r.numer),
-                                   static_cast<double>(r.wpis), r.przed, r.wartosc, r.koszt,
-                                   static_cast<double>(r.ocena), static_cast<double>(r.najlepsze),
-                                   r.jedyny ? 1.0 : 0.0, static_cast<double>(r.komputer),
-                                   r.losowal ? 1.0 : 0.0, r.po, r.koniecRundy ? 1.0 : 0.0});
-      komorki.call<void>("push", tekstyJs(komorkiPrzegladu(r)));
+      liczby.insert(liczby.end(),
+                    {static_cast<double>(r.runda), static_cast<double>(r.numer),
+                     static_cast<double>(r.wpis), r.przed, r.wartosc, r.koszt,
+                     static_cast<double>(r.ocena), static_cast<double>(r.najlepsze),
+                     r.jedyny ? 1.0 : 0.0, static_cast<double>(r.komputer), r.losowal ? 1.0 : 0.0,
+                     r.po, r.koniecRundy ? 1.0 : 0.0, r.miara == Miara::remis ? 1.0 : 0.0});
     }
+    val wiersze = val::array();
+    for (const WierszPrzegladu& w : wierszePrzegladu(*p)) {
+      val rzad = val::object();
+      rzad.set("komorki", tekstyJs(w.komorki));
+      rzad.set("tekst", w.tekst);
+      rzad.set("ocena", static_cast<int>(w.ocena));
+      rzad.set("pierwszy", static_cast<double>(w.pierwszy));
+      rzad.set("ile", static_cast<double>(w.ile));
+      wiersze.call<void>("push", rzad);
+    }
+    const LegendaPrzegladu l = legendaPrzegladu(*p);
+    val kolumny = val::array();
+    for (const auto& [naglowek, opis] : l.kolumny) {
+      kolumny.call<void>("push", tekstyJs(std::vector<std::string>{naglowek, opis}));
+    }
+    val legenda = val::object();
+    legenda.set("wstep", l.wstep);
+    legenda.set("kolumny", kolumny);
     val wynik = val::object();
     wynik.set("liczby", val::global("Float64Array")
                             .new_(emscripten::typed_memory_view(liczby.size(), liczby.data())));
     wynik.set("tytul", tytulPrzegladu(*p));
-    wynik.set("podsumowanie", tekstyJs(podsumowaniePrzegladu(*p)));
-    wynik.set("komorki", komorki);
+    wynik.set("naglowki", tekstyJs(naglowkiPrzegladu()));
+    wynik.set("wiersze", wiersze);
+    wynik.set("legenda", legenda);
+    wynik.set("podsumowanie", tekstyJs(podsumowaniePrzegladu(*p, 0)));
     return wynik;
   }
 

@@ -94,6 +94,7 @@ val podpowiedzDoStrony(const Podpowiedz& p) {
   wynik.set("pola", zaznaczone);
   wynik.set("czekaj", p.czekaj);
   wynik.set("wartosc", p.wartosc);
+  wynik.set("remis", p.remis);
   wynik.set("wynikMeczu", p.rodzaj == RodzajPodpowiedzi::oczekiwanyWynik);
   return wynik;
 }
@@ -105,6 +106,7 @@ Podpowiedz podpowiedzZeStrony(val h) {
   }
   p.czekaj = h["czekaj"].as<bool>();
   p.wartosc = h["wartosc"].as<double>();
+  p.remis = h["remis"].as<double>();
   p.rodzaj = h["wynikMeczu"].as<bool>() ? RodzajPodpowiedzi::oczekiwanyWynik
                                         : RodzajPodpowiedzi::szansaWygranej;
   return p;

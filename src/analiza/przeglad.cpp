@@ -3,6 +3,7 @@
 #include "analiza/dokladnosc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "plansza/pole.h"
@@ -17,6 +18,11 @@ std::size_t nr(int c) {
   return static_cast<std::size_t>(c);
 }
 
+// A figure in a measure.
+double skladnik(const Para& v, Miara miara) {
+  return miara == Miara::wygrana ? v.wygrana : v.remis;
+}
+
 class Ocenianie {
  public:
   Ocenianie(Rozwiazania& rozwiazania, Poziom poziom)
@@ -24,12 +30,13 @@ class Ocenianie {
         gra_(rozwiazania.poziomu(poziom)),
         mistrz_(gra_ == nullptr ? &rozwiazania.mistrza() : nullptr) {}
 
-  // Best play's figure in a situation: what the hint says.
-  double wartosc(const Sytuacja& s) const {
+  // Best play's chances in a situation: what the hint says. The master's
+  // expected score stands as the win's, a draw counted in it as half.
+  Para wartosc(const Sytuacja& s) const {
     if (gra_ != nullptr) {
-      return najlepszyRuch(*gra_, s).wartosc.wygrana;
+      return najlepszyRuch(*gra_, s).wartosc;
     }
-    return mistrz_->stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki).wartosc;
+    return {mistrz_->stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki).wartosc, 0.0};
   }
 
   // Where the computer stands after this turn, as the player can tell.
@@ -40,8 +47,9 @@ class Ocenianie {
     return mistrz_->stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki).komputer;
   }
 
-  // The figure once the player entered `wpis` and the computer went to `k`.
-  double poTurze(const Sytuacja& s, int wpis, int k) const {
+  // The chances once the player entered `wpis` (0: lost the turn) and the
+  // computer went to `k`.
+  Para poTurze(const Sytuacja& s, int wpis, int k) const {
     Sytuacja dalej = s;
     if (wpis == 0) {
       ++dalej.odmowyOdPlanszy;
@@ -67,21 +75,31 @@ class Ocenianie {
   }
 
   // What an entry is worth before the computer's move is known.
-  double wartoscWpisu(const Sytuacja& s, const Rozklad& q, int wpis) const {
-    double v = 0.0;
+  Para wartoscWpisu(const Sytuacja& s, const Rozklad& q, int wpis) const {
+    Para v;
     for (int k = 1; k <= 9; ++k) {
       if (q[nr(k)] > 0.0) {
-        v += q[nr(k)] * poTurze(s, wpis, k);
+        const Para w = poTurze(s, wpis, k);
+        v.wygrana += q[nr(k)] * w.wygrana;
+        v.remis += q[nr(k)] * w.remis;
       }
     }
     return v;
   }
 
-  double wartoscWyniku(Werdykt w) const {
+  Para wartoscWyniku(Werdykt w) const {
     if (w == Werdykt::wygrana) {
-      return 1.0;
+      return {1.0, 0.0};
     }
-    return w == Werdykt::remis && mistrz_ != nullptr ? 0.5 : 0.0;
+    if (w == Werdykt::remis) {
+      return mistrz_ != nullptr ? Para{0.5, 0.0} : Para{0.0, 1.0};
+    }
+    return {};
+  }
+
+  // The win's figure, or the draw's where best play can no longer win.
+  Miara miara(const Para& przed) const {
+    return mistrz_ != nullptr || przed.wygrana > znikomaSzansa ? Miara::wygrana : Miara::remis;
   }
 
   [[nodiscard]] Poziom poziom() const { return poziom_; }
@@ -103,9 +121,16 @@ std::optional<RuchWPrzegladzie> ocenTure(const Ocenianie& o, const KrokMeczu& kr
   RuchWPrzegladzie r;
   r.runda = s.runda;
   r.numer = s.ruchy + 1;
-  r.wpis = krok.tura.wpis;
-  r.przed = o.wartosc(s);
-  r.wartosc = o.wartoscWpisu(s, q, r.wpis);
+  r.zPola = s.ty;
+  // A cell out of reach loses the turn as the wait does.
+  const bool stracona = krok.tura.wpis == 0 || !ruchDozwolony(s.ty, krok.tura.wpis);
+  r.wpis = stracona ? 0 : krok.tura.wpis;
+  r.odrzucony = stracona ? krok.tura.wpis : 0;
+  r.czekanie = stracona ? s.odmowyOdPlanszy + 1 : 0;
+  const Para przed = o.wartosc(s);
+  r.miara = o.miara(przed);
+  r.przed = skladnik(przed, r.miara);
+  r.wartosc = skladnik(o.wartoscWpisu(s, q, r.wpis), r.miara);
   r.koszt = r.przed - r.wartosc < znikomaSzansa ? 0.0 : r.przed - r.wartosc;
   r.ocena = r.koszt >= progGrubegoBledu ? Ocena::grubyBlad
                                         : (r.koszt >= progBledu ? Ocena::blad : Ocena::dobry);
@@ -113,18 +138,30 @@ std::optional<RuchWPrzegladzie> ocenTure(const Ocenianie& o, const KrokMeczu& kr
   // is one.
   int zachowuja = 0;
   int mozliwe = 0;
+  bool wszystkieRowne = true;
   for (int wpis = opis(o.poziom()).odmowaKosztujeTure ? 0 : 1; wpis <= 9; ++wpis) {
     if (wpis != 0 && !ruchDozwolony(s.ty, wpis)) {
       continue;
     }
     ++mozliwe;
-    const double v = wpis == r.wpis ? r.wartosc : o.wartoscWpisu(s, q, wpis);
+    r.mozliwe |= 1 << wpis;
+    const double v = wpis == r.wpis ? r.wartosc : skladnik(o.wartoscWpisu(s, q, wpis), r.miara);
     if (v >= r.przed - znikomaSzansa) {
       r.najlepsze |= 1 << wpis;
+    } else {
+      wszystkieRowne = false;
     }
     zachowuja += v > r.przed - progZnaczacy ? 1 : 0;
   }
   r.jedyny = mozliwe > 1 && zachowuja == 1;
+  // Decided: every entry worth the same, and that a sure result (best
+  // play's figure of 1 or 0 stays whatever the computer does).
+  if (wszystkieRowne && (r.przed <= znikomaSzansa || r.przed >= 1.0 - znikomaSzansa)) {
+    r.rozstrzygniety = true;
+    r.naWynik = r.przed <= znikomaSzansa          ? Werdykt::przegrana
+                : r.miara == Miara::remis ? Werdykt::remis
+                                          : Werdykt::wygrana;
+  }
   int cele = 0;
   for (int k = 1; k <= 9; ++k) {
     cele += q[nr(k)] > znikomaSzansa ? 1 : 0;
@@ -132,7 +169,7 @@ std::optional<RuchWPrzegladzie> ocenTure(const Ocenianie& o, const KrokMeczu& kr
   r.losowal = cele > 1;
   const int ty = r.wpis == 0 ? s.ty : r.wpis;
   r.komputer = r.wpis != 0 || krok.tura.komputer == ty ? krok.tura.komputer : 0;
-  r.po = o.poTurze(s, r.wpis, krok.tura.komputer);
+  r.po = skladnik(o.poTurze(s, r.wpis, krok.tura.komputer), r.miara);
   r.koniecRundy = krok.koniecRundy;
   return r;
 }
@@ -157,16 +194,43 @@ std::optional<Przeglad> przegladMeczu(Rozwiazania& rozwiazania, Poziom poziom,
     }
     p.ruchy.push_back(*r);
     if (krok.koniecRundy && krok.przed.runda == 1) {
-      p.poRundzie1 = p.ruchy.back().po;
+      // Round 2's start, as the game shows it after the catch.
+      Sytuacja pogon;
+      pogon.poziom = poziom;
+      pogon.runda = 2;
+      pogon.komputer = startRundy2.komputer;
+      pogon.ty = startRundy2.ty;
+      pogon.ruchyUcieczki = krok.przed.ruchy + (r->wpis != 0 ? 1 : 0);
+      const Para v = o.wartosc(pogon);
+      p.poRundzie1 = v.wygrana;
+      p.remisPoRundzie1 = v.remis;
     }
   }
+  // A sure loss stays one whatever comes after; a turn sure of a win or a
+  // draw whatever is entered may still be followed by one that throws it
+  // away, so only the match's last stretch of them is decided.
+  std::size_t ostatnie = p.ruchy.size();
+  while (ostatnie > 0 && p.ruchy[ostatnie - 1].rozstrzygniety) {
+    --ostatnie;
+  }
+  for (std::size_t i = 0; i < ostatnie; ++i) {
+    RuchWPrzegladzie& r = p.ruchy[i];
+    r.rozstrzygniety = r.rozstrzygniety && r.naWynik == Werdykt::przegrana;
+  }
   p.start = p.ruchy.front().przed;
-  p.koniec = p.ruchy.back().po;
+  p.koniec = o.wartoscWyniku(werdykt(p.wynik.ruchyUcieczki, p.wynik.ruchyPogoni)).wygrana;
   for (std::size_t i = 0; i < p.ruchy.size(); ++i) {
     const double koszt = p.ruchy[i].koszt;
     if (koszt >= progZnaczacy &&
         (p.najwiekszyKoszt < 0 || koszt > p.ruchy[nr(p.najwiekszyKoszt)].koszt)) {
       p.najwiekszyKoszt = static_cast<int>(i);
+    }
+    const RuchWPrzegladzie& r = p.ruchy[i];
+    const double los = std::fabs(r.po - r.wartosc);
+    if (r.losowal && los >= progZnaczacy &&
+        (p.najwiekszyLos < 0 ||
+         los > std::fabs(p.ruchy[nr(p.najwiekszyLos)].po - p.ruchy[nr(p.najwiekszyLos)].wartosc))) {
+      p.najwiekszyLos = static_cast<int>(i);
     }
   }
   return p;

@@ -488,9 +488,23 @@ Decyzja najlepszyRuch(const Rozwiazanie& r, const Sytuacja& s) {
   }
   const int d = s.ruchyUcieczki - s.ruchy;
   if (d < 0) {
-    // The match is lost: end the round as fast as can be.
-    const std::vector<int>& ruchy = r.ruchy2[nr(s.komputer)][nr(s.ty)];
-    return {ruchy[std::min(nr(n), ruchy.size() - 1)], {0.0, 0.0}};
+    // The match is lost: the move that ends the round in the fewest moves
+    // expected. Never the wait, which costs no move but ends nothing: a
+    // lost match is not drawn out turn after turn.
+    const Rozklad q = rozkladKomputera(r, s);
+    int najlepszy = s.ty;
+    double najmniej = -1.0;
+    for (int m = 1; m <= 9; ++m) {
+      if (!ruchDozwolony(s.ty, m)) {
+        continue;
+      }
+      const double w = ruchyZRuchem(q, m, r.oczekiwana2);
+      if (najmniej < 0.0 || w < najmniej - rowneWartosci) {
+        najmniej = w;
+        najlepszy = m;
+      }
+    }
+    return {najlepszy, {0.0, 0.0}};
   }
   const std::vector<Decyzja>& w = r.mecz2[nr(std::min(d, r.zapasy))][nr(s.komputer)][nr(s.ty)];
   return w[std::min(nr(n), w.size() - 1)];

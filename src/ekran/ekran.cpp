@@ -53,7 +53,9 @@ constexpr int kolumnyObok = szerokoscPlanszy + 3 + 80;
 // The help's column of keys.
 constexpr int szerokoscKlawisza = 12;
 // The review's chart: its rows of bars.
-constexpr int wysokoscWykresu = 4;
+// The review chart's rows, the fewest and the most.
+constexpr int najnizszyWykres = 4;
+constexpr int najwyzszyWykres = 16;
 
 constexpr int ctrlD = 4;
 constexpr int ctrlL = 12;
@@ -527,6 +529,14 @@ std::vector<std::string> Ekran::wierszeTekstu() const {
     for (std::string& w : zawin(zasadyWSkrocie(), COLS)) {
       wiersze.push_back(std::move(w));
     }
+    // What the review's columns and figures mean, for the level played.
+    wiersze.emplace_back();
+    wiersze.emplace_back(tlumacz("Przeglad meczu"));
+    Przeglad wzor;
+    wzor.poziom = sesja_.poziom();
+    for (std::string& w : tekstLegendy(wzor, static_cast<std::size_t>(std::max(COLS, 1)))) {
+      wiersze.push_back(std::move(w));
+    }
     return wiersze;
   }
   for (const std::string& w : wyniki_) {
@@ -570,18 +580,29 @@ std::vector<std::string> Ekran::wierszePrzegladu() const {
     }
     punkty.push_back(r.po);
   }
-  // The chart fits the width as it is drawn: no wrapping.
-  for (std::string& w : wykresPrzegladu(punkty, runda2, COLS, wysokoscWykresu, utf8_)) {
+  // The chart fits the width as it is drawn: no wrapping. It takes half
+  // the screen's rows, on the scale of the match's own range.
+  Skala skala = skalaWartosci(punkty);
+  skala.runda1 = tlumacz("runda 1");
+  skala.runda2 = tlumacz("runda 2");
+  const int wysokosc = std::clamp(LINES / 2 - 2, najnizszyWykres, najwyzszyWykres);
+  for (std::string& w : wykresPrzegladu(punkty, runda2, COLS, wysokosc, utf8_, skala)) {
     wiersze.push_back(std::move(w));
   }
   dodaj(opisWykresu());
   wiersze.emplace_back();
-  for (const std::string& w : podsumowaniePrzegladu(p)) {
-    dodaj(w);
+  const std::size_t szerokosc = static_cast<std::size_t>(std::max(COLS, 1));
+  for (std::string& w : podsumowaniePrzegladu(p, szerokosc)) {
+    wiersze.push_back(std::move(w));
   }
   wiersze.emplace_back();
-  // Too wide, the table goes on in parts that keep its columns.
-  for (std::string& w : zawinTabele(tabelaPrzegladu(p), COLS, 6)) {
+  // The table within the width: its long column gives way, and on a
+  // narrow screen each row goes on in a band below.
+  for (std::string& w : tabelaPrzegladu(p, szerokosc)) {
+    wiersze.push_back(std::move(w));
+  }
+  wiersze.emplace_back();
+  for (std::string& w : tekstLegendy(p, szerokosc)) {
     wiersze.push_back(std::move(w));
   }
   return wiersze;

@@ -44,8 +44,10 @@ std::string meczZHistorii(const std::string& czas, Poziom poziom) {
 
 const char* opisWykresu() {
   // TRANSLATORS: under the review's chart: a column a turn, the first the
-  // start of the match; 1 and 2 mark where the rounds start.
-  return tlumacz("Kolumna na ture, pierwsza to start meczu; 1 i 2: poczatki rund.");
+  // start of the match; its scale spans the match's own figures.
+  return tlumacz(
+      "Kolumna na ture, pierwsza to start meczu; skala siega od najmniejszej do najwiekszej "
+      "liczby meczu.");
 }
 
 const char* tekstMeczuBezPrzebiegu() {

@@ -41,11 +41,34 @@ void przytnij(std::string& s) {
   s.erase(s.find_last_not_of(' ') + 1);
 }
 
+// A label of the scale: "100% ", " 90% ".
+std::string etykieta(double v) {
+  std::string s = std::to_string(std::lround(100.0 * v)) + "% ";
+  s.insert(0, s.size() < 5 ? 5 - s.size() : 0, ' ');
+  return s;
+}
+
 }  // namespace
+
+Skala skalaWartosci(const std::vector<double>& wartosci) {
+  Skala s;
+  if (wartosci.empty()) {
+    return s;
+  }
+  const auto [najmniej, najwiecej] = std::minmax_element(wartosci.begin(), wartosci.end());
+  // A figure on a tenth (of 0.9 printed as 90%) stays on the scale's edge.
+  s.od = std::max(0.0, std::floor(*najmniej * 10.0 + 1e-9) / 10.0);
+  s.doGory = std::min(1.0, std::ceil(*najwiecej * 10.0 - 1e-9) / 10.0);
+  if (s.doGory - s.od < 0.1 - 1e-9) {
+    s.od = std::max(0.0, s.doGory - 0.1);
+    s.doGory = s.od + 0.1;
+  }
+  return s;
+}
 
 std::vector<std::string> wykresPrzegladu(const std::vector<double>& wartosci,
                                          std::size_t poczatekRundy2, int szerokosc, int wysokosc,
-                                         bool utf8) {
+                                         bool utf8, const Skala& skala) {
   const std::size_t n = wartosci.size();
   const bool znacznik = poczatekRundy2 > 0 && poczatekRundy2 < n;
   const std::size_t miejsce = static_cast<std::size_t>(
@@ -88,30 +111,42 @@ std::vector<std::string> wykresPrzegladu(const std::vector<double>& wartosci,
   std::vector<std::string> wiersze;
   for (int r = 0; r < h; ++r) {
     const int odDolu = h - 1 - r;
-    std::string w = r == 0 ? "100% " : (r == h - 1 ? "  0% " : "     ");
+    std::string w = r == 0 ? etykieta(skala.doGory) : (r == h - 1 ? etykieta(skala.od) : "     ");
     w += os;
     for (const std::size_t i : kolumny) {
       if (znacznik && i == poczatekRundy2) {  // round 2's first point is always shown
         w += kropki;
       }
-      const long poziom = std::lround(std::clamp(wartosci[i], 0.0, 1.0) * h * czesci);
+      const double czesc = (wartosci[i] - skala.od) / std::max(skala.doGory - skala.od, 1e-9);
+      const long poziom = std::lround(std::clamp(czesc, 0.0, 1.0) * h * czesci);
       w += komorka(static_cast<int>(poziom) - odDolu * czesci, czesci, utf8);
     }
     przytnij(w);
     wiersze.push_back(std::move(w));
   }
   std::string osX = "     " + naroznik;
-  std::string rundy = "      1";
+  // Each round named under its start where the name fits before the next
+  // one (and the width), else by its number.
+  std::size_t druga = 0;  // round 2's mark, in columns from the axis
   int kolumna = 0;
   for (const std::size_t i : kolumny) {
     if (znacznik && i == poczatekRundy2) {
       osX += podzialka;
-      rundy.resize(static_cast<std::size_t>(szerokoscOsi + kolumna + 1), ' ');
-      rundy += '2';
+      druga = static_cast<std::size_t>(kolumna);
       ++kolumna;
     }
     osX += kreska;
     ++kolumna;
+  }
+  const std::size_t miejsca = static_cast<std::size_t>(std::max(szerokosc, 0));
+  std::string rundy(static_cast<std::size_t>(szerokoscOsi), ' ');
+  const std::size_t koniec1 = znacznik ? szerokoscOsi + druga : miejsca;
+  rundy += rundy.size() + skala.runda1.size() < koniec1 && rundy.size() + skala.runda1.size() <= miejsca
+               ? skala.runda1
+               : "1";
+  if (znacznik) {
+    rundy.resize(std::max(rundy.size(), szerokoscOsi + druga + 1), ' ');
+    rundy += szerokoscOsi + druga + skala.runda2.size() <= miejsca ? skala.runda2 : "2";
   }
   if (h > 0 && !kolumny.empty()) {
     wiersze.push_back(std::move(osX));

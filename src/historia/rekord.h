@@ -3,8 +3,9 @@
 //   v2 2026-12-15T09:15:55Z 1 1 2 55655
 // (record version, end of the match in UTC, level, round-1 and round-2
 // counts, then the course: for every turn two digits, the player's entry
-// (0 the wait) and the computer's cell after it). A version 1 record, left
-// by older games or for a course too long to keep, ends after the counts:
+// (0 the wait, a cell out of reach one refused) and the computer's cell
+// after it). A version 1 record, left by older games or for a course too
+// long to keep, ends after the counts:
 //   v1 2026-12-15T09:15:55Z 2 7 5
 #pragma once
 

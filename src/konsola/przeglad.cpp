@@ -13,13 +13,21 @@
 
 namespace {
 
+// The review within 80 columns: the title, the table, its legend under
+// it, the summary.
 void wypisz(const Przeglad& p) {
+  constexpr std::size_t szerokosc = 80;
   wypiszWiersz();
   wypiszWiersz(tytulPrzegladu(p));
-  for (const std::string& w : tabelaPrzegladu(p)) {
+  for (const std::string& w : tabelaPrzegladu(p, szerokosc)) {
     wypiszWiersz(w);
   }
-  for (const std::string& w : podsumowaniePrzegladu(p)) {
+  wypiszWiersz();
+  for (const std::string& w : tekstLegendy(p, szerokosc)) {
+    wypiszWiersz(w);
+  }
+  wypiszWiersz();
+  for (const std::string& w : podsumowaniePrzegladu(p, szerokosc)) {
     wypiszWiersz(w);
   }
 }

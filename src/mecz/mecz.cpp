@@ -80,7 +80,9 @@ Zdarzenia Mecz::wpisz(int wpis) {
     widok_.odmowyOdPlanszy = 0;
     zdarzenia.dodaj(plansza(widok_.komputer, widok_.ty));
   }
-  przebieg_.push_back({dozwolony ? wpis : 0, komputer_.getPole()});
+  // A refused cell is kept as typed (the review names it); anything else
+  // refused as the wait, 0.
+  przebieg_.push_back({dozwolony || czyPole(wpis) ? wpis : 0, komputer_.getPole()});
   // Tested once a turn, after both moved: at the easy level, stepping onto
   // the computer catches it only if it then stays.
   if (komputer_.getPole() == ty_.getPole()) {

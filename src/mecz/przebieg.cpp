@@ -8,7 +8,8 @@ std::optional<OdtworzonyMecz> odtworzMecz(Poziom poziom, const Przebieg& przebie
   s.poziom = poziom;
   int komputer = s.komputer;  // where it really is, seen or not
   for (const Tura& tura : przebieg) {
-    const bool czekanie = tura.wpis == 0;
+    // The wait, or a cell out of reach that lost the turn as the wait does.
+    const bool czekanie = tura.wpis == 0 || (czyPole(tura.wpis) && !ruchDozwolony(s.ty, tura.wpis));
     if (s.runda > 2 || !czyPole(tura.komputer) || !ruchDozwolony(komputer, tura.komputer) ||
         (czekanie ? !opis(poziom).odmowaKosztujeTure : !ruchDozwolony(s.ty, tura.wpis))) {
       return std::nullopt;

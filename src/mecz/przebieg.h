@@ -11,7 +11,9 @@
 #include "mecz/werdykt.h"
 
 struct Tura {
-  int wpis = 0;      // the cell entered, or 0: a refused entry that lost the turn (the wait)
+  // The cell entered; a refused entry that lost the turn (the wait) is the
+  // cell typed if it was one out of reach, else 0.
+  int wpis = 0;
   int komputer = 0;  // the computer's cell after the turn
 };
 
@@ -32,6 +34,7 @@ struct OdtworzonyMecz {
 
 // The match of `poziom` that `przebieg` tells, turn by turn; std::nullopt
 // if it is no whole match by the rules (a damaged or made-up record): an
-// entry out of reach, a wait where the level has none, a computer's cell
-// it cannot reach, a turn after the end or an end that never comes.
+// entry out of reach or a wait where the level loses no turn by them, a
+// computer's cell it cannot reach, a turn after the end or an end that
+// never comes.
 std::optional<OdtworzonyMecz> odtworzMecz(Poziom poziom, const Przebieg& przebieg);

@@ -8,6 +8,7 @@ Podpowiedz podpowiedzZDecyzji(const Decyzja& decyzja) {
   Podpowiedz p;
   p.rodzaj = RodzajPodpowiedzi::szansaWygranej;
   p.wartosc = decyzja.wartosc.wygrana;
+  p.remis = decyzja.wartosc.remis;
   if (decyzja.ruch == odmowa) {
     p.czekaj = true;
   } else {

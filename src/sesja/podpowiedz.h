@@ -17,6 +17,9 @@ struct Podpowiedz {
   bool czekaj = false;
   // The chance of a win, or the expected score of the match.
   double wartosc = 0.0;
+  // With the chance of a win: the chance of a draw (what best play keeps
+  // once the win is out of reach).
+  double remis = 0.0;
 };
 
 // The hint from a level's best entry (levels that play against chance or

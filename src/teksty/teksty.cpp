@@ -194,6 +194,18 @@ std::string podpowiedzSzansy(const Podpowiedz& p, Medium medium) {
   const std::vector<int> pola = polaWarte(p);
   const std::string akcja =
       p.czekaj || pola.empty() ? akcjaCzekania(medium) : akcjaPola(pola.back(), medium);
+  constexpr double zadna = 1e-9;  // a chance below this shows as none
+  if (p.wartosc < zadna && p.remis >= zadna) {
+    // TRANSLATORS: the hint at levels 1 and 2 once the win is out of reach:
+    // the action, then the chance of a draw with best play, in percent.
+    return sformatuj(tlumacz("Podpowiedz: %s; szansa remisu %s%%."), akcja.c_str(),
+                     ulamek(100.0 * p.remis, 2).c_str());
+  }
+  if (p.wartosc < zadna) {
+    // TRANSLATORS: the hint at levels 1 and 2 once the match is lost: the
+    // move that ends it in the fewest moves.
+    return sformatuj(tlumacz("Podpowiedz: %s; przegrana, najmniej ruchow."), akcja.c_str());
+  }
   // TRANSLATORS: the hint at levels 1 and 2: the action, then the chance of
   // winning the match with best play from here, in percent.
   return sformatuj(tlumacz("Podpowiedz: %s; szansa wygranej %s%%."), akcja.c_str(),

@@ -67,19 +67,30 @@ TEST(Przeglad, StartsFromTheHintsFigureAndAddsUpToTheResult) {
       });
       ASSERT_FALSE(p.ruchy.empty());
       EXPECT_NEAR(p.start, figura(poczatek(poziom)), 1e-12);
+      const Werdykt w = werdykt(p.wynik.ruchyUcieczki, p.wynik.ruchyPogoni);
+      // Each stretch of one measure adds up from its first figure to its
+      // last; a win's stretch that a draw's follows ends with the win gone.
       double suma = p.start;
       for (std::size_t i = 0; i < p.ruchy.size(); ++i) {
         const RuchWPrzegladzie& r = p.ruchy[i];
         EXPECT_GE(r.koszt, 0.0);
         EXPECT_LE(r.koszt, r.przed + 1e-12);
         EXPECT_NEAR(r.wartosc + r.koszt, r.przed, 1e-9);
-        if (i + 1 < p.ruchy.size()) {
-          EXPECT_DOUBLE_EQ(r.po, p.ruchy[i + 1].przed);
-        }
         suma += (r.wartosc - r.przed) + (r.po - r.wartosc);
+        if (i + 1 == p.ruchy.size()) {
+          const double wynik =
+              r.miara == Miara::remis ? (w == Werdykt::remis ? 1.0 : 0.0) : p.koniec;
+          EXPECT_NEAR(suma, wynik, 1e-9);
+          EXPECT_NEAR(r.po, wynik, 1e-9);
+        } else if (p.ruchy[i + 1].miara == r.miara) {
+          EXPECT_DOUBLE_EQ(r.po, p.ruchy[i + 1].przed);
+        } else {
+          EXPECT_EQ(r.miara, Miara::wygrana);
+          EXPECT_NEAR(r.po, 0.0, 1e-9);
+          EXPECT_NE(poziom, Poziom::mistrz);  // there the figure is the expected score
+          suma = p.ruchy[i + 1].przed;
+        }
       }
-      EXPECT_NEAR(suma, p.koniec, 1e-9);
-      const Werdykt w = werdykt(p.wynik.ruchyUcieczki, p.wynik.ruchyPogoni);
       const double wynik = w == Werdykt::wygrana                             ? 1.0
                            : w == Werdykt::remis && poziom == Poziom::mistrz ? 0.5
                                                                              : 0.0;
@@ -119,6 +130,53 @@ TEST(Przeglad, StepNextToTheComputerIsABlunderAtTheHardLevel) {
   EXPECT_FALSE(r.losowal);  // from a corner it always takes the centre
   EXPECT_EQ(p.najwiekszyKoszt, 0);
   EXPECT_EQ(p.poRundzie1, 0.0);
+  // With the win gone, round 2 is measured by the chance of a draw, the
+  // hint's: a catch within one move draws for sure from the start.
+  EXPECT_NEAR(p.remisPoRundzie1, 1.0, 1e-9);
+  ASSERT_GT(p.ruchy.size(), 1U);
+  for (std::size_t i = 1; i < p.ruchy.size(); ++i) {
+    EXPECT_EQ(p.ruchy[i].miara, Miara::remis) << i;
+  }
+  EXPECT_NEAR(p.ruchy[1].przed, 1.0, 1e-9);
+  EXPECT_EQ(werdykt(p.wynik.ruchyUcieczki, p.wynik.ruchyPogoni), Werdykt::remis);
+}
+
+TEST(Przeglad, ARefusedCellIsShownAsTypedAndLosesTheTurnAsTheWait) {
+  // At the hard level, from 9: 1 is out of reach twice, then the hint.
+  int odmowy = 0;
+  const Przeglad p = zagraj(Poziom::trudny, 3, [&odmowy](const Sytuacja& s) {
+    return s.runda == 1 && odmowy++ < 2 ? 1 : zaPodpowiedzia(s);
+  });
+  ASSERT_GT(p.ruchy.size(), 2U);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const RuchWPrzegladzie& r = p.ruchy[i];
+    EXPECT_EQ(r.wpis, 0);
+    EXPECT_EQ(r.odrzucony, 1);
+    EXPECT_EQ(r.zPola, 9);
+    EXPECT_EQ(r.czekanie, static_cast<int>(i) + 1);
+    EXPECT_EQ(r.numer, 1);
+    EXPECT_EQ(r.komputer, 0);  // unseen
+  }
+  EXPECT_EQ(p.ruchy[2].czekanie, 0);
+  EXPECT_EQ(p.ruchy[2].odrzucony, 0);
+  EXPECT_NE(p.ruchy[2].wpis, 0);
+}
+
+TEST(Przeglad, TheLuckiestTurnIsTheComputersMoveThatChangedTheFigureMost) {
+  for (std::uint32_t ziarno = 1; ziarno <= 6; ++ziarno) {
+    const Przeglad p = zagraj(Poziom::latwy, ziarno, zaPodpowiedzia);
+    int najwiekszy = -1;
+    double zmiana = 0.0;
+    for (std::size_t i = 0; i < p.ruchy.size(); ++i) {
+      const RuchWPrzegladzie& r = p.ruchy[i];
+      const double z = std::fabs(r.po - r.wartosc);
+      if (r.losowal && z >= 0.005 && z > zmiana) {
+        najwiekszy = static_cast<int>(i);
+        zmiana = z;
+      }
+    }
+    EXPECT_EQ(p.najwiekszyLos, najwiekszy) << ziarno;
+  }
 }
 
 TEST(Przeglad, MovesByTheHintCostNothing) {

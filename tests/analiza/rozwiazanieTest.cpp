@@ -107,6 +107,32 @@ TEST(Rozwiazanie, RefusedEntriesMakeTheHardLevelASureWin) {
   EXPECT_NEAR(najlepszyRuch(r, s).wartosc.remis, 1.0, 1e-9);
 }
 
+TEST(Rozwiazanie, ALostMatchIsPlayedOutByMovesNeverByWaiting) {
+  // Round 2 with more moves than round 1: lost whatever comes. Refused
+  // entries would count no move, but waiting turn after turn ends nothing
+  // for sure, so best play moves, and by the fewest moves expected.
+  const Rozwiazanie r = rozwiaz(modelTrudny(true));
+  for (int k = 1; k <= 9; ++k) {
+    for (int t = 1; t <= 9; ++t) {
+      for (int n = 0; n <= 3 && k != t; ++n) {
+        Sytuacja s;
+        s.poziom = Poziom::trudny;
+        s.runda = 2;
+        s.komputer = k;
+        s.ty = t;
+        s.ruchyUcieczki = 2;
+        s.ruchy = 3;
+        s.odmowyOdPlanszy = n;
+        const Decyzja d = najlepszyRuch(r, s);
+        EXPECT_NE(d.ruch, odmowa) << k << t << n;
+        EXPECT_TRUE(ruchDozwolony(t, d.ruch)) << k << t << n;
+        EXPECT_EQ(d.wartosc.wygrana, 0.0);
+        EXPECT_EQ(d.wartosc.remis, 0.0);
+      }
+    }
+  }
+}
+
 TEST(Rozwiazanie, AMoveThatCannotBeCaughtIsPreferred) {
   // From 1 the computer can reach 1, 2, 4 and 5 (easy), or goes to 5
   // (hard): of the player's moves from 9 only 5 can be caught.

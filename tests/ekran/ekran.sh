@@ -319,10 +319,12 @@ arrows, PgUp, PgDn, Home, End: scroll
 any other key: back
 EOF
   klawisze End
-  czekaj "square out of reach, is a wait" || blad "End does not show the help's end"
-  ekran | grep -qxF "  1 2 3       choosing the level: easy" || blad "the help does not explain the levels"
-  ekran | grep -qF "master (it moves first," || blad "the help does not explain the master"
+  czekaj "  after     the figure after the" || blad "End does not show the review's legend at the help's end"
   klawisze PPage
+  czekaj "square out of reach, is a wait" || blad "the rules do not come before the legend"
+  klawisze PPage
+  czekaj "master (it moves first," || blad "the help does not explain the master"
+  ekran | grep -qxF "  1 2 3       choosing the level: easy" || blad "the help does not explain the levels"
   czekaj "  q           quit (asks first during a" || blad "the help lacks q"
   czekajZawiniete "past results; there 1-9, 0 or Enter: the review of one of the recent matches" ||
     blad "the help does not say how to review a past match"
@@ -698,7 +700,8 @@ EOT
 
 # 10. The review of a match: r on the result, the history's numbers and
 #     Enter. The easy level by digits, seed 2, in a UTF-8 locale: the title,
-#     the chart in block characters, the summary and the table, whole.
+#     the chart in block characters on half the screen's rows, its rounds
+#     named, and the summary's start, whole.
 potrzebnyUtf8() {
   locale -a 2>/dev/null | grep -qixE 'c\.utf-?8' || pomin "no C.UTF-8 locale"
 }
@@ -715,26 +718,26 @@ ReviewAfterMatchUtf8() {
 Poziom 1 (latwy)
 Przeglad meczu (szansa wygranej w %, przy najlepszej grze od tej chwili):
 
-100% │▆▆▇▇▇┊
-     │█████┊▄▁
-     │█████┊██▅
-  0% │█████┊███▅
+100% │▂▄▄▅▆┊
+     │█████┊
+     │█████┊
+     │█████┊▁
+     │█████┊█▁
+     │█████┊██
+     │█████┊███
+     │█████┊███
+     │█████┊███▅
+  0% │█████┊████
      └─────┴─────────────
-      1     2
-Kolumna na ture, pierwsza to start meczu; 1 i 2: poczatki rund.
+      1     runda 2
+Kolumna na ture, pierwsza to start meczu; skala siega od najmniejszej do
+najwiekszej liczby meczu.
 
-Na starcie 92,8%, po rundzie 1 61,2%, na koniec 0,0%.
-Najdrozszy ruch: 1.1 (5), koszt 21,9 pkt; lepsze: 6 8 9.
-Tylko jeden dobry wybor: 1.2 (8), 1.4 (6), 2.1 (5), 2.2 (5), 2.3 (5).
-
-ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los        po
-1.1   5        92,8    70,9   21,9  gruby blad  6 8 9   2         +23,8    94,7
-1.2   5        94,7    83,8   10,9  blad        8       1         +11,6    95,4
-1.3   5        95,4    82,3   13,1  blad        6 8 9   4         +14,3    96,6
-1.4   5        96,6    89,6    7,0  blad        6       1         +7,5     97,0
-1.5   5        97,0    88,6    8,4  blad        6 8 9   5         -27,4    61,2
-2.1   5        61,2    61,2    0,0                      9         -9,6     51,6
-2.2   5        51,6    51,6    0,0                      9         -12,0    39,6
+Szansa wygranej: 92,8% na starcie, 61,2% na poczatku rundy 2; wynik: przegrana.
+Bledy:
+1.1: poszedles na 5, co kosztowalo 21,9 pkt proc. (gruby blad); lepsze: kazdy
+    inny wpis.
+1.2: poszedles na 5, co kosztowalo 10,9 pkt proc. (blad); lepsze: 8.
 strzalki, PgUp, PgDn, Home, End: przewijanie  inny klawisz: powrot
 EOF
   klawisze q
@@ -751,24 +754,32 @@ ReviewInCLocale() {
   czekaj "r: przeglad" || blad "the result's key line does not name r"
   klawisze r
   czekaj "Przeglad meczu" || blad "r shows no review"
-  # 92,8% at the start of 8 halves is 7; 61,2% after round 1, 5.
-  czekaj "      1     2" || blad "the chart's rounds are not marked"
-  local oczekiwany="100% |.####:
-     |#####:.
-     |#####:##.
-  0% |#####:###.
+  # Ten rows of 20 halves from 0% to 100%: 92,8% at the start is 19
+  # halves, 61,2% at round 2's start 12.
+  czekaj "      1     runda 2" || blad "the chart's rounds are not marked"
+  local oczekiwany="100% |.....:
+     |#####:
+     |#####:
+     |#####:
+     |#####:#
+     |#####:##
+     |#####:###
+     |#####:###
+     |#####:###.
+  0% |#####:####
      +-----+-------------"
-  [[ "$(ekran | sed -n 4,8p)" == "$oczekiwany" ]] || {
+  [[ "$(ekran | sed -n 4,14p)" == "$oczekiwany" ]] || {
     blad "the ASCII chart differs"
-    diff <(echo "$oczekiwany") <(ekran | sed -n 4,8p) >&2 || true
+    diff <(echo "$oczekiwany") <(ekran | sed -n 4,14p) >&2 || true
   }
   ! ekran | LC_ALL=C grep -q '[^ -~]' || blad "a character that is not ASCII in the C locale"
-  ekran | grep -qxF "1.1   5        92,8    70,9   21,9  gruby blad  6 8 9   2         +23,8    94,7" ||
+  klawisze NPage
+  czekaj "1.1   5      92,8   21,9  gruby blad  kazdy inny  2         +23,8  94,7" ||
     blad "the table's first turn differs"
 }
 
-# At 40x24 the chart fits the width and the table goes on in parts that
-# keep its columns: a turn in three lines.
+# At 40x24 the chart fits the width and each turn of the table goes on in
+# a band under it: a turn in two lines.
 ReviewAt40x24() {
   SZER=40 uruchom "$gra -e -r 2 --bez-zapisu"
   czekaj "latwy" || blad "no level choice"
@@ -776,19 +787,17 @@ ReviewAt40x24() {
   czekaj "r: przeglad" || blad "no result"
   klawisze r
   czekaj "     +-----+-------------" || blad "no chart at 40x24"
-  klawisze NPage
-  czekaj "      gruby blad  6 8 9   2" || blad "no table at 40x24"
+  klawisze NPage NPage
+  czekaj "  kazdy inny  2         +23,8  94,7" || blad "no table at 40x24"
   # The headings and round 2's first turn, whose verdict and better
   # entries are empty: the computer's cell stays under its heading.
-  local oczekiwany="ruch  wpis    przed  wpisem  koszt
-      ocena       lepsze  komputer
-      los        po"
-  [[ "$(ekran | grep -A2 -xF "ruch  wpis    przed  wpisem  koszt")" == "$oczekiwany" ]] ||
+  local oczekiwany="tura  wpis  przed  koszt  ocena
+  lepsze      komputer  los      po"
+  [[ "$(ekran | grep -A1 -xF "tura  wpis  przed  koszt  ocena")" == "$oczekiwany" ]] ||
     blad "the table's headings at 40x24 differ"
-  oczekiwany="2.1   5        61,2    61,2    0,0
-                          9
-      -9,6     51,6"
-  [[ "$(ekran | grep -A2 -xF "2.1   5        61,2    61,2    0,0")" == "$oczekiwany" ]] ||
+  oczekiwany="2.1   5      61,2    0,0
+              9         -9,6   51,6"
+  [[ "$(ekran | grep -A1 -xF "2.1   5      61,2    0,0")" == "$oczekiwany" ]] ||
     blad "round 2's first turn at 40x24 differs"
   ! ekran | grep -q '.\{41\}' || blad "a line of the review is wider than the terminal"
 }
@@ -804,7 +813,7 @@ ReviewScrolls() {
   czekaj "Przeglad meczu" || blad "r shows no review"
   ! ekran | grep -qF "2.12" || blad "the review's top and bottom both fit: no test of scrolling"
   klawisze End
-  czekaj "2.12  5" || blad "End does not show the last turn"
+  czekaj "po        liczba po ruchu komputera" || blad "End does not show the legend's end"
   ! ekran | grep -qF "Przeglad meczu" || blad "End leaves the title in sight"
   klawisze Home
   czekaj "Przeglad meczu" || blad "Home does not show the top"
@@ -838,7 +847,7 @@ HistoryReviews() {
   klawisze Enter
   czekaj "Przeglad meczu" || blad "Enter shows no review"
   ekran | grep -qE "^Mecz z [0-9-]+T[0-9:]+Z, Poziom 1 \(latwy\)$" || blad "the review does not name the match"
-  ekran | grep -qxF "Na starcie 92,8%, po rundzie 1 61,2%, na koniec 0,0%." ||
+  ekran | grep -qxF "Szansa wygranej: 92,8% na starcie, 61,2% na poczatku rundy 2; wynik: przegrana." ||
     blad "the newest match's review differs from the match's"
   klawisze x
   czekaj "Ostatnie mecze" || blad "a key does not go back to the history"
@@ -909,6 +918,19 @@ CtrlLRedraws() {
   done
   ! ekran | grep -qF "SMIECI" || blad "Ctrl-L does not draw the screen anew"
   ruchy80 0 || blad "Ctrl-L does not draw the match"
+}
+
+# The help ends with what the review's columns and figures mean, at 40
+# columns too.
+HelpEndsWithTheReviewsLegend() {
+  SZER=40 uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  klawisze '?'
+  czekaj "POSCIG - klawisze" || blad "? shows no help"
+  klawisze End
+  czekaj "  po        liczba po ruchu komputera" || blad "the help has no legend of the review"
+  czekaj "  ocena     blad: koszt od 5 punktow;" || blad "the legend does not say what a mistake is"
+  ! ekran | grep -q '.\{41\}' || blad "a line of the legend is wider than the terminal"
 }
 
 # Esc alone leaves the help, once the wait for the rest of a sequence is
@@ -1037,6 +1059,7 @@ przypadki+=(WaitForAMovingLockIsTold)
 przypadki+=(MeaninglessSequences X10MouseReport SequenceCutByPause KeysTypedAheadOfCapture)
 for z in 3 7 11 42; do przypadki+=("HintsFollowed/$z"); done
 przypadki+=(HistoryScrolls HistoryAt40x24 ReviewAfterMatchUtf8 ReviewInCLocale ReviewAt40x24 ReviewScrolls HistoryReviews
+  HelpEndsWithTheReviewsLegend
   TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws
   EscLeavesHelp IdleSleeps CtrlC CtrlBackslash Sigterm Sighup CtrlD Vt100ClearsScreen QuitAsksFirst
   TerminalWithoutFullScreen/dumb TerminalWithoutFullScreen/nieznany-terminal NoTermVariable

@@ -47,6 +47,43 @@ TEST(Wykres, Utf8EighthsAndBoxDrawing) {
             "100% │▁▂▃▄▅▆▇█");
 }
 
+TEST(Wykres, TheScaleSpansTheMatchsRangeAndTheRoundsAreNamed) {
+  // From 92,8% to 100%: the scale from 90% to 100%, a tenth in 4 rows of
+  // 2 halves each (92,8% is 2 halves, 95% 4, 97,5% 6).
+  const std::vector<double> w = {0.928, 0.95, 1.0, 0.975, 1.0};
+  const Skala s = skalaWartosci(w);
+  EXPECT_DOUBLE_EQ(s.od, 0.9);
+  EXPECT_DOUBLE_EQ(s.doGory, 1.0);
+  Skala nazwane = s;
+  nazwane.runda1 = "runda 1";
+  nazwane.runda2 = "runda 2";
+  EXPECT_EQ(wykresPrzegladu(w, 3, 80, 4, false, nazwane), (Wiersze{
+                                                              "100% |  #: #",
+                                                              "     |  #:##",
+                                                              "     | ##:##",
+                                                              " 90% |###:##",
+                                                              "     +---+--",
+                                                              "      1   runda 2",
+                                                          }));
+  // Where round 1 has room, its name too; a name past the width, its
+  // number (at 18 columns the points are sampled into 11).
+  EXPECT_EQ(wykresPrzegladu(std::vector<double>(12, 0.5), 9, 80, 1, false, nazwane).back(),
+            "      runda 1   runda 2");
+  EXPECT_EQ(wykresPrzegladu(std::vector<double>(12, 0.5), 9, 18, 1, false, nazwane).back(),
+            "      runda 1  2");
+  // Ranges at the edges, a tenth at least.
+  const struct {
+    std::vector<double> w;
+    double od, doGory;
+  } zakresy[] = {{{1.0, 1.0}, 0.9, 1.0},   {{0.0, 0.0}, 0.0, 0.1}, {{0.5}, 0.4, 0.5},
+                 {{0.41, 0.59}, 0.4, 0.6}, {{0.0, 1.0}, 0.0, 1.0}, {{}, 0.0, 1.0}};
+  for (const auto& z : zakresy) {
+    const Skala k = skalaWartosci(z.w);
+    EXPECT_NEAR(k.od, z.od, 1e-12) << z.w.size();
+    EXPECT_NEAR(k.doGory, z.doGory, 1e-12) << z.w.size();
+  }
+}
+
 TEST(Wykres, TooManyPointsAreSampledEachRoundInItsShare) {
   // 20 points, 9 columns: round 1's ten in 5 (0 2 5 7 9), round 2's in 4
   // (10 13 16 19); the sampled ones a whole row or a half.

@@ -56,27 +56,26 @@ TEST(Podpowiedzi, ComeBeforeEveryMovePromptAndChangeNothingElse) {
   // steps to 5, 6, 8 or 9; after that no win is left.
   const std::string wejscie = "1\n6\n5\n5\n5\n5\n5\n0\n";
   const WynikProcesu p = stan.poscig({"--podpowiedzi", "-r", "10"}, wejscie);
-  EXPECT_EQ(p.wyjscie,
-            powitanie + "Latwy? OK, jedziemy.\n" + plansza("K2345678T") +
-                "Podpowiedz: pole 6 (wpisz 6); szansa wygranej 92,83%.\n" + pytanie +
-                plansza("1234KT789") + "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 87,72%.\n" +
-                pytanie + plansza("1234K6789") + wykrzykniki +
-                "Zostales zlapany. Ilosc ruchow: 2.\n" + wykrzykniki + zmiana +
-                plansza("T2345678K") + "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 25,00%.\n" +
-                pytanie + plansza("1234T678K") +
-                "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 0,00%.\n" + pytanie +
-                plansza("1234T678K") + "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 0,00%.\n" +
-                pytanie + plansza("1234TK789") +
-                "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 0,00%.\n" + pytanie +
-                plansza("1234K6789") + wykrzykniki + "Zlapales go. Ilosc ruchow: 4.\n" +
-                wykrzykniki +
-                "\n"
-                "Zostales zlapany po 2 ruchach.\n"
-                "Zlapales go po 4 ruchach.\n"
-                "????????????\n"
-                "Przegrales.\n"
-                ":/\n" +
-                powitanie + "Takiego poziomu chyba nie ma.\n\n");
+  EXPECT_EQ(
+      p.wyjscie,
+      powitanie + "Latwy? OK, jedziemy.\n" + plansza("K2345678T") +
+          "Podpowiedz: pole 6 (wpisz 6); szansa wygranej 92,83%.\n" + pytanie +
+          plansza("1234KT789") + "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 87,72%.\n" +
+          pytanie + plansza("1234K6789") + wykrzykniki + "Zostales zlapany. Ilosc ruchow: 2.\n" +
+          wykrzykniki + zmiana + plansza("T2345678K") +
+          "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 25,00%.\n" + pytanie +
+          plansza("1234T678K") + "Podpowiedz: pole 5 (wpisz 5); szansa remisu 25,00%.\n" + pytanie +
+          plansza("1234T678K") + "Podpowiedz: pole 5 (wpisz 5); przegrana, najmniej ruchow.\n" +
+          pytanie + plansza("1234TK789") +
+          "Podpowiedz: pole 5 (wpisz 5); przegrana, najmniej ruchow.\n" + pytanie +
+          plansza("1234K6789") + wykrzykniki + "Zlapales go. Ilosc ruchow: 4.\n" + wykrzykniki +
+          "\n"
+          "Zostales zlapany po 2 ruchach.\n"
+          "Zlapales go po 4 ruchach.\n"
+          "????????????\n"
+          "Przegrales.\n"
+          ":/\n" +
+          powitanie + "Takiego poziomu chyba nie ma.\n\n");
   EXPECT_EQ(p.status, 0);
   EXPECT_NE(stan.poscig({"-s"}).wyjscie.find("  mecze: 1\n"), std::string::npos)
       << "a match played with hints is recorded";

@@ -1,5 +1,6 @@
-// The review's table: its columns line up under their headings whatever a
-// cell holds, and keep their usual widths where every cell fits.
+// The review's words: its table lines up under its headings, folds turns
+// alike, gives way in its long column within a width, and its summary
+// names each mistake with what was better.
 #include "teksty/przeglad.h"
 
 #include <gtest/gtest.h>
@@ -14,36 +15,136 @@ RuchWPrzegladzie ruch(int numer, int wpis, double koszt, int najlepsze) {
   r.runda = 1;
   r.numer = numer;
   r.wpis = wpis;
+  r.zPola = 5;
   r.przed = 0.9;
   r.wartosc = 0.9 - koszt;
   r.koszt = koszt;
   r.ocena = koszt >= 0.2 ? Ocena::grubyBlad : (koszt >= 0.05 ? Ocena::blad : Ocena::dobry);
   r.najlepsze = najlepsze;
+  r.mozliwe = 0x3FE;  // from the centre every cell
   r.komputer = 5;
   r.losowal = true;
   r.po = 0.5;
   return r;
 }
 
-TEST(TabelaPrzegladu, ColumnsGrowForALongListOfBetterEntries) {
+TEST(TabelaPrzegladu, ALongListOfBetterEntriesGivesWayWithinTheWidth) {
   Przeglad p;
-  p.ruchy = {ruch(1, 5, 0.0, 1 << 5), ruch(2, 0, 0.3, 0x3FE)};
-  EXPECT_EQ(
-      tabelaPrzegladu(p),
-      (std::vector<std::string>{
-          "ruch  wpis    przed  wpisem  koszt  ocena       lepsze             komputer  los   "
-          "     po",
-          "1.1   5        90,0    90,0    0,0                                 5         -40,0 "
-          "   50,0",
-          "1.2   czekaj   90,0    60,0   30,0  gruby blad  1 2 3 4 5 6 7 8 9  5         -10,0 "
-          "   50,0",
-      }));
-  // Short lists keep the usual widths.
-  p.ruchy = {ruch(1, 7, 0.1, (1 << 6) | (1 << 8))};
-  EXPECT_EQ(tabelaPrzegladu(p),
+  p.ruchy = {ruch(1, 5, 0.0, 1 << 5), ruch(2, 1, 0.3, 0x3FC & ~(1 << 5))};
+  EXPECT_EQ(tabelaPrzegladu(p, 80),
             (std::vector<std::string>{
-                "ruch  wpis    przed  wpisem  koszt  ocena       lepsze  komputer  los        po",
-                "1.1   7        90,0    80,0   10,0  blad        6 8     5         -30,0    50,0",
+                "tura  wpis  przed  koszt  ocena       lepsze         komputer  los      po",
+                "1.1   5      90,0    0,0                             5         -40,0  50,0",
+                "1.2   1      90,0   30,0  gruby blad  2 3 4 6 7 8 9  5         -10,0  50,0",
+            }));
+  // At 70 columns the list gives way and goes on below, under its own
+  // column; at 60 that is not enough, and each row goes on in a band
+  // below, the list whole.
+  EXPECT_EQ(tabelaPrzegladu(p, 70),
+            (std::vector<std::string>{
+                "tura  wpis  przed  koszt  ocena       lepsze     komputer  "
+                "los      po",
+                "1.1   5      90,0    0,0                         5         "
+                "-40,0  50,0",
+                "1.2   1      90,0   30,0  gruby blad  2 3 4 6 7  5         "
+                "-10,0  50,0",
+                "                                      8 9",
+            }));
+  EXPECT_EQ(tabelaPrzegladu(p, 60), (std::vector<std::string>{
+                                        "tura  wpis  przed  koszt  ocena       lepsze",
+                                        "  komputer  los      po",
+                                        "1.1   5      90,0    0,0",
+                                        "  5         -40,0  50,0",
+                                        "1.2   1      90,0   30,0  gruby blad  2 3 4 6 7 8 9",
+                                        "  5         -10,0  50,0",
+                                    }));
+  // Every other entry is said so.
+  p.ruchy = {ruch(1, 5, 0.3, 0x3FE & ~(1 << 5))};
+  EXPECT_EQ(tabelaPrzegladu(p, 80)[1],
+            "1.1   5      90,0   30,0  gruby blad  kazdy inny  5         -10,0  50,0");
+}
+
+TEST(TabelaPrzegladu, TurnsAlikeInARowFoldIntoOneAndLostTurnsHaveLetters) {
+  Przeglad p;
+  RuchWPrzegladzie odmowa = ruch(1, 0, 0.0, 1);
+  odmowa.odrzucony = 7;
+  odmowa.komputer = 0;
+  odmowa.losowal = false;
+  std::vector<RuchWPrzegladzie> ruchy;
+  for (int n = 1; n <= 3; ++n) {
+    odmowa.czekanie = n;
+    ruchy.push_back(odmowa);
+  }
+  ruchy.push_back(ruch(1, 4, 0.0, 1 << 4));
+  ruchy.push_back(ruch(2, 4, 0.0, 1 << 4));
+  RuchWPrzegladzie inny = ruch(3, 4, 0.0, 1 << 4);
+  inny.komputer = 6;  // the computer elsewhere: a row of its own
+  ruchy.push_back(inny);
+  p.ruchy = ruchy;
+  EXPECT_EQ(tabelaPrzegladu(p, 80),
+            (std::vector<std::string>{
+                "tura     wpis         przed  koszt  ocena  lepsze  komputer  los      po",
+                "1.1a-c   3x 7 odmowa   90,0    0,0                 ?                50,0",
+                "1.1-1.2  2x 4          90,0    0,0                 5         -40,0  50,0",
+                "1.3      4             90,0    0,0                 6         -40,0  50,0",
+            }));
+  RuchWPrzegladzie r;
+  r.runda = 2;
+  r.numer = 4;
+  const std::pair<int, const char*> numery[] = {{0, "2.4"},   {1, "2.4a"},   {2, "2.4b"},
+                                                {26, "2.4z"}, {27, "2.4aa"}, {53, "2.4ba"}};
+  for (const auto& [czekanie, numer] : numery) {
+    r.czekanie = czekanie;
+    EXPECT_EQ(numerTury(r), numer) << czekanie;
+  }
+}
+
+TEST(TabelaPrzegladu, ADecidedEndIsToldOnceAndTheDrawsStretchIsAnnounced) {
+  Przeglad p;
+  RuchWPrzegladzie remis = ruch(1, 5, 0.0, 1 << 5);
+  remis.runda = 2;
+  remis.miara = Miara::remis;
+  RuchWPrzegladzie stracony = remis;
+  stracony.przed = stracony.wartosc = stracony.po = 0.0;
+  stracony.rozstrzygniety = true;
+  stracony.naWynik = Werdykt::przegrana;
+  p.ruchy = {ruch(1, 5, 0.0, 1 << 5), remis, stracony, stracony, stracony};
+  p.ruchy[3].numer = 2;
+  p.ruchy[4].numer = 3;
+  EXPECT_EQ(tabelaPrzegladu(p, 80),
+            (std::vector<std::string>{
+                "tura  wpis  przed  koszt  ocena  lepsze  komputer  los      po",
+                "1.1   5      90,0    0,0                 5         -40,0  50,0",
+                "Od 2.1 wygrana jest poza zasiegiem: dalej liczby to szansa remisu.",
+                "2.1   5      90,0    0,0                 5         -40,0  50,0",
+                "2.1-2.3  mecz rozstrzygniety: przegrana, cokolwiek wpiszesz (tur: 3)",
+            }));
+}
+
+TEST(PodsumowaniePrzegladu, NamesEveryMistakeTheLuckiestTurnAndTheOnlyChoices) {
+  Przeglad p;
+  p.start = 0.9;
+  p.poRundzie1 = 0.5;
+  p.wynik = {3, 2};
+  RuchWPrzegladzie odmowa = ruch(1, 0, 0.25, (1 << 6) | (1 << 8));
+  odmowa.odrzucony = 1;
+  odmowa.zPola = 9;
+  odmowa.czekanie = 1;
+  RuchWPrzegladzie jedyny = ruch(1, 6, 0.0, 1 << 6);
+  jedyny.jedyny = true;
+  RuchWPrzegladzie chybiony = ruch(2, 4, 0.01, (1 << 2) | 1);
+  chybiony.jedyny = true;
+  p.ruchy = {odmowa, jedyny, ruch(2, 3, 0.08, (1 << 4) | (1 << 7) | (1 << 8)), chybiony};
+  p.najwiekszyLos = 1;
+  EXPECT_EQ(podsumowaniePrzegladu(p, 80),
+            (std::vector<std::string>{
+                "Szansa wygranej: 90,0% na starcie, 50,0% na poczatku rundy 2; wynik: wygrana.",
+                "Bledy:",
+                "1.1a: wpisales 1, poza zasiegiem pola 9, i tura przepadla, co kosztowalo 25,0",
+                "    pkt proc. (gruby blad); lepsze: 6 albo 8.",
+                "1.2: poszedles na 3, co kosztowalo 8,0 pkt proc. (blad); lepsze: 4, 7 albo 8.",
+                "Najwiekszy wplyw losu: 1.1, komputer poszedl na 5, -40,0 pkt proc.",
+                "Tylko jeden wpis zachowywal szanse: 1.1 (6), 1.2 (2 albo czekanie, ty: 4).",
             }));
 }
 

@@ -332,12 +332,14 @@ for (const [jezyk, szansa] of [["pl-PL", /szansa wygranej ([0-9]+,[0-9]+)%/], ["
       const przecinek = jezyk === "pl-PL" ? "," : ".";
       const naLiczbe = (tekst) => Number(tekst.replace(przecinek, "."));
       assert.equal(naLiczbe(pierwszy[1]).toFixed(1), naLiczbe(podpowiedz).toFixed(1));
-      const tury = await karta.locator("#oknoPrzegladu tbody tr").count();
+      // Rows of turns alike stand for all of them.
+      const tury = (await karta.locator("#oknoPrzegladu tbody tr").evaluateAll((w) => w.map((tr) => Number(tr.dataset.tury))))
+        .reduce((a, b) => a + b, 0);
       assert.ok(tury >= 4, String(tury));
       assert.equal(await karta.locator("#oknoPrzegladu svg .punkt").count(), tury + 1);
       assert.ok(await karta.locator("#oknoPrzegladu svg title").textContent());
-      // The refused entry 1 is the wait, which lets the computer move.
-      assert.equal(pierwszy[0], jezyk === "pl-PL" ? "czekaj" : "wait");
+      // The refused entry 1 is shown as itself: it lost the turn as the wait does.
+      assert.equal(pierwszy[0], jezyk === "pl-PL" ? "1 odmowa" : "1 refused");
       assert.deepEqual(await naruszenia(karta), []);
       // Keys go to the review, not to the level choice or the board.
       await karta.keyboard.press("Escape");
