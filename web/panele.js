@@ -4,24 +4,36 @@ import { tlumacz } from "./jezyk.js";
 
 const $ = (id) => document.getElementById(id);
 
+// The rules of each language, once fetched: kept for the visit, so that
+// they open offline, or after a new version has taken this one's files.
+const zasady = {};
+
+// The rules in a language, fetched unless kept, or null.
+export async function tekstZasad(jezyk) {
+  try {
+    const odpowiedz = zasady[jezyk] ? null : await fetch(new URL(`zasady.${jezyk}.html`, import.meta.url));
+    if (odpowiedz?.ok) {
+      zasady[jezyk] = await odpowiedz.text();
+    }
+  } catch {
+    // offline, or the server out of reach
+  }
+  return zasady[jezyk] ?? null;
+}
+
 // The page's rules (zasady.LANG.html, written for the page, not the
 // console's), in the page's language, put into `element`. Where that
-// language's text cannot be had (offline, never read) the Polish one
-// comes, if kept, with a word that the language's own comes once online.
+// language's text cannot be had the Polish one comes, if kept, with a word
+// of when the language's own comes: once online, if the browser is offline;
+// else (this version's files gone, a new version in their place) after a
+// reload.
 export async function wczytajZasady(jezyk, element) {
   const tresc = async (j) => {
-    try {
-      const odpowiedz = await fetch(new URL(`zasady.${j}.html`, import.meta.url));
-      if (odpowiedz.ok) {
-        const czesc = document.createElement("div");
-        czesc.lang = j;
-        czesc.innerHTML = await odpowiedz.text();
-        return czesc;
-      }
-    } catch {
-      // offline and not kept
-    }
-    return null;
+    const tekst = await tekstZasad(j);
+    const czesc = document.createElement("div");
+    czesc.lang = j;
+    czesc.innerHTML = tekst;
+    return tekst && czesc;
   };
   const akapit = (tekst) => {
     const p = document.createElement("p");
@@ -29,18 +41,12 @@ export async function wczytajZasady(jezyk, element) {
     return p;
   };
   const wlasne = await tresc(jezyk);
-  if (wlasne) {
-    element.replaceChildren(wlasne);
-    return;
-  }
-  const polskie = jezyk === "pl" ? null : await tresc("pl");
-  if (polskie) {
-    element.replaceChildren(akapit(tlumacz(
-      "Zasady w tym jezyku beda dostepne, gdy strona polaczy sie z siecia; ponizej sa zasady po polsku.")),
-    polskie);
-    return;
-  }
-  element.replaceChildren(akapit(tlumacz("Zasady beda dostepne, gdy strona polaczy sie z siecia.")));
+  const polskie = wlasne || jezyk === "pl" ? null : await tresc("pl");
+  element.replaceChildren(...wlasne ? [wlasne] : polskie ? [akapit(navigator.onLine
+    ? tlumacz("Nie udalo sie wczytac zasad w tym jezyku; wczytaj strone ponownie. Ponizej sa zasady po polsku.")
+    : tlumacz("Zasady w tym jezyku beda dostepne, gdy strona polaczy sie z siecia; ponizej sa zasady po polsku.")),
+  polskie] : [akapit(navigator.onLine ? tlumacz("Nie udalo sie wczytac zasad; wczytaj strone ponownie.")
+    : tlumacz("Zasady beda dostepne, gdy strona polaczy sie z siecia."))]);
 }
 
 const wiersz = (nazwa, ...liczby) => {
