@@ -63,9 +63,10 @@ const wiersz = (nazwa, ...liczby) => {
 };
 
 // The figures of the analysis (numbers from the worker), with the decimal
-// separator of the language: chances to 9 places, expected counts to 6.
+// separator of the language: chances in percent to 2 places, as the hint
+// gives them, expected counts to 6 places.
 export function pokazAnalize(a, nazwaPoziomu, ulamek) {
-  const szanse = (p) => [p.wygrana, p.remis, p.przegrana].map((x) => ulamek(x, 9));
+  const szanse = (p) => [p.wygrana, p.remis, p.przegrana].map((x) => `${ulamek(100 * x, 2)}%`);
   $("analizaTytul").textContent = nazwaPoziomu;
   if (!a.losowa) {
     // The master: both sides at their equilibrium.

@@ -76,7 +76,7 @@ test("the master level is worked out off the page's thread, and its hint is its 
     assert.deepEqual(await karta.locator("#plansza button.najlepsze").evaluateAll(
       (p) => p.map((b) => b.dataset.pole)), ["6"]);
     await karta.locator("#analiza summary").click();
-    assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0,467724018");
+    assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "46,77%");
     assert.deepEqual(bledy, []);
     await kontekst.close();
   });
