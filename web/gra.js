@@ -7,7 +7,7 @@ import {
 } from "./jezyk.js";
 import { Komunikaty, pokazStan, pokazWynik } from "./komunikaty.js";
 import { Historia, zapamietajJezyk, zapamietanyJezyk } from "./pamiec.js";
-import { pokazAnalize, pokazHistorie, tekstZasad, wczytajZasady } from "./panele.js";
+import { dlaczegoBrak, pokazAnalize, pokazHistorie, tekstZasad, wczytajZasady } from "./panele.js";
 import { KIERUNKI, Plansza, poleWKierunku } from "./plansza.js";
 import { Rozwiazania } from "./rozwiazania.js";
 import { otworzWpis, wstecz, zamknijWpis, zamykanyEsc } from "./wstecz.js";
@@ -78,10 +78,13 @@ function ustawWolneMiejsce() {
 
 // Why the review and the history's picture are not there: offline, or
 // (this version's files gone, a new version in their place) to be had by
-// a reload.
-const brakPrzegladu = () => (navigator.onLine
-  ? tlumacz("Nie udalo sie wczytac wykresu historii ani przegladu meczu; wczytaj strone ponownie.")
-  : tlumacz("Wykres historii i przeglady meczow beda dostepne, gdy strona polaczy sie z siecia."));
+// a reload. The words, in the language of the moment.
+const brakPrzegladu = async () => {
+  const wersja = await dlaczegoBrak("przeglad.js") === "wersja";
+  return () => (wersja
+    ? tlumacz("Nie udalo sie wczytac wykresu historii ani przegladu meczu; wczytaj strone ponownie.")
+    : tlumacz("Wykres historii i przeglady meczow beda dostepne, gdy strona polaczy sie z siecia."));
+};
 
 // Whether a key goes to text being typed: digits go to the game anywhere
 // else (a checkbox or a list included).
@@ -661,10 +664,11 @@ class Strona {
     }
     pokazHistorie(tekst);
     if ($("historia").open) {
-      this.modulPrzegladu().then((m) => m.pokazObrazHistorii(this), () => {
+      this.modulPrzegladu().then((m) => m.pokazObrazHistorii(this), async () => {
+        const slowa = await brakPrzegladu();
         $("historia").append($("brakObrazuHistorii") ?? Object.assign(document.createElement("p"),
           { id: "brakObrazuHistorii" }));
-        $("brakObrazuHistorii").textContent = brakPrzegladu();
+        $("brakObrazuHistorii").textContent = slowa();
       });
     }
   }
@@ -690,12 +694,13 @@ class Strona {
   // again with the next move.
   przygotujNaPozniej() {
     const jezyk = document.documentElement.lang;
-    if (this.przygotowane !== jezyk) {
+    // Offline there is nothing to fetch; the next move asks again.
+    if (this.przygotowane !== jezyk && navigator.onLine) {
       this.przygotowane = jezyk;
       document.body.dataset.zapas = "w-drodze";
       Promise.all([this.modulPrzegladu().then((m) => m.przygotuj()),
         this.rozwiazania.zapytaj({ pytanie: "przygotujPrzeglad" }),
-        tekstZasad(jezyk).then((z) => z ?? Promise.reject())])
+        tekstZasad(jezyk).then((z) => z.tekst ?? Promise.reject())])
         .then(() => "jest", () => {
           this.przygotowane = null;
           return "brak";
@@ -707,7 +712,8 @@ class Strona {
   // The review of the match that a history line tells, in a dialog; where
   // its module cannot be had, the page says so.
   przeglad(wiersz) {
-    this.modulPrzegladu().then((m) => m.pokazPrzeglad(this, wiersz), () => this.komunikaty.dodaj(brakPrzegladu));
+    this.modulPrzegladu().then((m) => m.pokazPrzeglad(this, wiersz),
+      async () => this.komunikaty.dodaj(await brakPrzegladu()));
   }
 
   // Digits whenever no text is being typed (on the hints' checkbox and the

@@ -8,44 +8,59 @@ const $ = (id) => document.getElementById(id);
 // they open offline, or after a new version has taken this one's files.
 const zasady = {};
 
-// The rules in a language, fetched unless kept, or null.
-export async function tekstZasad(jezyk) {
+// Why a file of this version cannot be had: "siec" (no answer: offline, or
+// the server out of reach) or "wersja" (the server has not this version's
+// files: a new version is in their place).
+export async function dlaczegoBrak(plik) {
   try {
-    const odpowiedz = zasady[jezyk] ? null : await fetch(new URL(`zasady.${jezyk}.html`, import.meta.url));
-    if (odpowiedz?.ok) {
-      zasady[jezyk] = await odpowiedz.text();
-    }
+    await fetch(new URL(plik, import.meta.url), { method: "HEAD", cache: "no-store" });
+    return "wersja";
   } catch {
-    // offline, or the server out of reach
+    return "siec";
   }
-  return zasady[jezyk] ?? null;
+}
+
+// The rules in a language, fetched unless kept: their text, or why not.
+export async function tekstZasad(jezyk) {
+  if (!zasady[jezyk]) {
+    try {
+      const odpowiedz = await fetch(new URL(`zasady.${jezyk}.html`, import.meta.url));
+      if (!odpowiedz.ok) {
+        return { brak: "wersja" };
+      }
+      zasady[jezyk] = await odpowiedz.text();
+    } catch {
+      return { brak: "siec" };
+    }
+  }
+  return { tekst: zasady[jezyk] };
 }
 
 // The page's rules (zasady.LANG.html, written for the page, not the
 // console's), in the page's language, put into `element`. Where that
 // language's text cannot be had the Polish one comes, if kept, with a word
-// of when the language's own comes: once online, if the browser is offline;
-// else (this version's files gone, a new version in their place) after a
-// reload.
+// of when the language's own comes: once online, or (this version's files
+// gone, a new version in their place) after a reload.
 export async function wczytajZasady(jezyk, element) {
-  const tresc = async (j) => {
-    const tekst = await tekstZasad(j);
+  const tresc = (j, z) => {
     const czesc = document.createElement("div");
     czesc.lang = j;
-    czesc.innerHTML = tekst;
-    return tekst && czesc;
+    czesc.innerHTML = z.tekst ?? "";
+    return z.tekst ? czesc : null;
   };
   const akapit = (tekst) => {
     const p = document.createElement("p");
     p.textContent = tekst;
     return p;
   };
-  const wlasne = await tresc(jezyk);
-  const polskie = wlasne || jezyk === "pl" ? null : await tresc("pl");
-  element.replaceChildren(...wlasne ? [wlasne] : polskie ? [akapit(navigator.onLine
+  const z = await tekstZasad(jezyk);
+  const wlasne = tresc(jezyk, z);
+  const polskie = wlasne || jezyk === "pl" ? null : tresc("pl", await tekstZasad("pl"));
+  const wersja = z.brak === "wersja";
+  element.replaceChildren(...wlasne ? [wlasne] : polskie ? [akapit(wersja
     ? tlumacz("Nie udalo sie wczytac zasad w tym jezyku; wczytaj strone ponownie. Ponizej sa zasady po polsku.")
     : tlumacz("Zasady w tym jezyku beda dostepne, gdy strona polaczy sie z siecia; ponizej sa zasady po polsku.")),
-  polskie] : [akapit(navigator.onLine ? tlumacz("Nie udalo sie wczytac zasad; wczytaj strone ponownie.")
+  polskie] : [akapit(wersja ? tlumacz("Nie udalo sie wczytac zasad; wczytaj strone ponownie.")
     : tlumacz("Zasady beda dostepne, gdy strona polaczy sie z siecia."))]);
 }
 
