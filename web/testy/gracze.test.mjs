@@ -180,13 +180,26 @@ test("ten taps 250 ms apart on the player's own cell are five moves: a dropped t
     await karta.clock.runFor(1000);
     // The player stays on 9 (seed 2: the computer never comes there in
     // these moves); the counted taps are those 500 ms apart.
-    for (let i = 0; i < 10; ++i) {
-      const r = await pole(karta, 9).boundingBox();
+    const dotknij = async (n) => {
+      const r = await pole(karta, n).boundingBox();
       await karta.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+    };
+    for (let i = 0; i < 10; ++i) {
+      await dotknij(9);
       await karta.clock.runFor(250);
     }
     await karta.clock.runFor(1000);
     assert.match(await karta.locator("#stan").textContent(), /Ruchy: 5$/);
+    // A tap while the computer's move is shown counts for nothing, and
+    // starts no window: the same cell's next tap, once the board is free,
+    // is a move.
+    await dotknij(9);
+    await karta.clock.runFor(100);
+    await dotknij(8);
+    await karta.clock.runFor(250);
+    await dotknij(8);
+    await karta.clock.runFor(1000);
+    assert.match(await karta.locator("#stan").textContent(), /Ruchy: 7$/);
     await kontekst.close();
   });
 
@@ -208,6 +221,7 @@ test("after a wait at the hard level the computer is shown as last seen, and whe
   assert.equal(await pole(karta, 1).locator(".K").textContent(), "K?");
   assert.equal(await pole(karta, 1).evaluate((b) => b.classList.contains("opuszczone")), false);
   assert.match(await pole(karta, 1).textContent(), /: komputer \(K\) widziany tu ostatnio$/);
+  await karta.locator("#gra").screenshot({ path: path.join(zrzuty, "czekanie-ostatnio-widziany.png") });
   // The chaser, seen on 1, has gone to 5 and then to the player's 9: the
   // second wait ends round 1, and the capture is shown on 9 before round
   // 2's board.
@@ -237,9 +251,11 @@ test("the end of a match is announced once, and the result seen once, on its car
   // reader is told of it.
   await karta.evaluate(() => {
     window.ogloszone = [];
+    window.zmiany = [];
     new MutationObserver((zmiany) => {
       for (const z of zmiany) {
         for (const w of z.addedNodes) window.ogloszone.push(w.textContent);
+        window.zmiany.push([z.addedNodes.length, z.removedNodes.length]);
       }
     }).observe(document.getElementById("komunikaty"), { childList: true });
   });
@@ -250,6 +266,9 @@ test("the end of a match is announced once, and the result seen once, on its car
   assert.equal(razy(wynik[1]), 1, JSON.stringify(ogloszone));
   assert.equal(razy(wynik[2]), 1, JSON.stringify(ogloszone));
   assert.equal(ogloszone.at(-1), wynik.join(" "));
+  // The result comes as a paragraph of its own, the messages before it
+  // left as they were (rebuilt, a screen reader would hear them again).
+  assert.deepEqual(await karta.evaluate(() => window.zmiany.at(-1)), [1, 0]);
   // The messages shown hold no second copy of the card's words.
   const widoczne = await karta.locator("#komunikaty p").evaluateAll((akapity) =>
     akapity.filter((p) => p.getBoundingClientRect().width > 1).map((p) => p.textContent));
