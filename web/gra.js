@@ -116,6 +116,9 @@ class Strona {
     this.zajete = false;
     this.wynikMeczu = null;
     this.nrPodpowiedzi = 0;
+    // Whether the player taps: the hint says "tap" to a touch player, and
+    // "click or press" to one with a mouse and keys; the last input tells.
+    this.dotyk = matchMedia("(pointer: coarse)").matches;
     // The level chosen last: a level whose preparation ends after another
     // has been chosen does not start.
     this.nrWyboru = 0;
@@ -271,6 +274,9 @@ class Strona {
     window.addEventListener("popstate", () => this.naHistorie(history.state));
     $("podpowiedzi").addEventListener("change", () => this.pokazPodpowiedz());
     document.addEventListener("keydown", (e) => this.klawisz(e));
+    document.addEventListener("pointerdown", (e) => {
+      this.dotyk = e.pointerType === "touch" || e.pointerType === "pen";
+    }, { capture: true, passive: true });
     // The languages' list, unless the page came with it.
     for (const j of this.jezyki) {
       if (![...$("jezyk").options].some((o) => o.value === j.kod)) {
@@ -614,7 +620,7 @@ class Strona {
       if (h) {
         czekaj = h.czekaj;
         pola = h.pola;
-        podpowiedz.textContent = this.modul.slowaPodpowiedzi(h);
+        podpowiedz.textContent = this.modul.slowaPodpowiedzi(h, this.dotyk);
       }
     }
     podpowiedz.hidden = !wlaczona || $("gra").hidden;
@@ -733,6 +739,7 @@ class Strona {
     if (!this.mecz || this.koniec) {
       return;
     }
+    this.dotyk &&= !/^[0-9]$|^Arrow/.test(e.key);
     if (/^[1-9]$/.test(e.key)) {
       e.preventDefault();
       this.wpisz(Number(e.key));

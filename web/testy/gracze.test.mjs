@@ -221,7 +221,7 @@ test("after a wait at the hard level the computer is shown as last seen, and whe
   assert.equal(await pole(karta, 1).locator(".K").textContent(), "K?");
   assert.equal(await pole(karta, 1).evaluate((b) => b.classList.contains("opuszczone")), false);
   assert.match(await pole(karta, 1).textContent(), /: komputer \(K\) widziany tu ostatnio$/);
-  await karta.locator("#gra").screenshot({ path: path.join(zrzuty, "czekanie-ostatnio-widziany.png") });
+  await karta.screenshot({ path: path.join(zrzuty, "czekanie-ostatnio-widziany.png") });
   // The chaser, seen on 1, has gone to 5 and then to the player's 9: the
   // second wait ends round 1, and the capture is shown on 9 before round
   // 2's board.
@@ -438,6 +438,29 @@ test("before any move, with the server gone, the review's picture and the rules 
       await karta.waitForSelector("#brakObrazuHistorii");
       assert.equal(await karta.locator("#brakObrazuHistorii").textContent(), obraz, powod);
       brak = null;
+      await kontekst.close();
+    }
+  });
+
+test("the hint says to tap only to a player who taps; to one with a mouse and keys, to click or press",
+  { timeout: LIMIT }, async () => {
+    for (const [opcje, wybierz, slowa] of [
+      [{ viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true }, (l) => l.tap(),
+        /^Podpowiedz: pole (\d) \(dotknij go\); /],
+      [{}, (l) => l.click(), /^Podpowiedz: pole (\d) \(kliknij go albo wcisnij \1\); /]]) {
+      const { kontekst, karta, bledy } = await otworz("?ziarno=2", opcje);
+      await wybierz(karta.locator("#podpowiedzi"));
+      await wybierz(karta.locator("#poziom1"));
+      await karta.waitForSelector("#gra:not([hidden])");
+      await gotowa(karta);
+      assert.match(await karta.locator("#podpowiedz").textContent(), slowa);
+      // A digit typed makes the player one with keys.
+      if (opcje.hasTouch) {
+        await karta.keyboard.press("5");
+        await gotowa(karta);
+        assert.match(await karta.locator("#podpowiedz").textContent(), /\(kliknij go albo wcisnij \d\)/);
+      }
+      assert.deepEqual(bledy, []);
       await kontekst.close();
     }
   });
