@@ -7,7 +7,7 @@ import {
 } from "./jezyk.js";
 import { Komunikaty, pokazStan, pokazWynik } from "./komunikaty.js";
 import { Historia, zapamietajJezyk, zapamietanyJezyk } from "./pamiec.js";
-import { pokazAnalize, pokazHistorie, wczytajZasady } from "./panele.js";
+import { dlaczegoBrak, pokazAnalize, pokazHistorie, tekstZasad, wczytajZasady } from "./panele.js";
 import { KIERUNKI, Plansza, poleWKierunku } from "./plansza.js";
 import { Rozwiazania } from "./rozwiazania.js";
 import { otworzWpis, wstecz, zamknijWpis, zamykanyEsc } from "./wstecz.js";
@@ -36,6 +36,55 @@ function ziarnoZAdresu() {
   }
   return Number(tekst);
 }
+
+// The cells where the computer may be after `ile` moves unseen from cell
+// `widziany`: those within that many steps, but the player's own (it would
+// have caught the player, or been caught).
+function gdzieMozeByc(widziany, ty, ile) {
+  const odleglosc = (a, b) => Math.max(Math.abs(Math.floor((a - 1) / 3) - Math.floor((b - 1) / 3)),
+    Math.abs(((a - 1) % 3) - ((b - 1) % 3)));
+  return [1, 2, 3, 4, 5, 6, 7, 8, 9].filter((p) => p !== ty && odleglosc(p, widziany) <= ile);
+}
+
+// The buttons that go on after a match brought into view, and with them
+// the result, which comes just before them sideways (large text on a phone
+// held sideways puts them below the fold).
+function pokazWynikWCalosci() {
+  $("poMeczu").scrollIntoView({ block: "nearest" });
+}
+
+// Upright, the board's height: what the screen leaves beside the status
+// above it and the result's buttons and the hints' switch under it (they
+// follow it, in this order), so that at large text the card, the messages
+// and the rest, which come under them, take nothing from the board. Worked
+// out again whenever one of them or the screen changes size.
+function ustawWolneMiejsce() {
+  const miejsce = $("miejscePlanszy");
+  const licz = () => {
+    if (document.body.dataset.mecz) {
+      const p = $("przelacznikPodpowiedzi");
+      const main = getComputedStyle(document.querySelector("main"));
+      const reszta = p.getBoundingClientRect().bottom + parseFloat(getComputedStyle(p).marginBottom) -
+        $("ekran").getBoundingClientRect().top - miejsce.getBoundingClientRect().height;
+      miejsce.style.setProperty("--wolne",
+        `${Math.floor(innerHeight - parseFloat(main.paddingTop) - parseFloat(main.paddingBottom) - reszta)}px`);
+    }
+  };
+  const obserwator = new ResizeObserver(licz);
+  ["stan", "poMeczu", "przelacznikPodpowiedzi"].forEach((id) => obserwator.observe($(id)));
+  window.addEventListener("resize", licz);
+  return licz;
+}
+
+// Why the review and the history's picture are not there: offline, or
+// (this version's files gone, a new version in their place) to be had by
+// a reload. The words, in the language of the moment.
+const brakPrzegladu = async () => {
+  const wersja = await dlaczegoBrak("przeglad.js") === "wersja";
+  return () => (wersja
+    ? tlumacz("Nie udalo sie wczytac wykresu historii ani przegladu meczu; wczytaj strone ponownie.")
+    : tlumacz("Wykres historii i przeglady meczow beda dostepne, gdy strona polaczy sie z siecia."));
+};
 
 // Whether a key goes to text being typed: digits go to the game anywhere
 // else (a checkbox or a list included).
@@ -67,6 +116,9 @@ class Strona {
     this.zajete = false;
     this.wynikMeczu = null;
     this.nrPodpowiedzi = 0;
+    // Whether the player taps: the hint says "tap" to a touch player, and
+    // "click or press" to one with a mouse and keys; the last input tells.
+    this.dotyk = matchMedia("(pointer: coarse)").matches;
     // The level chosen last: a level whose preparation ends after another
     // has been chosen does not start.
     this.nrWyboru = 0;
@@ -140,6 +192,7 @@ class Strona {
     this.opiszJeszczeRaz();
     $("czekaj").textContent = tlumacz("Czekaj");
     $("zmienPoziom").textContent = tlumacz("Zmien poziom");
+    $("opuscMecz").textContent = tlumacz("Zmien poziom");
     $("etykietaPodpowiedzi").textContent = tlumacz("Podpowiedzi");
     $("tytulAnalizy").textContent = tlumacz("Analiza poziomu");
     $("analizaPusta").textContent = tlumacz("Analiza pojawi sie, gdy wybierzesz poziom.");
@@ -204,18 +257,26 @@ class Strona {
     // first opened.
     $("przegladMeczu").addEventListener("click", () => this.przeglad(this.wierszMeczu));
     $("historia").addEventListener("toggle", () => this.pokazHistorie());
-    $("zmienPoziom").addEventListener("click", () => {
+    // The level choice, as the back button gives it; during a match too,
+    // for a page without a back button (installed, standalone), which
+    // keeps the match to go back to.
+    const doWyboru = () => {
       if (history.state?.ekran === "mecz") {
         wstecz();
       } else {
         this.pokazWybor();
       }
-    });
+    };
+    $("zmienPoziom").addEventListener("click", doWyboru);
+    $("opuscMecz").addEventListener("click", doWyboru);
     // The back button closes the rules, then leaves the match for the level
     // choice, which offers to go back to it; forward goes back to it too.
     window.addEventListener("popstate", () => this.naHistorie(history.state));
     $("podpowiedzi").addEventListener("change", () => this.pokazPodpowiedz());
     document.addEventListener("keydown", (e) => this.klawisz(e));
+    document.addEventListener("pointerdown", (e) => {
+      this.dotyk = e.pointerType === "touch" || e.pointerType === "pen";
+    }, { capture: true, passive: true });
     // The languages' list, unless the page came with it.
     for (const j of this.jezyki) {
       if (![...$("jezyk").options].some((o) => o.value === j.kod)) {
@@ -279,6 +340,7 @@ class Strona {
   // finished one goes.
   pokazWybor() {
     $("gra").hidden = true;
+    $("opuscMecz").hidden = true;
     $("wyborPoziomu").hidden = false;
     $("komunikaty").hidden = true;
     $("podpowiedz").hidden = true;
@@ -300,12 +362,16 @@ class Strona {
     // A new screen, seen from its top.
     window.scrollTo(0, 0);
     $("poMeczu").hidden = !this.koniec;
+    $("opuscMecz").hidden = this.koniec;
     this.rysujMecz();
+    this.wolneMiejsce ??= ustawWolneMiejsce();
+    this.wolneMiejsce();
     // The focus once the frame is drawn: moved now, it would make the
     // browser lay the new screen out at once, in this task.
     requestAnimationFrame(() => setTimeout(() => {
       if (this.koniec) {
         $("jeszczeRaz").focus({ preventScroll: true });
+        pokazWynikWCalosci();
       } else if (this.mecz && !$("gra").hidden) {
         this.plansza.skupNa(this.sytuacja.ty);
       }
@@ -402,7 +468,7 @@ class Strona {
     // board or the keys (not from the wait's button, which keeps it).
     const skupic = rodzaj !== "czekanie" || this.plansza.zawiera(document.activeElement) ||
       !document.activeElement || document.activeElement === document.body;
-    const { ruchy: przed } = this.sytuacja;
+    const { ruchy: przed, ty: tyPrzed } = this.sytuacja;
     // A legal entry counts one move more in its round.
     const ruchy = przed + 1;
     const wydarzenia = this.sesja.wykonaj(rodzaj, pole);
@@ -410,9 +476,14 @@ class Strona {
       return;
     }
     this.stanMeczu = this.sesja.sytuacja();
+    // The files that a review, the history's picture and the rules need,
+    // fetched once the player plays, so that they are there for the rest
+    // of the visit, offline or after a new version too.
+    this.przygotujNaPozniej();
     const wiadomosci = [];
     let opuszczone = 0;
     const plansze = [];
+    let poprzednie = null;
     for (const z of wydarzenia) {
       switch (z.rodzaj) {
         case "plansza":
@@ -428,7 +499,16 @@ class Strona {
             ? tlumacz("Czekasz; komputer sie ruszyl.") : this.teksty.odmowa));
           break;
         case "koniecRundy":
-          wiadomosci.push(() => this.modul.zlapanie(z.runda, z.ruchy));
+          // A round ended by the computer's unseen move (a wait or a
+          // refused entry): the capture is shown on the player's cell.
+          if (poprzednie !== "plansza") {
+            plansze.push([tyPrzed, tyPrzed]);
+          }
+          // The match's last capture is told with the result, which
+          // follows it.
+          if (z.runda === 1) {
+            wiadomosci.push(() => this.modul.zlapanie(z.runda, z.ruchy));
+          }
           break;
         case "zmianaRol":
           wiadomosci.push(() => this.teksty.zmianaRol);
@@ -443,6 +523,17 @@ class Strona {
           this.pokazHistorie();
           break;
       }
+      poprzednie = z.rodzaj;
+    }
+    // Turns gone by unseen: the board keeps the computer where it was last
+    // seen, marked so, and the player is told where it may be now.
+    const s = this.stanMeczu;
+    const niewidziany = plansze.length === 0 && s.odmowyOdPlanszy > 0;
+    if (niewidziany) {
+      // TRANSLATORS: after a wait, the squares where the computer, unseen,
+      // may be: a list of numbers, e.g. "1, 2, 4, 5".
+      wiadomosci.push(() => sformatuj(tlumacz("Komputer moze byc teraz na jednym z pol: %s."),
+        gdzieMozeByc(s.komputer, s.ty, s.odmowyOdPlanszy).join(", ")));
     }
     // The computer's move is seen: the cell it left is marked; a capture
     // that ends round 1 stays a moment before round 2's board. The last
@@ -451,6 +542,8 @@ class Strona {
     this.plansza.oznacz([]);
     if (plansze.length > 0) {
       this.plansza.rysuj(...plansze[0], opuszczone);
+    } else if (niewidziany) {
+      this.plansza.rysuj(s.komputer, s.ty, 0, true);
     }
     this.komunikaty.pokaz(wiadomosci);
     this.pokazStan();
@@ -468,12 +561,15 @@ class Strona {
       this.pokazPodpowiedz();
       this.pokazWynik();
       if (this.koniec) {
-        // The result is read out too, with both counts.
-        this.komunikaty.dodaj(() => this.modul.wynik(...this.wynikMeczu).join(" "));
+        // The result, with both counts, is read out once: the card shows it.
+        this.komunikaty.dodaj(() => this.modul.wynik(...this.wynikMeczu).join(" "), { tylkoCzytana: true });
         $("poMeczu").hidden = false;
+        $("opuscMecz").hidden = true;
         this.plansza.zablokuj();
         this.opiszJeszczeRaz();
         $("jeszczeRaz").focus({ preventScroll: true });
+        this.wolneMiejsce?.();
+        pokazWynikWCalosci();
       } else if (skupic && plansze.length > 1) {
         this.plansza.skupNa(this.sytuacja.ty);
       }
@@ -524,7 +620,7 @@ class Strona {
       if (h) {
         czekaj = h.czekaj;
         pola = h.pola;
-        podpowiedz.textContent = this.modul.slowaPodpowiedzi(h);
+        podpowiedz.textContent = this.modul.slowaPodpowiedzi(h, this.dotyk);
       }
     }
     podpowiedz.hidden = !wlaczona || $("gra").hidden;
@@ -554,21 +650,76 @@ class Strona {
     }
   }
 
+  // The history's summary as `poscig --wyniki` words it, every level's
+  // lines, the master's before its first match too; the recent matches
+  // are listed below it, in a table of their own (web/przeglad.js), not
+  // in the console's columns, which a phone's width breaks.
+  // The history's summary as `poscig --wyniki` words it, every level's
+  // lines, the master's before its first match too; the recent matches
+  // are listed below it, in a table of their own (web/przeglad.js), not
+  // in the console's columns, which a phone's width breaks.
   pokazHistorie() {
-    pokazHistorie(this.modul.podsumowanieHistorii(this.historia.czytaj()));
+    let tekst = this.modul.podsumowanieHistorii(this.historia.czytaj());
+    const lista = tekst.indexOf(`\n${tlumacz("Ostatnie mecze (najnowszy na dole):")}\n`);
+    if (lista >= 0) {
+      tekst = tekst.slice(0, lista);
+      const mistrz = this.modul.nazwaPoziomu(3);
+      if (!tekst.split("\n").includes(mistrz)) {
+        tekst += `${sformatuj(tlumacz("%s: brak meczow"), mistrz)}\n`;
+      }
+    }
+    pokazHistorie(tekst);
     if ($("historia").open) {
-      this.modulPrzegladu().then((m) => m.pokazObrazHistorii(this));
+      this.modulPrzegladu().then((m) => m.pokazObrazHistorii(this), async () => {
+        const slowa = await brakPrzegladu();
+        $("historia").append($("brakObrazuHistorii") ?? Object.assign(document.createElement("p"),
+          { id: "brakObrazuHistorii" }));
+        $("brakObrazuHistorii").textContent = slowa();
+      });
     }
   }
 
+  // The module of the review and the history's picture, loaded once; one
+  // that failed to load is asked for anew the next time.
   modulPrzegladu() {
-    this.przegladu ??= import("./przeglad.js");
+    this.przegladu ??= import("./przeglad.js").then((m) => {
+      $("brakObrazuHistorii")?.remove();
+      return m;
+    }, (blad) => {
+      this.przegladu = null;
+      throw blad;
+    });
     return this.przegladu;
   }
 
-  // The review of the match that a history line tells, in a dialog.
+  // Once a match is played: the review's module and its part of the
+  // catalog, the worker's review module, and the rules in the page's
+  // language, fetched and kept for the rest of the visit (not on the first
+  // screen, whose files stay few). The page says on <body data-zapas>
+  // when they have come ("jest") or could not ("brak"), to be asked for
+  // again with the next move.
+  przygotujNaPozniej() {
+    const jezyk = document.documentElement.lang;
+    // Offline there is nothing to fetch; the next move asks again.
+    if (this.przygotowane !== jezyk && navigator.onLine) {
+      this.przygotowane = jezyk;
+      document.body.dataset.zapas = "w-drodze";
+      Promise.all([this.modulPrzegladu().then((m) => m.przygotuj()),
+        this.rozwiazania.zapytaj({ pytanie: "przygotujPrzeglad" }),
+        tekstZasad(jezyk).then((z) => z.tekst ?? Promise.reject())])
+        .then(() => "jest", () => {
+          this.przygotowane = null;
+          return "brak";
+        })
+        .then((z) => { document.body.dataset.zapas = z; });
+    }
+  }
+
+  // The review of the match that a history line tells, in a dialog; where
+  // its module cannot be had, the page says so.
   przeglad(wiersz) {
-    this.modulPrzegladu().then((m) => m.pokazPrzeglad(this, wiersz));
+    this.modulPrzegladu().then((m) => m.pokazPrzeglad(this, wiersz),
+      async () => this.komunikaty.dodaj(await brakPrzegladu()));
   }
 
   // Digits whenever no text is being typed (on the hints' checkbox and the
@@ -588,6 +739,7 @@ class Strona {
     if (!this.mecz || this.koniec) {
       return;
     }
+    this.dotyk &&= !/^[0-9]$|^Arrow/.test(e.key);
     if (/^[1-9]$/.test(e.key)) {
       e.preventDefault();
       this.wpisz(Number(e.key));

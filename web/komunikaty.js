@@ -11,24 +11,42 @@ const akapity = (element, linie, znacznik = () => "p") => {
 };
 
 // The latest messages, each a function that words it in the language of
-// the moment, so that a switch of language words them anew.
+// the moment, so that a switch of language words them anew. A message
+// added to the ones shown comes as a paragraph of its own, the others
+// untouched, so that a screen reader hears only the new one; a message
+// that the page shows elsewhere (the result, on its card) is read out only.
 export class Komunikaty {
   constructor(element) {
     this.element = element;
     this.wiadomosci = [];
+    this.czytane = new Set();
   }
 
   pokaz(wiadomosci) {
     this.wiadomosci = wiadomosci;
+    this.czytane.clear();
     this.odswiez();
   }
 
-  dodaj(wiadomosc) {
-    this.pokaz([...this.wiadomosci, wiadomosc]);
+  dodaj(wiadomosc, { tylkoCzytana = false } = {}) {
+    this.wiadomosci = [...this.wiadomosci, wiadomosc];
+    if (tylkoCzytana) {
+      this.czytane.add(wiadomosc);
+    }
+    this.element.append(this.akapit(wiadomosc));
+  }
+
+  akapit(wiadomosc) {
+    const p = document.createElement("p");
+    p.textContent = wiadomosc();
+    if (this.czytane.has(wiadomosc)) {
+      p.className = "niewidoczne";
+    }
+    return p;
   }
 
   odswiez() {
-    akapity(this.element, this.wiadomosci.map((w) => w()));
+    this.element.replaceChildren(...this.wiadomosci.map((w) => this.akapit(w)));
   }
 }
 

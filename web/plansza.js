@@ -1,11 +1,15 @@
 // The board: nine buttons, one per cell, drawn as the dialogue draws the
 // board (the computer's piece wins a shared cell, the letters are the
 // language's), with the cell the computer has just left, the cells the
-// player can reach and the hint's cells marked.
+// player can reach and the hint's cells marked. When turns have gone by
+// unseen (a wait, a refused entry at the hard level), the computer's piece
+// is marked as where it was last seen, not where it is.
 
 // Taps on one cell this close together (ms) are one tap, as a phone counts
-// a double tap: the ones after the first are dropped. A mouse's double
-// click is one click too (the browser counts it in the event's detail).
+// a double tap: the ones after the first are dropped, and a dropped tap
+// does not start the time again, so that taps in a slow, steady run each
+// move. A mouse's double click is one click too (the browser counts it in
+// the event's detail).
 export const PODWOJNE_DOTKNIECIE = 300;
 import { tlumacz, tlumaczK } from "./jezyk.js";
 
@@ -20,7 +24,7 @@ export const KIERUNKI = {
   ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1],
 };
 
-const wZasiegu = (pole, ty) => Math.abs(Math.floor((pole - 1) / 3) - Math.floor((ty - 1) / 3)) <= 1 &&
+export const wZasiegu = (pole, ty) => Math.abs(Math.floor((pole - 1) / 3) - Math.floor((ty - 1) / 3)) <= 1 &&
   Math.abs(((pole - 1) % 3) - ((ty - 1) % 3)) <= 1;
 
 export class Plansza {
@@ -28,11 +32,10 @@ export class Plansza {
   constructor(element, naPole) {
     this.element = element;
     this.pola = [];
-    this.ostatnia = [1, 9, 0];
+    this.ostatnia = [1, 9, 0, false];
     // What each cell shows now, as drawn last.
     this.tresci = [];
-    // The last touch: its cell and time, the time moved on by each tap
-    // dropped, so that a quick run of taps is one.
+    // The last tap that counted: its cell and time.
     this.dotkniecie = { pole: 0, czas: -Infinity };
     for (let pole = 1; pole <= 9; ++pole) {
       const przycisk = document.createElement("button");
@@ -50,9 +53,10 @@ export class Plansza {
   }
 
   // Whether a click repeats the tap or click before it: a touch on the same
-  // cell within PODWOJNE_DOTKNIECIE of the last (each dropped tap moving
-  // the time on), or a mouse's second click of a double click. A click
-  // from the keyboard (Enter, Space, no detail) is always a click.
+  // cell within PODWOJNE_DOTKNIECIE of the last tap that counted, or a
+  // mouse's second click of a double click. A click from the keyboard
+  // (Enter, Space, no detail) is always a click. A tap while the board is
+  // busy counts for nothing, and starts no time of its own.
   powtorzone(e, pole) {
     if (e.detail === 0) {
       return false;
@@ -61,22 +65,31 @@ export class Plansza {
       return e.detail > 1;
     }
     const teraz = performance.now();
-    const powtorzone = this.dotkniecie.pole === pole && teraz - this.dotkniecie.czas <= PODWOJNE_DOTKNIECIE;
-    this.dotkniecie = { pole, czas: teraz };
-    return powtorzone;
+    if (this.dotkniecie.pole === pole && teraz - this.dotkniecie.czas <= PODWOJNE_DOTKNIECIE) {
+      return true;
+    }
+    if (!this.zajeta) {
+      this.dotkniecie = { pole, czas: teraz };
+    }
+    return false;
   }
 
   // A move changes a few cells: only a cell whose pieces or words change is
   // built anew, so that a move lays out little.
-  rysuj(komputer, ty, opuszczone = 0) {
-    this.ostatnia = [komputer, ty, opuszczone];
+  // `ostatnio`: the computer's piece is where it was last seen, and it
+  // has moved since, unseen.
+  rysuj(komputer, ty, opuszczone = 0, ostatnio = false) {
+    this.ostatnia = [komputer, ty, opuszczone, ostatnio];
     this.pola.forEach((przycisk, i) => {
       const pole = i + 1;
       // A capture shows both pieces on the cell.
       const pionki = [...(pole === komputer ? ["K"] : []), ...(pole === ty ? ["T"] : [])];
-      const litery = pionki.map((p) => tlumaczK("plansza", p));
+      const litery = pionki.map((p) => tlumaczK("plansza", p) + (p === "K" && ostatnio ? "?" : ""));
+      // TRANSLATORS: a square's name as read out, when the computer's piece
+      // there is where it was last seen, before turns that went by unseen.
+      const opisK = ostatnio ? tlumacz("komputer (K) widziany tu ostatnio") : tlumacz("komputer (K)");
       const opis = pionki.length === 0 ? tlumacz("puste")
-        : pionki.map((p) => (p === "K" ? tlumacz("komputer (K)") : tlumacz("ty (T)"))).join(", ");
+        : pionki.map((p) => (p === "K" ? opisK : tlumacz("ty (T)"))).join(", ");
       const tresc = JSON.stringify([pionki, litery, opis]);
       if (this.tresci[i] !== tresc) {
         this.tresci[i] = tresc;
@@ -89,12 +102,12 @@ export class Plansza {
         opisPola.textContent = `: ${opis}`;
         przycisk.replaceChildren(numer, ...pionki.map((pionek, j) => {
           const znak = document.createElement("span");
-          znak.className = pionek;
+          znak.className = pionek === "K" && ostatnio ? "K ostatnio" : pionek;
           znak.textContent = litery[j];
           return znak;
         }), opisPola);
       }
-      przycisk.classList.toggle("opuszczone", pole === opuszczone && pole !== komputer);
+      przycisk.classList.toggle("opuszczone", pole === opuszczone && pole !== komputer && !ostatnio);
       przycisk.classList.toggle("zasieg", wZasiegu(pole, ty) && komputer !== ty);
       przycisk.disabled = false;
     });

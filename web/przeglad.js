@@ -43,6 +43,16 @@ async function wczytajCzesc() {
   }
 }
 
+// The review's words in the page's language, fetched now to be kept for
+// the visit; an error if they could not be had.
+export async function przygotuj() {
+  await wczytajCzesc();
+  const jezyk = document.documentElement.lang;
+  if (jezyk !== "pl" && !czesci[jezyk]) {
+    throw new Error(`no review words in ${jezyk}`);
+  }
+}
+
 const tlumacz = (tekst) => czesci[document.documentElement.lang]?.[tekst]?.[0] ?? tlumaczStrony(tekst);
 const tlumaczK = (kontekst, tekst) =>
   czesci[document.documentElement.lang]?.[`${kontekst}\u0004${tekst}`]?.[0] ?? tlumaczKStrony(kontekst, tekst);
@@ -340,8 +350,11 @@ export async function pokazObrazHistorii(strona) {
     const opis = sformatuj(tlumacz("Meczow: %d; ostatnio %s%% (najmniej %s%%, najwiecej %s%%)."), mecze.length,
       strona.modul.ulamek(100 * udzialy.at(-1), 0), strona.modul.ulamek(100 * Math.min(...udzialy), 0),
       strona.modul.ulamek(100 * Math.max(...udzialy), 0));
-    bloki.push(element("figure", {}, wykres(`wykresHistorii${poziom}`, tytul, opis, udzialy),
-      element("figcaption", { textContent: `${tytul}. ${opis}` })));
+    // A single match makes no line: its words alone.
+    bloki.push(mecze.length > 1
+      ? element("figure", {}, wykres(`wykresHistorii${poziom}`, tytul, opis, udzialy),
+        element("figcaption", { textContent: `${tytul}. ${opis}` }))
+      : element("p", { textContent: `${tytul}. ${opis}` }));
   }
   const wiersze = wszystkie.slice(-OSTATNIE).reverse().map((r) => {
     const wynik = r.pogoni < r.ucieczki ? "wygrana" : r.pogoni === r.ucieczki ? "remis" : "przegrana";

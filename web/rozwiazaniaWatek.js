@@ -4,7 +4,8 @@
 // plays from). Each level is solved when first asked, then kept; the answers
 // are numbers, which the page words. A match's review comes worded too, in
 // the catalog that the page sends with the question, and the records of the
-// history's text as the game reads them ("rekordy").
+// history's text as the game reads them ("rekordy"); "przygotujPrzeglad"
+// loads the review's module, to be kept for the visit.
 import utworzModul from "./poscig.mjs";
 
 const liczenie = utworzModul().then((modul) => new modul.Liczenie());
@@ -13,12 +14,23 @@ let przegladanie = null;
 
 self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja, wiersz, jezyk, katalog } }) => {
   try {
-    if (pytanie === "przeglad" || pytanie === "rekordy") {
+    if (pytanie === "przeglad" || pytanie === "rekordy" || pytanie === "przygotujPrzeglad") {
       przegladanie ??= import("./poscigPrzeglad.mjs").then(async (m) => {
         const modul = await m.default();
         return [modul, new modul.Przegladanie()];
       });
-      const [modul, p] = await przegladanie;
+      let modul, p;
+      try {
+        [modul, p] = await przegladanie;
+      } catch (blad) {
+        // Asked for anew the next time.
+        przegladanie = null;
+        throw blad;
+      }
+      if (pytanie === "przygotujPrzeglad") {
+        postMessage({ nr, wynik: null });
+        return;
+      }
       if (pytanie === "rekordy") {
         postMessage({ nr, wynik: modul.rekordyHistorii(wiersz) });
         return;

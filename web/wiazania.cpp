@@ -360,9 +360,10 @@ val teksty() {
   return t;
 }
 
-// A hint in words, from the worker's numbers.
-std::string slowaPodpowiedzi(val h) {
-  return tekstPodpowiedzi(podpowiedzZeStrony(h), Medium::strona);
+// A hint in words, from the worker's numbers, for a player who taps
+// (`dotyk`) or clicks and types.
+std::string slowaPodpowiedzi(val h, bool dotyk) {
+  return tekstPodpowiedzi(podpowiedzZeStrony(h), dotyk ? Medium::strona : Medium::stronaBezDotyku);
 }
 
 std::string ulamekStrony(double x, int miejsca) {

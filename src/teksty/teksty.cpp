@@ -139,8 +139,9 @@ std::vector<std::string> wierszeWyniku(int ruchyUcieczki, int ruchyPogoni) {
 namespace {
 
 // The cell that a hint recommends, named with the way its medium takes it:
-// typed in the dialogue, tapped in the page; in the full screen the key
-// alone, which is the cell's digit.
+// typed in the dialogue, tapped in the page (clicked or typed there by a
+// player without touch); in the full screen the key alone, which is the
+// cell's digit.
 std::string akcjaPola(int pole, Medium medium) {
   switch (medium) {
     case Medium::konsola:
@@ -155,6 +156,10 @@ std::string akcjaPola(int pole, Medium medium) {
       // TRANSLATORS: a hint's action in the web page: the cell, which the
       // player taps (or clicks).
       return sformatuj(tlumacz("pole %d (dotknij go)"), pole);
+    case Medium::stronaBezDotyku:
+      // TRANSLATORS: as "pole %d (dotknij go)", for a player with a mouse
+      // and keys: the cell, clicked or chosen by its digit.
+      return sformatuj(tlumacz("pole %d (kliknij go albo wcisnij %d)"), pole, pole);
   }
   return "";
 }
@@ -173,6 +178,10 @@ const char* akcjaCzekania(Medium medium) {
       // TRANSLATORS: "Czekaj" is the page's button of the wait, translated
       // as the button's own label ("Czekaj" elsewhere in this catalogue).
       return tlumacz("czekaj (dotknij przycisku Czekaj)");
+    case Medium::stronaBezDotyku:
+      // TRANSLATORS: as "czekaj (dotknij przycisku Czekaj)", for a player
+      // with a mouse and keys: the button clicked, or the key 0.
+      return tlumacz("czekaj (kliknij Czekaj albo wcisnij 0)");
   }
   return "";
 }

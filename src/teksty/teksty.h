@@ -48,8 +48,9 @@ struct SlowaWerdyktu {
 };
 SlowaWerdyktu slowaWerdyktu(Werdykt w);
 
-// Where a hint is shown: each medium names the action as it is taken there.
-enum class Medium { konsola, ekran, strona };
+// Where a hint is shown: each medium names the action as it is taken there
+// (the page: tapped, or clicked and typed by a player without touch).
+enum class Medium { konsola, ekran, strona, stronaBezDotyku };
 
 // The line of a hint: what best play chooses (a cell, the cells with their
 // chances, or the wait) and what it is worth from here.

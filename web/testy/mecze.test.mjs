@@ -57,18 +57,23 @@ test("the same match by keyboard: digits and arrows", { timeout: LIMIT }, async 
 
 test("a refused entry gives the dialogue's message; at the hard level the board stays",
   { timeout: LIMIT }, async () => {
-    for (const poziom of [1, 2]) {
+    // At the hard level the turn goes by: the computer is marked as last
+    // seen, and where it may be is said, wider with each turn unseen.
+    for (const [poziom, raz, dwa, komputer] of [
+      [1, [], [], "1K: komputer (K)"],
+      [2, ["Komputer moze byc teraz na jednym z pol: 1, 2, 4, 5."],
+        ["Komputer moze byc teraz na jednym z pol: 1, 2, 3, 4, 5, 6, 7, 8."], "1K?: komputer (K) widziany tu ostatnio"]]) {
       const { kontekst, karta, bledy } = await otworz("?ziarno=5");
       await karta.keyboard.press(String(poziom));
       await pole(karta, 1).click();
-      assert.deepEqual(await komunikaty(karta), ["Ten ruch nie jest dozwolony."]);
-      assert.equal(await pole(karta, 1).textContent(), "1K: komputer (K)");
+      assert.deepEqual(await komunikaty(karta), ["Ten ruch nie jest dozwolony.", ...raz]);
+      assert.equal(await pole(karta, 1).textContent(), komputer);
       assert.equal(await pole(karta, 9).textContent(), "9T: ty (T)");
       // An arrow off the board is refused the same way, not taken for the wait.
       await gotowa(karta);
       await karta.keyboard.press("ArrowRight");
-      assert.deepEqual(await komunikaty(karta), ["Ten ruch nie jest dozwolony."]);
-      assert.equal(await pole(karta, 1).textContent(), "1K: komputer (K)");
+      assert.deepEqual(await komunikaty(karta), ["Ten ruch nie jest dozwolony.", ...dwa]);
+      assert.equal(await pole(karta, 1).textContent(), komputer);
       assert.deepEqual(bledy, []);
       await kontekst.close();
     }

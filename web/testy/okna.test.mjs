@@ -252,7 +252,7 @@ test("in an English browser the page speaks English from the same catalog, and s
     assert.equal(await pole(karta, 1).locator(".K").textContent(), "C");
     assert.equal(await karta.locator("#legenda").textContent(), "C: computer  Y: you");
     await karta.locator("#analiza summary").click();
-    assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0.928342595");
+    assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "92.83%");
     const wpisy = [1, ...(await grajDoRaportu(karta, [], (w) => pole(karta, w).click()))];
     assert.deepEqual(await wynikStrony(karta),
       raportKonsoli(2, 1, wpisy, { LC_ALL: "en_US.UTF-8", LANGUAGE: "en" }));
@@ -261,7 +261,7 @@ test("in an English browser the page speaks English from the same catalog, and s
     await karta.locator("#jezyk").selectOption("pl");
     assert.equal(await karta.locator("#tytulHistorii").textContent(), "Historia wynikow");
     assert.equal(await karta.locator("#plansza .K").first().textContent(), "K");
-    assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0,928342595");
+    assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "92,83%");
     // The finished match's result is worded anew too.
     assert.ok((await wynikStrony(karta)).every((w) => !/caught|You/.test(w)), await wynikStrony(karta));
     await karta.reload();

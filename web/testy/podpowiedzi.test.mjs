@@ -14,7 +14,7 @@ test("the hint marks the best cell and gives the chance, and goes when switched 
     await karta.getByLabel("Podpowiedzi").check();
     await gotowa(karta);
     assert.equal(await karta.locator("#podpowiedz").textContent(),
-      "Podpowiedz: pole 6 (dotknij go); szansa wygranej 92,83%.");
+      "Podpowiedz: pole 6 (kliknij go albo wcisnij 6); szansa wygranej 92,83%.");
     assert.equal(await karta.locator("#plansza button.najlepsze").getAttribute("data-pole"), "6");
     await karta.getByLabel("Podpowiedzi").uncheck();
     assert.ok(await karta.locator("#podpowiedz").isHidden());
@@ -51,7 +51,7 @@ for (const ziarno of [3, 7, 42, 4294967295]) {
         const polecany = karta.locator("[data-podpowiedz]");
         assert.equal(await polecany.count(), 1, await karta.locator("#podpowiedz").textContent());
         if ((await polecany.getAttribute("id")) === "czekaj") {
-          assert.match(await karta.locator("#podpowiedz").textContent(), /^Podpowiedz: czekaj \(dotknij przycisku Czekaj\); /);
+          assert.match(await karta.locator("#podpowiedz").textContent(), /^Podpowiedz: czekaj \(kliknij Czekaj albo wcisnij 0\); /);
           ++czekania;
         }
         await polecany.click();
@@ -72,11 +72,11 @@ test("the master level is worked out off the page's thread, and its hint is its 
     await karta.waitForSelector("#gra:not([hidden])");
     assert.deepEqual(await komunikaty(karta), ["Mistrz? OK, jedziemy."]);
     assert.equal(await karta.locator("#podpowiedz").textContent(),
-      "Podpowiedz: pole 6 (dotknij go); oczekiwany wynik 50,29%.");
+      "Podpowiedz: pole 6 (kliknij go albo wcisnij 6); oczekiwany wynik 50,29%.");
     assert.deepEqual(await karta.locator("#plansza button.najlepsze").evaluateAll(
       (p) => p.map((b) => b.dataset.pole)), ["6"]);
     await karta.locator("#analiza summary").click();
-    assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "0,467724018");
+    assert.equal(await karta.locator("#analizaSzanse td").first().textContent(), "46,77%");
     assert.deepEqual(bledy, []);
     await kontekst.close();
   });

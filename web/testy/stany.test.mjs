@@ -30,18 +30,19 @@ async function wolnyProcesor(kontekst, karta) {
 }
 
 // What is out of view: the board, the status, and the elements named.
-const pozaWidokiem = (karta, inne = []) => karta.evaluate((inne) => {
-  const poza = ["plansza", "stan", ...inne].filter((id) => {
+// Scrolling counts as out of view while the status is to be in view.
+const pozaWidokiem = (karta, inne = [], podstawa = ["plansza", "stan"]) => karta.evaluate(([inne, podstawa]) => {
+  const poza = [...podstawa, ...inne].filter((id) => {
     const r = document.getElementById(id).getBoundingClientRect();
     return r.height === 0 || r.top < -0.5 || r.left < -0.5 || r.bottom > innerHeight + 0.5 ||
       r.right > innerWidth + 0.5;
   });
-  if (scrollY !== 0) poza.push(`scrolled ${scrollY}`);
+  if (podstawa.includes("stan") && scrollY !== 0) poza.push(`scrolled ${scrollY}`);
   if (document.documentElement.scrollWidth > document.documentElement.clientWidth) {
     poza.push(`${document.documentElement.scrollWidth} px wide`);
   }
   return poza;
-}, inne);
+}, [inne, podstawa]);
 
 for (const [nazwa, widok] of [["telefon", { width: 360, height: 640 }], ["komputer", { width: 1280, height: 800 }]]) {
   test(`no element overflows the viewport on a ${widok.width}x${widok.height} screen`,
@@ -68,9 +69,9 @@ for (const [nazwa, widok] of [["telefon", { width: 360, height: 640 }], ["komput
 
 // In every state, at 100 % and 200 % text, on a phone either way up and on
 // a desktop, light and dark, in both languages: the board and the status
-// in view without scrolling (and the result's buttons at the end, at 100 %
-// and upright on a phone at 200 % too, where the hints' switch is in view
-// in every state of a match), nothing wider than the screen, and no
+// in view without scrolling (and the result's buttons at the end, where
+// sideways at 200 % the page scrolls to them; upright on a phone the hints'
+// switch is in view in every state of a match), nothing wider than the screen, and no
 // violation that axe-core finds. Pictures of the match and of its end are kept in
 // build/strona-testy/.
 const STANY = [];
@@ -103,8 +104,8 @@ describe("every state of a match", { concurrency: 4 }, () => {
       await karta.waitForSelector("body[data-gotowe='1']");
       const pionowo = widok.height > widok.width;
       const przelacznik = pionowo ? ["podpowiedzi"] : [];
-      const sprawdz = async (stan, inne = przelacznik) => {
-        assert.deepEqual(await pozaWidokiem(karta, inne), [], stan);
+      const sprawdz = async (stan, inne = przelacznik, podstawa = undefined) => {
+        assert.deepEqual(await pozaWidokiem(karta, inne, podstawa), [], stan);
         assert.deepEqual(await naruszenia(karta), [], stan);
       };
       assert.deepEqual(await naruszenia(karta), [], "the level choice");
@@ -135,8 +136,10 @@ describe("every state of a match", { concurrency: 4 }, () => {
       await sprawdz("back in the match");
       await grajDoRaportu(karta, [], (w) => pole(karta, w).click());
       await karta.evaluate(() => new Promise((dalej) => requestAnimationFrame(() => setTimeout(dalej))));
-      await sprawdz("the result",
-        tekst === 100 || pionowo ? ["jeszczeRaz", "zmienPoziom", ...przelacznik] : []);
+      // Sideways at 200 % the result and its buttons are scrolled to, the
+      // board kept in sight beside them.
+      await sprawdz("the result", ["jeszczeRaz", "zmienPoziom", ...przelacznik],
+        tekst === 100 || pionowo ? undefined : ["plansza"]);
       await karta.screenshot({ path: path.join(zrzuty, `wynik-${nazwa}.png`) });
       assert.deepEqual(bledy, []);
       await kontekst.close();
