@@ -140,10 +140,9 @@ std::vector<std::string> wykresPrzegladu(const std::vector<double>& wartosci,
   }
   const std::size_t miejsca = static_cast<std::size_t>(std::max(szerokosc, 0));
   std::string rundy(static_cast<std::size_t>(szerokoscOsi), ' ');
-  const std::size_t koniec1 = znacznik ? szerokoscOsi + druga : miejsca;
-  rundy += rundy.size() + skala.runda1.size() < koniec1 && rundy.size() + skala.runda1.size() <= miejsca
-               ? skala.runda1
-               : "1";
+  // Round 1's name ends before round 2's mark, or within the width.
+  const std::size_t koniec1 = znacznik ? szerokoscOsi + druga : miejsca + 1;
+  rundy += rundy.size() + skala.runda1.size() < koniec1 ? skala.runda1 : "1";
   if (znacznik) {
     rundy.resize(std::max(rundy.size(), szerokoscOsi + druga + 1), ' ');
     rundy += szerokoscOsi + druga + skala.runda2.size() <= miejsca ? skala.runda2 : "2";

@@ -299,7 +299,8 @@ TEST(Przeglad, TheWaitIsListedAmongTheBetterEntries) {
 
 TEST(Przeglad, FiguresFollowOnThroughWaitsAndEntriesOutOfReach) {
   // Entries in turn from 0 to 9, the wait and cells out of reach among
-  // them: the figure after a turn is the next turn's figure before.
+  // them: the figure after a turn is the next turn's figure before, but
+  // where the win goes out of reach and the figures turn to the draw's.
   for (const Poziom poziom : wszystkiePoziomy) {
     for (std::uint32_t ziarno = 1; ziarno <= 5; ++ziarno) {
       int n = static_cast<int>(ziarno);
@@ -307,6 +308,11 @@ TEST(Przeglad, FiguresFollowOnThroughWaitsAndEntriesOutOfReach) {
       ASSERT_FALSE(p.ruchy.empty());
       EXPECT_EQ(p.poziom, poziom);
       for (std::size_t i = 0; i + 1 < p.ruchy.size(); ++i) {
+        if (p.ruchy[i].miara != p.ruchy[i + 1].miara) {
+          EXPECT_EQ(p.ruchy[i + 1].miara, Miara::remis);
+          EXPECT_NEAR(p.ruchy[i].po, 0.0, 1e-9) << numer(poziom) << " " << ziarno << " turn " << i;
+          continue;
+        }
         EXPECT_DOUBLE_EQ(p.ruchy[i].po, p.ruchy[i + 1].przed)
             << numer(poziom) << " " << ziarno << " turn " << i;
       }

@@ -121,6 +121,24 @@ TEST(TabelaPrzegladu, ADecidedEndIsToldOnceAndTheDrawsStretchIsAnnounced) {
             }));
 }
 
+TEST(ZawinZdanie, BreaksAtSpacesIndentsTheRestAndKeepsLeadingSpaces) {
+  const struct {
+    const char* tekst;
+    std::size_t szerokosc, wciecie;
+    std::vector<std::string> linie;
+  } przypadki[] = {
+      {"krotkie", 20, 2, {"krotkie"}},
+      {"ala ma kota i psa", 8, 2, {"ala ma", "  kota i", "  psa"}},
+      {"a  bb cc", 4, 1, {"a bb", " cc"}},  // spaces in a row are one
+      {"  ab cd ef", 6, 2, {"  ab", "  cd", "  ef"}},
+      {"dluuugie slowo", 4, 0, {"dluuugie", "slowo"}},
+      {"bez szerokosci", 0, 0, {"bez szerokosci"}},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(zawinZdanie(p.tekst, p.szerokosc, p.wciecie), p.linie) << p.tekst;
+  }
+}
+
 TEST(PodsumowaniePrzegladu, NamesEveryMistakeTheLuckiestTurnAndTheOnlyChoices) {
   Przeglad p;
   p.start = 0.9;
