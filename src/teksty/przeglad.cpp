@@ -301,16 +301,16 @@ constexpr std::array<bool, kolumnyPrzegladu> doPrawej = {false, false, true,  tr
 constexpr std::size_t kolumnaLepszych = 5;
 
 // A line of the table's columns [od, doKolumny): their cells at the
-// columns' widths, parted by two spaces, after `wciecie` spaces, without
-// the spaces at its end.
+// columns' widths, parted by `odstep` spaces, after `wciecie` spaces,
+// without the spaces at its end.
 std::string wierszTabeli(const KomorkiPrzegladu& k,
                          const std::array<std::size_t, kolumnyPrzegladu>& szerokosci,
-                         std::size_t od = 0, std::size_t doKolumny = kolumnyPrzegladu,
-                         std::size_t wciecie = 0) {
+                         std::size_t od, std::size_t doKolumny, std::size_t wciecie,
+                         std::size_t odstep) {
   std::string s(wciecie, ' ');
   for (std::size_t i = od; i < doKolumny; ++i) {
     if (i > od) {
-      s += "  ";
+      s.append(odstep, ' ');
     }
     const std::size_t dopelnienie = szerokosci[i] - std::min(szerokosci[i], k[i].size());
     if (doPrawej[i]) {
@@ -348,16 +348,20 @@ std::vector<std::string> tabelaPrzegladu(const Przeglad& p, std::size_t szerokos
   for (const std::size_t s : szerokosci) {
     razem += s;
   }
-  // Where that is not enough, the rows go in bands (below), and the list
-  // keeps its width as far as a band holds it.
+  // Where that is not enough, the rows go in bands (below), their columns
+  // a space apart, and the list keeps its width as far as a band holds it.
+  std::size_t odstep = 2;
   if (razem > szerokosc) {
     const std::size_t nadmiar = razem - szerokosc;
     const std::size_t najmniej = naglowki[kolumnaLepszych].size();
     const std::size_t ustapi = szerokosci[kolumnaLepszych] - najmniej;
     if (nadmiar <= ustapi) {
       szerokosci[kolumnaLepszych] -= nadmiar;
-    } else if (szerokosci[kolumnaLepszych] + 2 > szerokosc) {
-      szerokosci[kolumnaLepszych] = std::max(najmniej, szerokosc - 2);
+    } else {
+      odstep = 1;
+      if (szerokosci[kolumnaLepszych] + 2 > szerokosc) {
+        szerokosci[kolumnaLepszych] = std::max(najmniej, szerokosc - 2);
+      }
     }
   }
   // Still too wide (a narrow screen): each row in bands of the columns that
@@ -368,8 +372,8 @@ std::vector<std::string> tabelaPrzegladu(const Przeglad& p, std::size_t szerokos
     const std::size_t wciecie = pasy.empty() ? 0 : wciecieDalej;
     std::size_t doKolumny = od + 1;
     std::size_t dlugosc = wciecie + szerokosci[od];
-    while (doKolumny < kolumnyPrzegladu && dlugosc + 2 + szerokosci[doKolumny] <= szerokosc) {
-      dlugosc += 2 + szerokosci[doKolumny];
+    while (doKolumny < kolumnyPrzegladu && dlugosc + odstep + szerokosci[doKolumny] <= szerokosc) {
+      dlugosc += odstep + szerokosci[doKolumny];
       ++doKolumny;
     }
     pasy.emplace_back(od, doKolumny);
@@ -378,10 +382,11 @@ std::vector<std::string> tabelaPrzegladu(const Przeglad& p, std::size_t szerokos
   std::vector<std::string> linie;
   // A row's lines, one a band; `dalszy` (a long list's next line) only
   // those with something in them.
-  const auto dodajWiersz = [&linie, &pasy, &szerokosci](const KomorkiPrzegladu& k, bool dalszy) {
+  const auto dodajWiersz = [&linie, &pasy, &szerokosci, odstep](const KomorkiPrzegladu& k,
+                                                                bool dalszy) {
     for (std::size_t i = 0; i < pasy.size(); ++i) {
-      std::string l =
-          wierszTabeli(k, szerokosci, pasy[i].first, pasy[i].second, i == 0 ? 0 : wciecieDalej);
+      std::string l = wierszTabeli(k, szerokosci, pasy[i].first, pasy[i].second,
+                                   i == 0 ? 0 : wciecieDalej, odstep);
       if ((i == 0 && !dalszy) || l.find_first_not_of(' ') != std::string::npos) {
         linie.push_back(std::move(l));
       }

@@ -779,7 +779,7 @@ ReviewInCLocale() {
 }
 
 # At 40x24 the chart fits the width and each turn of the table goes on in
-# a band under it: a turn in two lines.
+# a band under it, its columns a space apart: a turn in two lines.
 ReviewAt40x24() {
   SZER=40 uruchom "$gra -e -r 2 --bez-zapisu"
   czekaj "latwy" || blad "no level choice"
@@ -788,16 +788,16 @@ ReviewAt40x24() {
   klawisze r
   czekaj "     +-----+-------------" || blad "no chart at 40x24"
   klawisze NPage NPage
-  czekaj "  kazdy inny  2         +23,8  94,7" || blad "no table at 40x24"
+  czekaj "  kazdy inny 2        +23,8 94,7" || blad "no table at 40x24"
   # The headings and round 2's first turn, whose verdict and better
   # entries are empty: the computer's cell stays under its heading.
-  local oczekiwany="tura  wpis  przed  koszt  ocena
-  lepsze      komputer  los      po"
-  [[ "$(ekran | grep -A1 -xF "tura  wpis  przed  koszt  ocena")" == "$oczekiwany" ]] ||
+  local oczekiwany="tura wpis przed koszt ocena
+  lepsze     komputer los     po"
+  [[ "$(ekran | grep -A1 -xF "tura wpis przed koszt ocena")" == "$oczekiwany" ]] ||
     blad "the table's headings at 40x24 differ"
-  oczekiwany="2.1   5      61,2    0,0
-              9         -9,6   51,6"
-  [[ "$(ekran | grep -A1 -xF "2.1   5      61,2    0,0")" == "$oczekiwany" ]] ||
+  oczekiwany="2.1  5     61,2   0,0
+             9        -9,6  51,6"
+  [[ "$(ekran | grep -A1 -xF "2.1  5     61,2   0,0")" == "$oczekiwany" ]] ||
     blad "round 2's first turn at 40x24 differs"
   ! ekran | grep -q '.\{41\}' || blad "a line of the review is wider than the terminal"
 }
@@ -918,6 +918,34 @@ CtrlLRedraws() {
   done
   ! ekran | grep -qF "SMIECI" || blad "Ctrl-L does not draw the screen anew"
   ruchy80 0 || blad "Ctrl-L does not draw the match"
+}
+
+# A hard match from the history at 40x24: refused squares as typed, and
+# each turn in two lines though its cells are the widest there are.
+HardReviewAt40x24() {
+  mkdir -p "$XDG_STATE_HOME/poscig"
+  {
+    echo "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni [przebieg])"
+    echo "v2 2027-01-02T14:59:04Z 2 7 15 151565382513151255585854585454525352565856585655"
+  } >"$XDG_STATE_HOME/poscig/wyniki"
+  SZER=40 uruchom "$gra -e"
+  czekaj "latwy" || blad "no level choice"
+  klawisze s
+  czekaj "przeglad meczu" || blad "no history"
+  klawisze Enter
+  czekaj "Przeglad meczu" || blad "Enter shows no review"
+  klawisze NPage NPage
+  czekaj "1.1a    1 odmowa 100,0  25,0 gruby blad" || blad "the refused square is not shown as typed"
+  local oczekiwany="1.1a    1 odmowa 100,0  25,0 gruby blad
+  6 8 9      ?               75,0
+1.1b    1 odmowa  75,0  18,8 blad
+  kazdy inny ?        +18,8  75,0"
+  [[ "$(ekran | grep -A3 -xF "1.1a    1 odmowa 100,0  25,0 gruby blad")" == "$oczekiwany" ]] ||
+    blad "the hard match's first turns at 40x24 differ"
+  ! ekran | grep -q '.\{41\}' || blad "a line of the review is wider than the terminal"
+  # The table's end stands a page above the legend's.
+  klawisze End PPage
+  czekaj "2.9-2.15  mecz rozstrzygniety:" || blad "the decided end is not one line"
 }
 
 # The help ends with what the review's columns and figures mean, at 40
@@ -1059,7 +1087,7 @@ przypadki+=(WaitForAMovingLockIsTold)
 przypadki+=(MeaninglessSequences X10MouseReport SequenceCutByPause KeysTypedAheadOfCapture)
 for z in 3 7 11 42; do przypadki+=("HintsFollowed/$z"); done
 przypadki+=(HistoryScrolls HistoryAt40x24 ReviewAfterMatchUtf8 ReviewInCLocale ReviewAt40x24 ReviewScrolls HistoryReviews
-  HelpEndsWithTheReviewsLegend
+  HelpEndsWithTheReviewsLegend HardReviewAt40x24
   TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws
   EscLeavesHelp IdleSleeps CtrlC CtrlBackslash Sigterm Sighup CtrlD Vt100ClearsScreen QuitAsksFirst
   TerminalWithoutFullScreen/dumb TerminalWithoutFullScreen/nieznany-terminal NoTermVariable

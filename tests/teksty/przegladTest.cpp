@@ -39,7 +39,7 @@ TEST(TabelaPrzegladu, ALongListOfBetterEntriesGivesWayWithinTheWidth) {
             }));
   // At 70 columns the list gives way and goes on below, under its own
   // column; at 60 that is not enough, and each row goes on in a band
-  // below, the list whole.
+  // below, its columns a space apart, the list whole.
   EXPECT_EQ(tabelaPrzegladu(p, 70),
             (std::vector<std::string>{
                 "tura  wpis  przed  koszt  ocena       lepsze     komputer  "
@@ -51,12 +51,12 @@ TEST(TabelaPrzegladu, ALongListOfBetterEntriesGivesWayWithinTheWidth) {
                 "                                      8 9",
             }));
   EXPECT_EQ(tabelaPrzegladu(p, 60), (std::vector<std::string>{
-                                        "tura  wpis  przed  koszt  ocena       lepsze",
-                                        "  komputer  los      po",
-                                        "1.1   5      90,0    0,0",
-                                        "  5         -40,0  50,0",
-                                        "1.2   1      90,0   30,0  gruby blad  2 3 4 6 7 8 9",
-                                        "  5         -10,0  50,0",
+                                        "tura wpis przed koszt ocena      lepsze        komputer",
+                                        "  los     po",
+                                        "1.1  5     90,0   0,0                          5",
+                                        "  -40,0 50,0",
+                                        "1.2  1     90,0  30,0 gruby blad 2 3 4 6 7 8 9 5",
+                                        "  -10,0 50,0",
                                     }));
   // Every other entry is said so.
   p.ruchy = {ruch(1, 5, 0.3, 0x3FE & ~(1 << 5))};
