@@ -654,10 +654,6 @@ class Strona {
   // lines, the master's before its first match too; the recent matches
   // are listed below it, in a table of their own (web/przeglad.js), not
   // in the console's columns, which a phone's width breaks.
-  // The history's summary as `poscig --wyniki` words it, every level's
-  // lines, the master's before its first match too; the recent matches
-  // are listed below it, in a table of their own (web/przeglad.js), not
-  // in the console's columns, which a phone's width breaks.
   pokazHistorie() {
     let tekst = this.modul.podsumowanieHistorii(this.historia.czytaj());
     const lista = tekst.indexOf(`\n${tlumacz("Ostatnie mecze (najnowszy na dole):")}\n`);
