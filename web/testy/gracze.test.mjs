@@ -380,7 +380,7 @@ test("the history on a phone: the summary without the console's columns, every l
 // are there for the rest of the visit, whatever becomes of the server: out
 // of reach, or this version's folder gone and its cache dropped, as after
 // a new version's worker takes over.
-for (const [powod, locale, kolumna] of [["siec", "pl-PL", "ruch"], ["wersja", "en-US", "move"]]) {
+for (const [powod, locale, kolumna] of [["siec", "pl-PL", "tura"], ["wersja", "en-US", "turn"]]) {
   test(`the review, the history's picture and the rules work on once the server is gone (${powod})`,
     { timeout: LIMIT }, async () => {
       const { kontekst, karta, bledy } = await otworz("?ziarno=2", { locale });
