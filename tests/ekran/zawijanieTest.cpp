@@ -100,6 +100,18 @@ TEST(Zawijanie, ATableTooWideGoesOnInPartsThatKeepItsColumns) {
   EXPECT_EQ(zawinTabele({"a bcdefgh"}, 5, 1), (Wiersze{"a bcd", " efgh"})) << "one blank is no gap";
 }
 
+TEST(Zawijanie, AKeyLineBreaksBetweenItemsAndALongItemLetsTheNextFollowIt) {
+  const std::string klawisze = "n: again  z: level  q: quit";
+  EXPECT_EQ(zawinKlawisze(klawisze, 80), (Wiersze{klawisze}));
+  EXPECT_EQ(zawinKlawisze(klawisze, 19), (Wiersze{"n: again  z: level", "q: quit"}));
+  // An item wider than the line wraps at its blanks; the next item goes
+  // on its last line where it fits there, not on a line of its own.
+  EXPECT_EQ(zawinKlawisze("arrows, space, PgUp, End: scroll  x: back", 20),
+            (Wiersze{"arrows, space, PgUp,", "End: scroll  x: back"}));
+  EXPECT_EQ(zawinKlawisze("arrows, space, PgUp, End: scroll  other: back", 20),
+            (Wiersze{"arrows, space, PgUp,", "End: scroll", "other: back"}));
+}
+
 TEST(Zawijanie, AUtf8LineIsCutAtACharactersEnd) {
   EXPECT_EQ(bajtyKolumn("ab", 5), 2u);
   EXPECT_EQ(bajtyKolumn("ab", 1), 1u);
