@@ -63,7 +63,7 @@ TEST_F(PoAngielsku, TheHardLevelSeededIsPlayedInEnglish) {
   EXPECT_EQ(p.wyjscie,
             powitanieAngielskie + "Hard? OK, here we go.\n" + plansza("C2345678Y") + ruch +
                 plansza("1234C6789") + wykrzykniki + "You were caught. Moves: 1.\n" + wykrzykniki +
-                "OK. Now you're the chaser and the computer runs.\n\n" + plansza("Y2345678C") +
+                "OK. Now you're the chaser and the computer runs away.\n\n" + plansza("Y2345678C") +
                 ruch + plansza("1234YC789") + ruch + plansza("1234YC789") + ruch +
                 plansza("1234C6789") + wykrzykniki + "You caught it. Moves: 3.\n" + wykrzykniki +
                 "\n"
@@ -139,10 +139,10 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
   // One match or many, the heading counts them in English.
   EXPECT_TRUE(graj({"-g", "1", "-n", "1", "-r", "1"}, "", poAngielsku)
                   .wyjscie.starts_with(
-                      "Level 1 (easy): the game plays itself, best strategy to win, 1 match\n"));
+                      "Level 1 (easy): the game plays for you, best strategy to win, 1 match\n"));
   EXPECT_TRUE(graj({"-g", "1", "-n", "2", "-r", "1"}, "", poAngielsku)
                   .wyjscie.starts_with(
-                      "Level 1 (easy): the game plays itself, best strategy to win, 2 matches\n"));
+                      "Level 1 (easy): the game plays for you, best strategy to win, 2 matches\n"));
 
   const WynikProcesu analiza = graj({"--analysis"}, "", poAngielsku);
   EXPECT_NE(analiza.wyjscie.find("== Level 1 (easy) ==\n"
