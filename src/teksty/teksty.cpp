@@ -86,6 +86,10 @@ const char* tekstOdmowy() {
   return tlumacz("Ten ruch nie jest dozwolony.");
 }
 
+const char* tekstCzekaniaWDialogu() {
+  return tlumacz("Czekasz; komputer sie ruszyl (niewidocznie).");
+}
+
 std::string wierszKoncaRundy(int runda, int ruchy) {
   return sformatuj(runda == 1 ? tlumacz("Zostales zlapany. Ilosc ruchow: %d.")
                               : tlumacz("Zlapales go. Ilosc ruchow: %d."),

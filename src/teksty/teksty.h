@@ -25,6 +25,9 @@ const char* tekstPotwierdzeniaPoziomu(Poziom poziom);
 const char* tekstBrakuPoziomu();
 const char* tekstPytaniaORuch();
 const char* tekstOdmowy();
+// After the refusal of an entry that let the turn go by, where the hints
+// are on: that was the wait, and the computer has moved unseen.
+const char* tekstCzekaniaWDialogu();
 
 // The line that closes round `runda`: who caught whom, and in how many moves.
 std::string wierszKoncaRundy(int runda, int ruchy);
