@@ -19,7 +19,9 @@ const char* tekstPowitania();
 // computer's ("K", komputer) and the player's ("T", ty).
 const char* literaKomputera();
 const char* literaGracza();
-const char* tekstPytaniaOPoziom();
+// `zMistrzem`: the menu takes 3 as well (after --poziom 3). The original
+// stays the same either way; a translation may name 3.
+const char* tekstPytaniaOPoziom(bool zMistrzem = false);
 // "Latwy? OK, jedziemy." or "Trudny? OK, jedziemy.".
 const char* tekstPotwierdzeniaPoziomu(Poziom poziom);
 const char* tekstBrakuPoziomu();
