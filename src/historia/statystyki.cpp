@@ -55,13 +55,13 @@ void wypiszPoziom(Poziom poziom, const StatystykiPoziomu& p, std::string& wyjsci
   if (p.seria == Werdykt::remis) {
     wyjscie += tlumacz("  obecna seria: brak (ostatni mecz to remis)");
   } else if (p.seria == Werdykt::wygrana) {
-    wyjscie += sformatuj(tlumaczN("  obecna seria: wygrane, %lld z rzedu",
-                                  "  obecna seria: wygrane, %lld z rzedu", n),
-                         p.dlugoscSerii);
+    wyjscie += sformatuj(
+        tlumaczN("  obecna seria: %lld wygrana", "  obecna seria: wygrane, %lld z rzedu", n),
+        p.dlugoscSerii);
   } else {
-    wyjscie += sformatuj(tlumaczN("  obecna seria: przegrane, %lld z rzedu",
-                                  "  obecna seria: przegrane, %lld z rzedu", n),
-                         p.dlugoscSerii);
+    wyjscie += sformatuj(
+        tlumaczN("  obecna seria: %lld przegrana", "  obecna seria: przegrane, %lld z rzedu", n),
+        p.dlugoscSerii);
   }
   wyjscie += "\n";
   // The latest results as marks, the oldest first.

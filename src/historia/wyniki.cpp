@@ -87,7 +87,7 @@ std::string ostrzezenieOUszkodzonych(const std::string& sciezka, const Statystyk
   }
   return sciezka + ": " +
          sformatuj(
-             tlumaczN("pominieto uszkodzone wiersze: %zu (pierwszy to wiersz %zu)",
+             tlumaczN("pominieto %zu uszkodzony wiersz (wiersz %zu)",
                       "pominieto uszkodzone wiersze: %zu (pierwszy to wiersz %zu)", s.uszkodzone),
              s.uszkodzone, s.pierwszeUszkodzone);
 }

@@ -685,7 +685,7 @@ HistoryAt40x24() {
   klawisze s
   czekaj "inny klawisz: powrot" || blad "no history at 40x24"
   calyEkran "the history at 40x24" <<'EOT'
-  obecna seria: wygrane, 1 z rzedu
+  obecna seria: 1 wygrana
   ostatnie wyniki (+ wygrana, = remis, -
     przegrana): +
 Poziom 2 (trudny)
@@ -695,7 +695,7 @@ Poziom 2 (trudny)
   przegrane: 0 (0,0%)
   najdluzsza ucieczka (ruchy): 1234
   najszybsze zlapanie (ruchy): 123
-  obecna seria: wygrane, 1 z rzedu
+  obecna seria: 1 wygrana
   ostatnie wyniki (+ wygrana, = remis, -
     przegrana): +
 
@@ -726,7 +726,7 @@ HistoryDamagedLines() {
   uruchom "$gra -e --bez-zapisu"
   czekaj "latwy" || blad "no level choice"
   klawisze s Home
-  czekajZawiniete "$plik: pominieto uszkodzone wiersze: 1 (pierwszy to wiersz 3)" ||
+  czekajZawiniete "$plik: pominieto 1 uszkodzony wiersz (wiersz 3)" ||
     blad "the history does not say that a line is damaged"
   ekran | grep -qxF "  mecze: 1" || blad "the history does not sum up the lines that are whole"
   {
