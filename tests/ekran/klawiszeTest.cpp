@@ -154,6 +154,8 @@ TEST(Klawisze, AnEscapeSequenceIsReadWholeAndNoByteOfItActs) {
            Przypadek{"Home with a modifier", bajty("\033[1;5~\033[1;2H"), {pominiety, pominiety}},
            Przypadek{"Insert and F5", bajty("\033[2~\033[15~"), {pominiety, pominiety}},
            Przypadek{"a number too many", bajty("\033[11~\033[41~"), {pominiety, pominiety}},
+           // '@' is the lowest final byte: the sequence ends there.
+           Przypadek{"CSI @", bajty("\033[@5"), {pominiety, '5'}},
            // An old-style mouse report: ESC [ M and three bytes of any value.
            Przypadek{"an X10 mouse report", bajty("\033[M 4%5"), {pominiety, '5'}},
            Przypadek{"an X10 report past column 94", bajty("\033[M#\xc8!7"), {pominiety, '7'}},

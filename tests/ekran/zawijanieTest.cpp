@@ -52,11 +52,14 @@ TEST(Zawijanie, AKeyLineBreaksBetweenItsItemsNeverInsideOne) {
            // Blanks around and between the items count as one gap.
            Przypadek{"  a: b     c: d  ", 80, {"a: b  c: d"}},
            Przypadek{"", 80, {}},
-           // An item wider than the line wraps as text on lines of its own;
-           // the next item starts a line.
+           // An item wider than the line wraps as text; the next item
+           // follows on its last line only where it fits there.
            Przypadek{"q: koniec  strzalki: ruch po planszy  x: y",
                      12,
                      {"q: koniec", "strzalki:", "ruch po", "planszy", "x: y"}},
+           Przypadek{"strzalki, spacja, PgUp, End: przewijanie  x: y",
+                     20,
+                     {"strzalki, spacja,", "PgUp, End:", "przewijanie  x: y"}},
        }) {
     EXPECT_EQ(zawinKlawisze(p.tekst, p.szerokosc), p.wiersze)
         << "'" << p.tekst << "' at " << p.szerokosc;
@@ -98,18 +101,6 @@ TEST(Zawijanie, ATableTooWideGoesOnInPartsThatKeepItsColumns) {
   // No gap in time: cut at the width.
   EXPECT_EQ(zawinTabele({"abcdefgh", "ab"}, 5, 1), (Wiersze{"abcde", " fgh", "ab"}));
   EXPECT_EQ(zawinTabele({"a bcdefgh"}, 5, 1), (Wiersze{"a bcd", " efgh"})) << "one blank is no gap";
-}
-
-TEST(Zawijanie, AKeyLineBreaksBetweenItemsAndALongItemLetsTheNextFollowIt) {
-  const std::string klawisze = "n: again  z: level  q: quit";
-  EXPECT_EQ(zawinKlawisze(klawisze, 80), (Wiersze{klawisze}));
-  EXPECT_EQ(zawinKlawisze(klawisze, 19), (Wiersze{"n: again  z: level", "q: quit"}));
-  // An item wider than the line wraps at its blanks; the next item goes
-  // on its last line where it fits there, not on a line of its own.
-  EXPECT_EQ(zawinKlawisze("arrows, space, PgUp, End: scroll  x: back", 20),
-            (Wiersze{"arrows, space, PgUp,", "End: scroll  x: back"}));
-  EXPECT_EQ(zawinKlawisze("arrows, space, PgUp, End: scroll  other: back", 20),
-            (Wiersze{"arrows, space, PgUp,", "End: scroll", "other: back"}));
 }
 
 TEST(Zawijanie, AUtf8LineIsCutAtACharactersEnd) {
