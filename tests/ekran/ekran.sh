@@ -1177,11 +1177,16 @@ EOF
 }
 
 # 40x20, the least size: the title and then the legend give way so that
-# the board, the status, the messages and the keys all show.
+# the board, the status, the messages and the keys all show, and only
+# then: the hint's lines fit exactly beside the title.
 At40x20() {
   SZER=40 WYS=20 uruchom "$gra -e -r 2 -p --bez-zapisu"
   czekaj "q: koniec" || blad "no level choice at 40x20"
-  klawisze 2 0
+  klawisze 2
+  czekaj "100,00%." || blad "no hint at 40x20"
+  [[ "$(ekran | head -1)" == "                 POSCIG" ]] || blad "the title gave way where the text fits"
+  [[ "$(ekran | sed -n 17p)" == "100,00%." ]] || blad "the hint's last line is not above the keys"
+  klawisze 0
   czekaj "Czekasz;" || blad "no wait at 40x20"
   calyEkran "a wait with the hint at 40x20" <<'EOF'
        +-------+-------+-------+
