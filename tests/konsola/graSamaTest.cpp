@@ -102,6 +102,12 @@ TEST(Podpowiedzi, AtTheHardLevelNameTheWaitAndTheEntryThatMakesIt) {
                            "Czekasz; komputer sie ruszyl (niewidocznie).\n"),
             std::string::npos)
       << p.wyjscie;
+  // At the easy level a refused entry costs nothing and is no wait: the
+  // hints add nothing to the refusal.
+  const WynikProcesu latwy = stan.poscig({"-p", "-r", "76", "--bez-zapisu"}, "1\n0\n");
+  EXPECT_NE(latwy.wyjscie.find(std::string(pytanie) + odmowa + "Podpowiedz: "), std::string::npos)
+      << latwy.wyjscie;
+  EXPECT_EQ(latwy.wyjscie.find("Czekasz"), std::string::npos) << latwy.wyjscie;
   // Without the hints the refusal stands alone, as ever.
   const WynikProcesu bez = stan.poscig({"-r", "76", "--bez-zapisu"}, "2\n6\n5\n5\n0\n0\n");
   EXPECT_EQ(bez.wyjscie.find("Czekasz"), std::string::npos) << bez.wyjscie;
