@@ -856,7 +856,15 @@ ReviewAt40x24() {
   czekaj "r: przeglad" || blad "no result"
   klawisze r
   czekaj "     +-----+-------------" || blad "no chart at 40x24"
-  klawisze NPage NPage
+  # Down, a line at a time, until the table's headings top the screen,
+  # whatever the heights of the chart and the key line.
+  local przed
+  for _ in $(seq 80); do
+    [[ "$(ekran | head -1)" != "tura wpis przed koszt ocena" ]] || break
+    przed="$(ekran)"
+    klawisze Down
+    poZmianie "$przed" 20 || break
+  done
   czekaj "  kazdy inny 2        +23,8 94,7" || blad "no table at 40x24"
   # The headings and round 2's first turn, whose verdict and better
   # entries are empty: the computer's cell stays under its heading.
@@ -1241,7 +1249,7 @@ QuitOnTooSmallTerminal() {
 # xterm's inside tmux (ESC [ 1 ~, ESC [ 4 ~) move the help to its top and
 # its end, as the keys of the description do.
 HomeAndEndAsTildeSequences() {
-  uruchom "TERM=xterm $gra -e --bez-zapisu"
+  uruchom "TERM=xterm $gra -e -r 2 --bez-zapisu"
   czekaj "latwy" || blad "TERM=xterm: no level choice"
   klawisze '?'
   czekaj "POSCIG - klawisze" || blad "? shows no help"
@@ -1250,7 +1258,8 @@ HomeAndEndAsTildeSequences() {
   ! ekran | grep -qF "POSCIG - klawisze" || blad "ESC [ 4 ~ leaves the top in sight"
   bajty 1b 5b 31 7e
   czekaj "POSCIG - klawisze" || blad "ESC [ 1 ~ is not Home"
-  # Home in a match is the keypad's 7: up-left, from 9 to 5.
+  # Home in a match is the keypad's 7: up-left, from 9 to 5 (seed 2: the
+  # computer does not catch the player there).
   klawisze x 1
   czekaj "Ruchy: 0" || blad "no match"
   bajty 1b 5b 31 7e
