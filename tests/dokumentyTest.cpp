@@ -193,7 +193,7 @@ std::vector<std::string> zleOdnosniki(const std::filesystem::path& korzen,
 }
 
 // Every English text that the player reads: the catalog's translations, the
-// rules, the man page, the package's description, the list of changes, the
+// rules (the page's too), the man page, the package's description, the list of changes, the
 // README and the other documents.
 std::vector<std::pair<std::string, std::string>> tekstyAngielskie() {
   std::string tlumaczenia;
@@ -203,6 +203,7 @@ std::vector<std::pair<std::string, std::string>> tekstyAngielskie() {
   std::vector<std::pair<std::string, std::string>> teksty = {
       {"po/en.po", tlumaczenia},
       {"doc/zasady.en.txt", plik("doc/zasady.en.txt")},
+      {"web/zasady.en.html", plik("web/zasady.en.html")},
       {"doc/poscig.6", plik("doc/poscig.6")},
       {"debian/control", plik("debian/control")},
       {"NEWS", plik("NEWS")}};
@@ -212,7 +213,8 @@ std::vector<std::pair<std::string, std::string>> tekstyAngielskie() {
   return teksty;
 }
 
-// Every Polish text: the catalog's originals, the rules and the man page.
+// Every Polish text: the catalog's originals, the rules (the page's too)
+// and the man page.
 std::vector<std::pair<std::string, std::string>> tekstyPolskie() {
   std::string oryginaly;
   for (const Wpis& w : katalog("po/poscig.pot")) {
@@ -220,6 +222,7 @@ std::vector<std::pair<std::string, std::string>> tekstyPolskie() {
   }
   return {{"po/poscig.pot", oryginaly},
           {"readme.txt", plik("readme.txt")},
+          {"web/zasady.pl.html", plik("web/zasady.pl.html")},
           {"doc/pl/poscig.6", plik("doc/pl/poscig.6")}};
 }
 
@@ -280,6 +283,33 @@ TEST(JednoImie, NoTextGivesTheWaitAnotherName) {
                                                    << trafienia(tekst, wzor);
     }
   }
+}
+
+TEST(JednoImie, NoTextSaysTheWaitLetsTheComputerMoveFirst) {
+  // At the hard level the computer moves first in every turn, wait or
+  // not: the wait lets a turn go by. Within one sentence (of one message),
+  // the wait named before the computer's moving first.
+  const std::regex angielski("\\bwait\\b[^.]*moves? first", std::regex::icase);
+  const std::regex polski("czeka[^.]*(rusza|ruszyl|ruszy) sie pierwszy", std::regex::icase);
+  const auto sprawdz = [](const std::string& nazwa, const std::string& tekst,
+                          const std::regex& wzor) {
+    EXPECT_FALSE(std::regex_search(tekst, wzor)) << nazwa << ": " << tekst;
+  };
+  for (const Wpis& w : katalog("po/en.po")) {
+    sprawdz("po/en.po", w.tlumaczenie, angielski);
+    sprawdz("po/en.po", w.id, polski);
+  }
+  for (const char* sciezka : {"doc/zasady.en.txt", "web/zasady.en.html", "doc/poscig.6"}) {
+    sprawdz(sciezka, plik(sciezka), angielski);
+  }
+  for (const char* sciezka : {"readme.txt", "web/zasady.pl.html", "doc/pl/poscig.6"}) {
+    sprawdz(sciezka, plik(sciezka), polski);
+  }
+  // The page's rules say what the wait does.
+  EXPECT_NE(plik("web/zasady.en.html").find("lets a turn go by: the computer moves, you stay"),
+            std::string::npos);
+  EXPECT_NE(plik("web/zasady.pl.html").find("przepuszcza ture: komputer sie rusza, ty zostajesz"),
+            std::string::npos);
 }
 
 TEST(JednoImie, EnglishIsSpeltTheBritishWay) {

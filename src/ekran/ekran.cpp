@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analiza/przeglad.h"
@@ -37,16 +38,17 @@
 
 namespace {
 
-// The smallest terminal that holds the board, the status and the report.
+// The smallest terminal that holds the board, the status and the report
+// (the title and the legend above the board give way to them first).
 constexpr int minKolumn = 40;
-constexpr int minWierszy = 24;
+constexpr int minWierszy = 20;
 // A cell: 7 columns and 2 rows inside its frame.
 constexpr int szerokoscPola = 8;
 constexpr int wysokoscPola = 3;
 constexpr int szerokoscPlanszy = 3 * szerokoscPola + 1;
-constexpr int wierszLegendy = 1;
+// The board's top row below the title and the legend.
 constexpr int wierszPlanszy = 2;
-constexpr int wierszStanu = wierszPlanszy + 3 * wysokoscPola + 1;
+constexpr int wysokoscPlanszy = 3 * wysokoscPola + 1;
 // From this width on, the text stands beside the board (at least 80
 // columns of it); below, it runs under the board across the whole width.
 constexpr int kolumnyObok = szerokoscPlanszy + 3 + 80;
@@ -120,6 +122,10 @@ class Ekran {
   bool klawiszHistorii(int k);
   void zacznijMecz(Poziom poziom);
   void wykonaj(Czynnosc czynnosc);
+  // A match goes on, on the screen or under the help or the history.
+  [[nodiscard]] bool wMeczu() const;
+  // q and Ctrl-D: the question during a match, else the end.
+  void koniecLubPytanie();
 
   [[nodiscard]] bool zaMaly() const { return LINES < minWierszy || COLS < minKolumn; }
   // Where the board and the text go: beside each other when the terminal
@@ -127,22 +133,32 @@ class Ekran {
   [[nodiscard]] bool obok() const { return COLS >= kolumnyObok; }
   [[nodiscard]] int x0Planszy() const { return obok() ? 1 : (COLS - szerokoscPlanszy) / 2; }
   [[nodiscard]] int xTekstu() const { return obok() ? szerokoscPlanszy + 3 : 0; }
-  [[nodiscard]] int yTekstu() const { return obok() ? wierszPlanszy : wierszStanu; }
-  [[nodiscard]] std::vector<std::string> wierszeTekstu() const;
+  [[nodiscard]] int yTekstu() const { return obok() ? yPlanszy_ : yPlanszy_ + wysokoscPlanszy; }
+  // The lines of the help, the history or the review at the terminal's
+  // width, each with the number of the paragraph or row it is part of.
+  struct Tekst {
+    std::vector<std::string> wiersze;
+    std::vector<int> akapity;
+    void dodaj(std::vector<std::string> czesci);
+  };
+  [[nodiscard]] Tekst wierszeTekstu() const;
   [[nodiscard]] std::vector<std::string> wierszePrzegladu() const;
-  [[nodiscard]] const char* klawiszeTekstu() const {
-    return stan_ == Stan::wyniki && historia_ && historia_->ileRekordow > 0 ? klawiszeHistorii()
-                                                                            : klawiszePrzewijania();
+  [[nodiscard]] std::string klawiszeTekstu() const {
+    return stan_ == Stan::wyniki && historia_ && historia_->ileRekordow > 0
+               ? klawiszeHistorii(przewijanie_)
+               : klawiszePrzewijania(przewijanie_);
   }
   // The rows of the help, the history or the review above its key line.
   [[nodiscard]] int widoczneWierszeTekstu() const {
     return LINES - static_cast<int>(zawinKlawisze(klawiszeTekstu(), COLS).size());
   }
   void rysuj();
+  void rysujGre();
   void rysujPlansze();
   // `najlepsze`: the cells that the hint marks, as bits 1 << cell.
   void rysujPole(int pole, int x0, int komputer, int ty, int najlepsze);
-  void rysujStan();
+  // The lines beside or under the board, and the key line's text.
+  [[nodiscard]] std::vector<std::string> wierszeStanu(std::string& klawisze);
   void rysujTekst();
 
   UstawieniaEkranu ustawienia_;
@@ -164,14 +180,34 @@ class Ekran {
   // at its place), the match it is, and its figures or why it has none.
   Stan przedPrzegladem_ = Stan::poMeczu;
   int przesuniecieHistorii_ = 0;
+  // Where the help, the history or the review was last drawn: its
+  // paragraph at the top, or its end, at that size; a new size keeps it.
+  struct Miejsce {
+    Stan stan = Stan::poziom;
+    int kolumny = 0;
+    int wiersze = 0;
+    int akapit = 0;
+    bool koniec = false;
+  };
+  Miejsce miejsce_;
+  Miejsce miejsceHistorii_;
   std::string opisPrzegladu_;
   std::optional<Przeglad> przeglad_;
   const char* brakPrzegladu_ = nullptr;
   // Block characters where the terminal's characters are UTF-8.
   bool utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   bool podpowiedz_;
+  // The scrolling keys that the terminal's description has.
+  KlawiszePrzewijania przewijanie_{has_key(KEY_PPAGE) == TRUE, has_key(KEY_NPAGE) == TRUE,
+                                   has_key(KEY_HOME) == TRUE, has_key(KEY_END) == TRUE};
   Rozwiazania rozwiazania_;
   bool koniec_ = false;
+  // The last key made a move: an Enter after it is that move's (a digit
+  // and Enter, as the dialogue takes them), not a key of its own.
+  bool poRuchu_ = false;
+  // The board's top row: below the title and the legend where the text
+  // under the board leaves room for them.
+  int yPlanszy_ = wierszPlanszy;
 };
 
 void Ekran::zakoncz(int sygnal) {
@@ -225,24 +261,69 @@ void Ekran::zacznijMecz(Poziom poziom) {
   komunikaty_.clear();
 }
 
+bool Ekran::wMeczu() const {
+  switch (stan_) {
+    case Stan::gra:
+    case Stan::zlapanie:
+    case Stan::potwierdzenie:
+      return true;
+    case Stan::pomoc:
+    case Stan::wyniki:
+      return przedTekstem_ == Stan::gra;
+    case Stan::przeglad:
+      return przedPrzegladem_ == Stan::wyniki && przedTekstem_ == Stan::gra;
+    default:
+      return false;
+  }
+}
+
+void Ekran::koniecLubPytanie() {
+  if (!wMeczu()) {
+    koniec_ = true;
+    return;
+  }
+  if (stan_ == Stan::zlapanie) {
+    komunikaty_.clear();  // round 2 is asked about, as it comes next
+  }
+  stan_ = Stan::potwierdzenie;
+}
+
 void Ekran::klawisz(int k) {
   if (k == KEY_RESIZE || k == klawiszPominiety) {
     return;  // drawn anew at the new size; a sequence of no meaning
   }
-  if (k == ctrlL) {
-    clearok(curscr, TRUE);
+  const bool poRuchu = std::exchange(poRuchu_, false);
+  if (poRuchu && (k == '\n' || k == '\r' || k == KEY_ENTER)) {
     return;
   }
-  if (k == ctrlD) {  // the end of input, as in the dialogue
-    koniec_ = true;
+  if (k == ctrlL) {
+    clearok(curscr, TRUE);
     return;
   }
   // A mouse event is taken off ncurses' queue once, here, whoever uses it.
   if (k == KEY_MOUSE && getmouse(&mysz_) != OK) {
     return;
   }
+  if (stan_ == Stan::potwierdzenie) {
+    if (k == 't' || k == 'T' || k == 'y' || k == 'Y') {
+      koniec_ = true;  // the unfinished match is not recorded
+    } else {
+      stan_ = Stan::gra;
+    }
+    return;
+  }
+  // The end of input, as in the dialogue; but a match is not lost unasked.
+  if (k == ctrlD) {
+    koniecLubPytanie();
+    return;
+  }
   if (zaMaly()) {
-    return;  // nothing moves while the board is not shown
+    // Nothing moves while the board is not shown; q leaves as the
+    // request says.
+    if (k == 'q') {
+      koniecLubPytanie();
+    }
+    return;
   }
   switch (stan_) {
     case Stan::wyniki:
@@ -253,13 +334,6 @@ void Ekran::klawisz(int k) {
     case Stan::pomoc:
     case Stan::przeglad:
       klawiszTekstu(k);
-      return;
-    case Stan::potwierdzenie:
-      if (k == 't' || k == 'T' || k == 'y' || k == 'Y') {
-        koniec_ = true;  // the unfinished match is not recorded
-      } else {
-        stan_ = Stan::gra;
-      }
       return;
     case Stan::zlapanie:
       stan_ = Stan::gra;  // on to round 2
@@ -314,7 +388,9 @@ void Ekran::klawiszGry(int k) {
   } else if (k == KEY_MOUSE) {
     mysz();
   } else {
-    wykonaj(czynnoscZKlawisza(k, sesja_.sytuacja().ty));
+    const Czynnosc czynnosc = czynnoscZKlawisza(k, sesja_.sytuacja().ty);
+    poRuchu_ = !(czynnosc == Czynnosc::zadna());
+    wykonaj(czynnosc);
   }
 }
 
@@ -348,6 +424,7 @@ void Ekran::klawiszTekstu(int k) {
   } else if (stan_ == Stan::przeglad) {
     stan_ = przedPrzegladem_;
     przesuniecie_ = przesuniecieHistorii_;  // the history where it was left
+    miejsce_ = miejsceHistorii_;
     return;
   } else {
     stan_ = przedTekstem_;
@@ -387,6 +464,8 @@ bool Ekran::klawiszHistorii(int k) {
 void Ekran::otworzPrzeglad(std::optional<Przeglad> przeglad, std::string opis) {
   przedPrzegladem_ = stan_;
   przesuniecieHistorii_ = przesuniecie_;
+  miejsceHistorii_ = miejsce_;
+  miejsce_ = {};
   stan_ = Stan::przeglad;
   przesuniecie_ = 0;
   opisPrzegladu_ = std::move(opis);
@@ -398,12 +477,26 @@ void Ekran::otworzTekst(Stan ktory) {
   przedTekstem_ = stan_;
   stan_ = ktory;
   przesuniecie_ = 0;
+  miejsce_ = {};
   if (ktory == Stan::wyniki) {
+    // As --wyniki shows it: its damaged lines said first, or why it has
+    // nothing to sum up.
+    const std::string sciezka = sciezkaHistorii();
     std::string blad;
-    const std::optional<Statystyki> s = czytajHistorie(sciezkaHistorii(), blad);
+    const std::optional<Statystyki> s = czytajHistorie(sciezka, blad);
     wyniki_.clear();
     historia_ = s;
-    std::istringstream wiersze(s ? tekstStatystyk(*s) : blad + "\n");
+    std::string tekst = blad + "\n";
+    if (s) {
+      tekst = bladWszystkichUszkodzonych(sciezka, *s) + "\n";
+      if (tekst == "\n") {
+        tekst = tekstStatystyk(*s);
+        if (const std::string o = ostrzezenieOUszkodzonych(sciezka, *s); !o.empty()) {
+          tekst = o + "\n\n" + tekst;
+        }
+      }
+    }
+    std::istringstream wiersze(tekst);
     for (std::string w; std::getline(wiersze, w);) {
       wyniki_.push_back(w);
     }
@@ -417,7 +510,7 @@ void Ekran::mysz() {
     return;
   }
   const int x = mysz_.x - x0Planszy();
-  const int y = mysz_.y - wierszPlanszy;
+  const int y = mysz_.y - yPlanszy_;
   // Inside a cell's frame, not on it, and on the board.
   if (x <= 0 || y <= 0 || x >= szerokoscPlanszy - 1 || y >= 3 * wysokoscPola ||
       x % szerokoscPola == 0 || y % wysokoscPola == 0) {
@@ -489,70 +582,101 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
 void Ekran::rysuj() {
   erase();
   if (zaMaly()) {
-    // The request fits the width there is.
+    // The request fits the width there is; the question to quit a match
+    // comes under it.
+    std::string prosba = prosbaOWiekszyTerminal(COLS, LINES, minKolumn, minWierszy);
+    if (stan_ == Stan::potwierdzenie) {
+      prosba = prosba + " " + tekstPytaniaOKoniec();
+    }
     int y = 0;
-    for (const std::string& w :
-         zawin(prosbaOWiekszyTerminal(COLS, LINES, minKolumn, minWierszy), std::max(COLS, 1))) {
+    for (const std::string& w : zawin(prosba, std::max(COLS, 1))) {
       mvaddnstr(y++, 0, w.c_str(), COLS);
     }
   } else if (stan_ == Stan::pomoc || stan_ == Stan::wyniki || stan_ == Stan::przeglad) {
     rysujTekst();
   } else {
-    rysujPlansze();
-    rysujStan();
+    rysujGre();
   }
   refresh();
 }
 
+void Ekran::Tekst::dodaj(std::vector<std::string> czesci) {
+  const int akapit = akapity.empty() ? 0 : akapity.back() + 1;
+  for (std::string& w : czesci) {
+    wiersze.push_back(std::move(w));
+    akapity.push_back(akapit);
+  }
+}
+
 // The lines of the help or the history at the terminal's width: a line too
 // long breaks at a blank and goes on indented.
-std::vector<std::string> Ekran::wierszeTekstu() const {
+Ekran::Tekst Ekran::wierszeTekstu() const {
+  Tekst tekst;
   if (stan_ == Stan::przeglad) {
-    return wierszePrzegladu();
+    for (std::string& w : wierszePrzegladu()) {
+      tekst.dodaj({std::move(w)});
+    }
+    return tekst;
   }
-  std::vector<std::string> wiersze;
   if (stan_ == Stan::pomoc) {
-    wiersze.emplace_back(tlumacz("POSCIG - klawisze"));
-    wiersze.emplace_back();
+    tekst.dodaj({tlumacz("POSCIG - klawisze")});
+    tekst.dodaj({""});
     const int szerokoscOpisu = COLS - 2 - szerokoscKlawisza;
     for (const WierszPomocy& w : wierszePomocy()) {
       std::string klawisz = w.klawisz;
       klawisz.resize(static_cast<std::size_t>(szerokoscKlawisza - 1), ' ');
-      bool pierwszy = true;
+      std::vector<std::string> czesci;
       for (const std::string& opis : zawin(w.opis, szerokoscOpisu)) {
-        wiersze.push_back("  " + (pierwszy ? klawisz + " " : std::string(szerokoscKlawisza, ' ')) +
-                          opis);
-        pierwszy = false;
+        czesci.push_back(
+            "  " + (czesci.empty() ? klawisz + " " : std::string(szerokoscKlawisza, ' ')) + opis);
       }
+      tekst.dodaj(std::move(czesci));
     }
-    wiersze.emplace_back();
-    for (std::string& w : zawin(zasadyWSkrocie(), COLS)) {
-      wiersze.push_back(std::move(w));
-    }
+    tekst.dodaj({""});
+    tekst.dodaj(zawin(zasadyWSkrocie(), COLS));
     // What the review's columns and figures mean, for the level played.
-    wiersze.emplace_back();
-    wiersze.emplace_back(tlumacz("Przeglad meczu"));
+    tekst.dodaj({""});
+    tekst.dodaj({tlumacz("Przeglad meczu")});
     Przeglad wzor;
     wzor.poziom = sesja_.poziom();
     for (std::string& w : tekstLegendy(wzor, static_cast<std::size_t>(std::max(COLS, 1)))) {
-      wiersze.push_back(std::move(w));
+      tekst.dodaj({std::move(w)});
     }
-    return wiersze;
+    return tekst;
   }
-  for (const std::string& w : wyniki_) {
+  // The list of the latest matches ends the history: as a table, too wide
+  // it goes on in parts that keep its columns, the rest of its rows after
+  // their numbers.
+  const std::vector<std::string> tabela =
+      historia_ ? tabelaOstatnich(*historia_) : std::vector<std::string>{};
+  const std::size_t przedTabela = wyniki_.size() - std::min(wyniki_.size(), tabela.size());
+  for (std::size_t i = 0; i < przedTabela; ++i) {
+    const std::string& w = wyniki_[i];
     if (static_cast<int>(w.size()) <= COLS) {
-      wiersze.push_back(w);
+      tekst.dodaj({w});
       continue;
     }
-    // A row of the list keeps its columns' spacing; its rest goes on
+    // A line of the summary keeps its indentation; its rest goes on
     // further in.
     const std::size_t wciecie = w.find_first_not_of(' ');
-    for (std::string& czesc :
-         zawinWiersz(w, COLS, static_cast<int>(wciecie == std::string::npos ? 0 : wciecie) + 2)) {
-      wiersze.push_back(std::move(czesc));
-    }
+    tekst.dodaj(
+        zawinWiersz(w, COLS, static_cast<int>(wciecie == std::string::npos ? 0 : wciecie) + 2));
   }
-  return wiersze;
+  // A row and its further parts, which start indented (a row's own start
+  // is its number, further left), are one paragraph.
+  const std::string wciecie(6, ' ');
+  std::vector<std::string> wiersz;
+  for (std::string& czesc : zawinTabele(tabela, COLS, static_cast<int>(wciecie.size()))) {
+    if (!wiersz.empty() && !czesc.starts_with(wciecie)) {
+      tekst.dodaj(std::move(wiersz));
+      wiersz.clear();
+    }
+    wiersz.push_back(std::move(czesc));
+  }
+  if (!wiersz.empty()) {
+    tekst.dodaj(std::move(wiersz));
+  }
+  return tekst;
 }
 
 // The review: the match, the title, the chart of the figure at the start
@@ -609,12 +733,28 @@ std::vector<std::string> Ekran::wierszePrzegladu() const {
 }
 
 void Ekran::rysujTekst() {
-  const std::vector<std::string> wiersze = wierszeTekstu();
+  const Tekst tekst = wierszeTekstu();
   const int widoczne = widoczneWierszeTekstu();
-  przesuniecie_ =
-      std::clamp(przesuniecie_, 0, std::max(0, static_cast<int>(wiersze.size()) - widoczne));
-  for (int i = 0; i < widoczne && przesuniecie_ + i < static_cast<int>(wiersze.size()); ++i) {
-    const std::string& w = wiersze[static_cast<std::size_t>(przesuniecie_ + i)];
+  const int ile = static_cast<int>(tekst.wiersze.size());
+  const int ostatnie = std::max(0, ile - widoczne);
+  const bool tenSam = miejsce_.stan == stan_;
+  if (tenSam && (miejsce_.kolumny != COLS || miejsce_.wiersze != LINES)) {
+    // A new size: the same paragraph at the top, or the end kept in sight.
+    const auto akapit =
+        std::lower_bound(tekst.akapity.begin(), tekst.akapity.end(), miejsce_.akapit);
+    przesuniecie_ = miejsce_.koniec ? ostatnie : static_cast<int>(akapit - tekst.akapity.begin());
+  }
+  // At the end is where End, the opening of the history or a step past
+  // the last line put it, and where it stays until a step back; a line
+  // scrolled down to that happens to be the last keeps its paragraph.
+  const bool koniec =
+      przesuniecie_ > ostatnie || (tenSam && miejsce_.koniec && przesuniecie_ == ostatnie);
+  przesuniecie_ = std::clamp(przesuniecie_, 0, ostatnie);
+  miejsce_ = {stan_, COLS, LINES,
+              przesuniecie_ < ile ? tekst.akapity[static_cast<std::size_t>(przesuniecie_)] : 0,
+              koniec};
+  for (int i = 0; i < widoczne && przesuniecie_ + i < ile; ++i) {
+    const std::string& w = tekst.wiersze[static_cast<std::size_t>(przesuniecie_ + i)];
     mvaddnstr(i, 0, w.c_str(), static_cast<int>(bajtyKolumn(w, COLS)));
   }
   int y = widoczne;
@@ -625,12 +765,48 @@ void Ekran::rysujTekst() {
   attroff(A_REVERSE);
 }
 
+// The board with the title and the legend above it where they fit, the
+// status and the messages beside or under it, and the key line.
+void Ekran::rysujGre() {
+  std::string klawisze;
+  const std::vector<std::string> wiersze = wierszeStanu(klawisze);
+  const std::vector<std::string> linieKlawiszy = zawinKlawisze(klawisze, COLS);
+  const int dol = LINES - static_cast<int>(linieKlawiszy.size());
+  // The title gives way first, then the legend, where the text would not
+  // fit otherwise.
+  yPlanszy_ = wierszPlanszy;
+  while (yPlanszy_ > 0 && yTekstu() + static_cast<int>(wiersze.size()) > dol) {
+    --yPlanszy_;
+  }
+  rysujPlansze();
+  int y = yTekstu();
+  for (const std::string& w : wiersze) {
+    if (y >= dol) {
+      break;
+    }
+    mvaddnstr(y++, xTekstu(), w.c_str(), COLS - xTekstu());
+  }
+  y = dol;
+  attron(A_REVERSE);
+  for (const std::string& w : linieKlawiszy) {
+    mvaddnstr(y++, 0, w.c_str(), COLS);
+  }
+  attroff(A_REVERSE);
+}
+
 void Ekran::rysujPlansze() {
   const int x0 = x0Planszy();
-  mvaddstr(0, obok() ? x0 + (szerokoscPlanszy - 6) / 2 : (COLS - 6) / 2, "POSCIG");
+  if (yPlanszy_ >= 2) {
+    mvaddstr(yPlanszy_ - 2, obok() ? x0 + (szerokoscPlanszy - 6) / 2 : (COLS - 6) / 2, "POSCIG");
+  }
+  // The legend, where it fits.
+  if (const std::string l = legenda(podpowiedz_ && stan_ == Stan::gra);
+      stan_ != Stan::poziom && yPlanszy_ >= 1 && static_cast<int>(l.size()) <= COLS - x0) {
+    mvaddstr(yPlanszy_ - 1, x0, l.c_str());
+  }
   for (int r = 0; r <= 3; ++r) {
     for (int x = 0; x < szerokoscPlanszy; ++x) {
-      mvaddch(wierszPlanszy + r * wysokoscPola, x0 + x,
+      mvaddch(yPlanszy_ + r * wysokoscPola, x0 + x,
               static_cast<chtype>(x % szerokoscPola == 0 ? '+' : '-'));
     }
   }
@@ -654,7 +830,7 @@ void Ekran::rysujPlansze() {
 }
 
 void Ekran::rysujPole(int pole, int x0, int komputer, int ty, int najlepsze) {
-  const int y = wierszPlanszy + (pole - 1) / 3 * wysokoscPola;
+  const int y = yPlanszy_ + (pole - 1) / 3 * wysokoscPola;
   const int x = x0 + (pole - 1) % 3 * szerokoscPola;
   for (int dy = 1; dy < wysokoscPola; ++dy) {
     mvaddch(y + dy, x, '|');
@@ -695,64 +871,40 @@ void Ekran::rysujPole(int pole, int x0, int komputer, int ty, int najlepsze) {
   }
 }
 
-void Ekran::rysujStan() {
-  const int x = xTekstu();
-  const int szerokosc = COLS - x;
+std::vector<std::string> Ekran::wierszeStanu(std::string& klawisze) {
+  const int szerokosc = COLS - xTekstu();
   std::vector<std::string> wiersze;
   const auto dodaj = [&](const std::string& tekst) {
     for (std::string& w : zawin(tekst, szerokosc)) {
       wiersze.push_back(std::move(w));
     }
   };
-  const char* klawisze = klawiszeWyboru();
   if (stan_ == Stan::poziom) {
     dodaj(tekstWyboruPoziomu());
-  } else {
-    // The legend above the board, where it fits.
-    if (const std::string l = legenda(podpowiedz_ && stan_ == Stan::gra);
-        static_cast<int>(l.size()) <= COLS - x0Planszy()) {
-      mvaddstr(wierszLegendy, x0Planszy(), l.c_str());
-    }
-    const Sytuacja& s = sesja_.sytuacja();
-    const bool koniecRundy = stan_ == Stan::zlapanie || stan_ == Stan::poMeczu;
-    dodaj(wierszStanuMeczu(s.poziom, koniecRundy ? zlapanie_.runda : s.runda));
-    if (!koniecRundy) {  // at a round's end the capture's line gives the count
-      dodaj(wierszRuchow(s.runda, s.ruchy, s.ruchyUcieczki));
-    }
-    for (const std::string& k : komunikaty_) {
-      dodaj(k);
-    }
-    if (stan_ == Stan::potwierdzenie) {
-      dodaj(tekstPytaniaOKoniec());
-    } else if (stan_ == Stan::gra && podpowiedz_) {
-      dodaj(tekstPodpowiedzi(podpowiedzDla(rozwiazania_, s), Medium::ekran));
-    }
-    if (stan_ == Stan::zlapanie) {
-      // The match's keys stay below, as they will act again in a moment.
-      dodaj(klawiszeZlapania());
-    }
-    if (stan_ == Stan::gra || stan_ == Stan::potwierdzenie || stan_ == Stan::zlapanie) {
-      klawisze = klawiszeGry(opis(s.poziom).odmowaKosztujeTure);
-    } else {
-      klawisze = klawiszePoMeczu();
-    }
+    klawisze = klawiszeWyboru();
+    return wiersze;
   }
-  // The keys across the whole width, at the bottom.
-  const std::vector<std::string> linieKlawiszy = zawinKlawisze(klawisze, COLS);
-  const int dol = LINES - static_cast<int>(linieKlawiszy.size());
-  int y = yTekstu();
-  for (const std::string& w : wiersze) {
-    if (y >= dol) {
-      break;
-    }
-    mvaddnstr(y++, x, w.c_str(), szerokosc);
+  const Sytuacja& s = sesja_.sytuacja();
+  const bool koniecRundy = stan_ == Stan::zlapanie || stan_ == Stan::poMeczu;
+  dodaj(wierszStanuMeczu(s.poziom, koniecRundy ? zlapanie_.runda : s.runda));
+  if (!koniecRundy) {  // at a round's end the capture's line gives the count
+    dodaj(wierszRuchow(s.runda, s.ruchy, s.ruchyUcieczki));
   }
-  y = dol;
-  attron(A_REVERSE);
-  for (const std::string& w : linieKlawiszy) {
-    mvaddnstr(y++, 0, w.c_str(), COLS);
+  for (const std::string& k : komunikaty_) {
+    dodaj(k);
   }
-  attroff(A_REVERSE);
+  if (stan_ == Stan::potwierdzenie) {
+    dodaj(tekstPytaniaOKoniec());
+  } else if (stan_ == Stan::gra && podpowiedz_) {
+    dodaj(tekstPodpowiedzi(podpowiedzDla(rozwiazania_, s), Medium::ekran));
+  }
+  if (stan_ == Stan::zlapanie) {
+    // The match's keys stay below, as they will act again in a moment.
+    dodaj(klawiszeZlapania());
+  }
+  klawisze =
+      stan_ == Stan::poMeczu ? klawiszePoMeczu() : klawiszeGry(opis(s.poziom).odmowaKosztujeTure);
+  return wiersze;
 }
 
 }  // namespace

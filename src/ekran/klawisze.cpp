@@ -1,6 +1,7 @@
 #include "ekran/klawisze.h"
 
 #include <optional>
+#include <string>
 
 #include <curses.h>
 
@@ -51,10 +52,37 @@ std::optional<Kierunek> kierunek(int klawisz) {
   }
 }
 
+// The keys that CSI sequences of one number and '~' stand for, as the
+// terminals of the VT220 line and their emulators send them (where the
+// terminal's description names other sequences, as xterm's does inside
+// tmux or screen).
+int klawiszTyldy(const std::string& parametry) {
+  if (parametry == "1" || parametry == "7") {
+    return KEY_HOME;
+  }
+  if (parametry == "4" || parametry == "8") {
+    return KEY_END;
+  }
+  if (parametry == "5") {
+    return KEY_PPAGE;
+  }
+  if (parametry == "6") {
+    return KEY_NPAGE;
+  }
+  return klawiszPominiety;
+}
+
 }  // namespace
 
 int czytajKlawisz(const std::function<int(int)>& nastepny) {
   const int pierwszy = nastepny(0);
+  // Find and Select, where a VT220's Home and End are.
+  if (pierwszy == KEY_FIND) {
+    return KEY_HOME;
+  }
+  if (pierwszy == KEY_SELECT) {
+    return KEY_END;
+  }
   if (pierwszy != 27) {
     return pierwszy;
   }
@@ -65,7 +93,16 @@ int czytajKlawisz(const std::function<int(int)>& nastepny) {
   const auto dalej = [&nastepny] { return nastepny(czekanieNaReszteMs); };
   if (drugi == 'O') {
     // SS3: one byte more.
-    return dalej() == 'E' ? KEY_B2 : klawiszPominiety;
+    switch (dalej()) {
+      case 'E':
+        return KEY_B2;
+      case 'H':
+        return KEY_HOME;
+      case 'F':
+        return KEY_END;
+      default:
+        return klawiszPominiety;
+    }
   }
   if (drugi != '[') {
     return klawiszPominiety;  // Alt with that key
@@ -73,16 +110,27 @@ int czytajKlawisz(const std::function<int(int)>& nastepny) {
   // CSI: parameter and intermediate bytes up to a final byte, 0x40-0x7e.
   // A sequence cut short (by more than the wait), broken by a control byte
   // or absurdly long ends with what has come.
+  std::string parametry;
   for (int dlugosc = 0; dlugosc < 64; ++dlugosc) {
     const int c = dalej();
     if (c == ERR || c < 0x20 || c > 0x7e) {
       break;
     }
     if (c < 0x40) {
+      parametry += static_cast<char>(c);
       continue;
+    }
+    if (c == '~') {
+      return klawiszTyldy(parametry);
     }
     if (dlugosc == 0 && c == 'E') {
       return KEY_B2;
+    }
+    if (dlugosc == 0 && c == 'H') {
+      return KEY_HOME;
+    }
+    if (dlugosc == 0 && c == 'F') {
+      return KEY_END;
     }
     if (dlugosc == 0 && c == 'M') {
       // An old-style (X10) mouse report: the button and the two

@@ -19,7 +19,11 @@ inline constexpr int czekanieNaReszteMs = 200;
 // Reads one key through `nastepny` (ncurses' getch, waiting up to the
 // given milliseconds, ERR when nothing has come by then). A sequence that
 // ncurses did not know is taken whole: the keypad's centre (NumLock off:
-// ESC O E, ESC [ E) is KEY_B2, anything else is ignored: CSI (ESC [ ...
+// ESC O E, ESC [ E) is KEY_B2; Home and End as terminals send them
+// whatever their description says (ESC [ 1 ~ or 7 ~, ESC [ H, ESC O H;
+// ESC [ 4 ~ or 8 ~, ESC [ F, ESC O F, and Find and Select, which a VT220
+// has there), PgUp and PgDn (ESC [ 5 ~, 6 ~) are those keys; anything
+// else is ignored: CSI (ESC [ ...
 // final byte), SS3 (ESC O and one byte), an old-style mouse report (ESC [
 // M and exactly three bytes), Alt with a key (ESC and the key), so no byte
 // inside one reaches the game as a key. The byte after ESC is not waited

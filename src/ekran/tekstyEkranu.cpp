@@ -1,5 +1,7 @@
 #include "ekran/tekstyEkranu.h"
 
+#include <utility>
+
 #include "teksty/teksty.h"
 #include "teksty/tlumaczenie.h"
 
@@ -24,22 +26,43 @@ const char* klawiszePoMeczu() {
   return tlumacz("n: jeszcze raz  z: zmiana poziomu  r: przeglad  s: wyniki  q: koniec");
 }
 
-const char* klawiszePrzewijania() {
-  return tlumacz("strzalki, PgUp, PgDn, Home, End: przewijanie  inny klawisz: powrot");
+namespace {
+
+// The keys that scroll, as the key lines name them.
+std::string nazwyPrzewijania(const KlawiszePrzewijania& k) {
+  std::string nazwy = std::string(tlumacz("strzalki")) + ", " + tlumacz("spacja");
+  for (const auto& [jest, nazwa] :
+       {std::pair{k.pgUp, "PgUp"}, {k.pgDn, "PgDn"}, {k.home, "Home"}, {k.end, "End"}}) {
+    if (jest) {
+      nazwy += std::string(", ") + nazwa;
+    }
+  }
+  return nazwy;
 }
 
-const char* klawiszeHistorii() {
+}  // namespace
+
+std::string klawiszePrzewijania(const KlawiszePrzewijania& k) {
+  // TRANSLATORS: %s lists the keys that scroll: "strzalki, spacja" and
+  // those of PgUp, PgDn, Home, End that the terminal has.
+  return sformatuj(tlumacz("%s: przewijanie  inny klawisz: powrot"), nazwyPrzewijania(k).c_str());
+}
+
+std::string klawiszeHistorii(const KlawiszePrzewijania& k) {
   // TRANSLATORS: 1 is the newest of the recent matches, 0 the tenth; Enter
-  // the newest.
-  return tlumacz(
-      "1-9, 0, Enter: przeglad meczu  strzalki, PgUp, PgDn, Home, End: przewijanie  "
-      "inny klawisz: powrot");
+  // the newest. %s lists the keys that scroll, as in "%s: przewijanie".
+  return sformatuj(tlumacz("1-9, 0, Enter: przeglad meczu  %s: przewijanie  inny klawisz: powrot"),
+                   nazwyPrzewijania(k).c_str());
 }
 
 std::string meczZHistorii(const std::string& czas, Poziom poziom) {
-  // TRANSLATORS: a past match whose review is shown: its end (UTC) and its
-  // level, e.g. "Mecz z 2026-12-15T09:15:55Z, Poziom 2 (trudny)".
-  return sformatuj(tlumacz("Mecz z %s, %s"), czas.c_str(), nazwaPoziomu(poziom));
+  // The record's time, 2026-12-15T09:15:55Z, to the minute as people
+  // write it: 2026-12-15 09:15 UTC.
+  const bool iso = czas.size() == 20 && czas[10] == 'T' && czas[19] == 'Z';
+  const std::string kiedy = iso ? czas.substr(0, 10) + " " + czas.substr(11, 5) + " UTC" : czas;
+  // TRANSLATORS: a past match whose review is shown: its end and its
+  // level, e.g. "Mecz rozegrany 2026-12-15 09:15 UTC, Poziom 2 (trudny)".
+  return sformatuj(tlumacz("Mecz rozegrany %s, %s"), kiedy.c_str(), nazwaPoziomu(poziom));
 }
 
 const char* opisWykresu() {
@@ -51,7 +74,8 @@ const char* opisWykresu() {
 }
 
 const char* tekstMeczuBezPrzebiegu() {
-  return tlumacz("Ten mecz nie ma przegladu: jego zapis nie zawiera przebiegu (starsza wersja).");
+  return tlumacz(
+      "Ten mecz nie ma przegladu: jego zapis nie zawiera ruchow (zapisala go starsza wersja).");
 }
 
 const char* tekstUszkodzonegoPrzebiegu() {
@@ -59,7 +83,7 @@ const char* tekstUszkodzonegoPrzebiegu() {
 }
 
 const char* tekstWyboruPoziomu() {
-  return tlumacz("Wybierz poziom: wcisnij 1, 2 albo 3 albo kliknij pole.");
+  return tlumacz("Wybierz poziom: wcisnij 1, 2 lub 3 albo kliknij pole.");
 }
 
 const char* tekstPytaniaOKoniec() {
@@ -72,9 +96,11 @@ const char* tekstOdmowyZTura() {
 
 std::string tekstCzekania(int ile) {
   if (ile < 2) {
-    return tlumacz("Czekasz; komputer sie ruszyl.");
+    return tlumacz("Czekasz; komputer sie ruszyl (niewidocznie).");
   }
-  return sformatuj(tlumacz("Czekasz %d. ture z rzedu; komputer znow sie ruszyl."), ile);
+  // TRANSLATORS: %d counts the turns waited in a row, from 2.
+  return sformatuj(tlumacz("Czekasz %d. ture z rzedu; komputer znow sie ruszyl (niewidocznie)."),
+                   ile);
 }
 
 std::string legenda(bool podpowiedzi) {
@@ -114,7 +140,7 @@ std::vector<WierszPomocy> wierszePomocy() {
                     "meczow (1 i Enter: najnowszy, 0: dziesiaty)")},
       {"?", tlumacz("ta pomoc")},
       {"Ctrl-L", tlumacz("rysuje ekran od nowa")},
-      {"q", tlumacz("koniec (w trakcie meczu po potwierdzeniu)")},
+      {"q, Ctrl-D", tlumacz("koniec (w trakcie meczu po potwierdzeniu)")},
       {"1 2 3",
        tlumacz("przy wyborze poziomu: latwy (komputer losuje po twoim ruchu), trudny (rusza "
                "sie pierwszy, niewidocznie, wedlug swoich regul) albo mistrz (rusza sie "
@@ -134,6 +160,6 @@ const char* zasadyWSkrocie() {
 std::string prosbaOWiekszyTerminal(int kolumny, int wiersze, int potrzebneKolumny,
                                    int potrzebneWiersze) {
   return sformatuj(tlumacz("Terminal ma %dx%d; gra potrzebuje co najmniej %dx%d. Powieksz go "
-                           "albo wyjdz klawiszami Ctrl-C."),
+                           "albo wyjdz klawiszem q."),
                    kolumny, wiersze, potrzebneKolumny, potrzebneWiersze);
 }

@@ -14,9 +14,17 @@ const char* klawiszeWyboru();
 const char* klawiszeGry(bool czekanie);
 const char* klawiszeZlapania();
 const char* klawiszePoMeczu();
-const char* klawiszePrzewijania();
+// The scrolling keys besides the arrows and the space that the terminal
+// has, by its description: the key lines name only those.
+struct KlawiszePrzewijania {
+  bool pgUp = true;
+  bool pgDn = true;
+  bool home = true;
+  bool end = true;
+};
+std::string klawiszePrzewijania(const KlawiszePrzewijania& k);
 // The history's keys: its matches' reviews by number, and the scrolling.
-const char* klawiszeHistorii();
+std::string klawiszeHistorii(const KlawiszePrzewijania& k);
 
 // What the player is asked for on the level choice and on quitting.
 const char* tekstWyboruPoziomu();

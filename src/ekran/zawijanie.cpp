@@ -104,9 +104,11 @@ std::vector<std::string> zawinKlawisze(const std::string& tekst, int szerokosc) 
       wiersz.clear();
     }
     if (pozycja.size() > s) {
-      for (const std::string& w : zawin(pozycja, szerokosc)) {
-        wiersze.push_back(w);
-      }
+      // Wrapped as text; the next item may follow its last line.
+      std::vector<std::string> czesci = zawin(pozycja, szerokosc);
+      wiersz = std::move(czesci.back());
+      czesci.pop_back();
+      wiersze.insert(wiersze.end(), czesci.begin(), czesci.end());
       continue;
     }
     wiersz += (wiersz.empty() ? "" : "  ") + pozycja;

@@ -29,7 +29,8 @@ std::vector<std::string> zawinTabele(const std::vector<std::string>& wiersze, in
                                      int wciecie);
 
 // A key line, "a: this  b: that", split between its items (two blanks
-// apart) so that no item is torn; an item wider than the line wraps as text.
+// apart) so that no item is torn; an item wider than the line wraps as text,
+// and the next item may follow on its last line.
 std::vector<std::string> zawinKlawisze(const std::string& tekst, int szerokosc);
 
 // The bytes of the first `kolumny` characters of a UTF-8 line (one column

@@ -55,13 +55,13 @@ void wypiszPoziom(Poziom poziom, const StatystykiPoziomu& p, std::string& wyjsci
   if (p.seria == Werdykt::remis) {
     wyjscie += tlumacz("  obecna seria: brak (ostatni mecz to remis)");
   } else if (p.seria == Werdykt::wygrana) {
-    wyjscie += sformatuj(tlumaczN("  obecna seria: wygrane, %lld z rzedu",
-                                  "  obecna seria: wygrane, %lld z rzedu", n),
-                         p.dlugoscSerii);
+    wyjscie += sformatuj(
+        tlumaczN("  obecna seria: %lld wygrana", "  obecna seria: wygrane, %lld z rzedu", n),
+        p.dlugoscSerii);
   } else {
-    wyjscie += sformatuj(tlumaczN("  obecna seria: przegrane, %lld z rzedu",
-                                  "  obecna seria: przegrane, %lld z rzedu", n),
-                         p.dlugoscSerii);
+    wyjscie += sformatuj(
+        tlumaczN("  obecna seria: %lld przegrana", "  obecna seria: przegrane, %lld z rzedu", n),
+        p.dlugoscSerii);
   }
   wyjscie += "\n";
   // The latest results as marks, the oldest first.
@@ -134,20 +134,31 @@ std::string tekstStatystyk(const Statystyki& s) {
       wypiszPoziom(p, sp, wyjscie);
     }
   }
-  // The list of the latest matches, numbered from the newest.
-  wyjscie += std::string("\n") + tlumacz("Ostatnie mecze (najnowszy na dole):") + "\n" +
-             tlumacz("  nr  czas (UTC)            poziom  ucieczka  pogon  wynik") + "\n";
+  wyjscie += std::string("\n") + tlumacz("Ostatnie mecze (najnowszy na dole):") + "\n";
+  for (const std::string& w : tabelaOstatnich(s)) {
+    wyjscie += w + "\n";
+  }
+  return wyjscie;
+}
+
+std::vector<std::string> tabelaOstatnich(const Statystyki& s) {
+  if (s.ileRekordow == 0) {
+    return {};
+  }
+  // Numbered from the newest, which comes last.
+  std::vector<std::string> wiersze{
+      tlumacz("  nr  czas (UTC)            poziom  ucieczka  pogon  wynik")};
   const int ile = static_cast<int>(std::min(s.ileRekordow, s.ostatnie.size()));
   for (int numer = ile; numer >= 1; --numer) {
     const Rekord& r = *rekordZListy(s, numer);
     const Werdykt wynik = wynikMeczu(r);
     char wiersz[128];
-    std::snprintf(wiersz, sizeof wiersz, "  %2d  %-20s  %-6s  %8d  %5d  %s\n", numer,
-                  r.czas.c_str(), krotkaNazwaPoziomu(r.poziom), r.ruchyUcieczki, r.ruchyPogoni,
+    std::snprintf(wiersz, sizeof wiersz, "  %2d  %-20s  %-6s  %8d  %5d  %s", numer, r.czas.c_str(),
+                  krotkaNazwaPoziomu(r.poziom), r.ruchyUcieczki, r.ruchyPogoni,
                   slowaWerdyktu(wynik).nazwa);
-    wyjscie += wiersz;
+    wiersze.emplace_back(wiersz);
   }
-  return wyjscie;
+  return wiersze;
 }
 
 const Rekord* rekordZListy(const Statystyki& s, int numer) {

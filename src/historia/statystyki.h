@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "historia/rekord.h"
 #include "mecz/werdykt.h"
@@ -54,8 +55,13 @@ class ZbieranieHistorii {
   std::size_t numer_ = 0;
 };
 
-// The summary as `poscig --wyniki` writes it, line ends included.
+// The summary as `poscig --wyniki` writes it, line ends included. It ends
+// with the list of the latest matches: a title, then tabelaOstatnich.
 std::string tekstStatystyk(const Statystyki& s);
+
+// The list of the latest matches as a table: its headings, then a row a
+// match, the newest last; none without a record.
+std::vector<std::string> tabelaOstatnich(const Statystyki& s);
 
 // The record that --wyniki's list numbers `numer` (1 the newest), if the
 // summary still holds it.

@@ -87,9 +87,17 @@ std::string ostrzezenieOUszkodzonych(const std::string& sciezka, const Statystyk
   }
   return sciezka + ": " +
          sformatuj(
-             tlumaczN("pominieto uszkodzone wiersze: %zu (pierwszy to wiersz %zu)",
+             tlumaczN("pominieto %zu uszkodzony wiersz (wiersz %zu)",
                       "pominieto uszkodzone wiersze: %zu (pierwszy to wiersz %zu)", s.uszkodzone),
              s.uszkodzone, s.pierwszeUszkodzone);
+}
+
+std::string bladWszystkichUszkodzonych(const std::string& sciezka, const Statystyki& s) {
+  if (s.ileRekordow > 0 || s.uszkodzone == 0) {
+    return {};
+  }
+  return sciezka + ": " +
+         sformatuj(tlumacz("brak wynikow, wszystkie wiersze sa uszkodzone (%zu)"), s.uszkodzone);
 }
 
 bool pokazWyniki(const std::string& sciezka) {
@@ -99,13 +107,10 @@ bool pokazWyniki(const std::string& sciezka) {
     std::cerr << "poscig: " << blad << "\n";
     return false;
   }
-  if (s->ileRekordow == 0 && s->uszkodzone > 0) {
+  if (const std::string wszystkie = bladWszystkichUszkodzonych(sciezka, *s); !wszystkie.empty()) {
     // Nothing to sum up, and the reason why: one message, not a warning
     // beside "no results".
-    std::cerr << "poscig: " << sciezka << ": "
-              << sformatuj(tlumacz("brak wynikow, wszystkie wiersze sa uszkodzone (%zu)"),
-                           s->uszkodzone)
-              << "\n";
+    std::cerr << "poscig: " << wszystkie << "\n";
     return false;
   }
   if (const std::string ostrzezenie = ostrzezenieOUszkodzonych(sciezka, *s); !ostrzezenie.empty()) {

@@ -14,6 +14,10 @@ std::optional<Statystyki> czytajHistorie(const std::string& sciezka, std::string
 // The warning about damaged lines, or "" if there were none.
 std::string ostrzezenieOUszkodzonych(const std::string& sciezka, const Statystyki& s);
 
+// Why a history has nothing to sum up where every line of it is damaged,
+// or "" if it holds a record or no line at all.
+std::string bladWszystkichUszkodzonych(const std::string& sciezka, const Statystyki& s);
+
 // The whole of --wyniki: reads the file at `sciezka` (none: no history),
 // warns on standard error of damaged lines, and writes the summary. False,
 // with one line on standard error, if there is no place for a history (an

@@ -22,7 +22,7 @@ int menuGlowne(Losowanie& los, ZrodloWpisow& wpisy, const PoMeczu& poMeczu,
     if (pierwszy && ustawienia.pierwszyPoziom) {
       wpis = numer(*ustawienia.pierwszyPoziom);
     } else {
-      wypiszWiersz(tekstPytaniaOPoziom());
+      wypiszWiersz(tekstPytaniaOPoziom(ustawienia.mistrz != nullptr));
       wpis = wpisy.poziom();
     }
     if (!wpis) {

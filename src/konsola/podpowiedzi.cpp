@@ -8,3 +8,7 @@ std::optional<int> WpisyZPodpowiedziami::ruch(const Sytuacja& sytuacja) {
   wypiszWiersz(tekstPodpowiedzi(podpowiedzDla(rozwiazania_, sytuacja), Medium::konsola));
   return WpisyZKonsoli::ruch(sytuacja);
 }
+
+void WpisyZPodpowiedziami::poCzekaniu() {
+  wypiszWiersz(tekstCzekaniaWDialogu());
+}

@@ -50,6 +50,9 @@ std::optional<Wynik> grajMecz(Sesja& sesja, ZrodloWpisow& wpisy) {
     }
     for (const Wydarzenie& w : sesja.wykonaj(Czynnosc::naPole(*wpis))) {
       pokazWydarzenie(w);
+      if (w.rodzaj == RodzajZdarzenia::odrzucony && w.turaStracona) {
+        wpisy.poCzekaniu();
+      }
     }
   }
   return sesja.wynik();

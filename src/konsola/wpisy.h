@@ -18,6 +18,9 @@ class ZrodloWpisow {
   virtual std::optional<int> poziom() = 0;
   // Writes the move prompt and returns the entry, unchecked.
   virtual std::optional<int> ruch(const Sytuacja& sytuacja) = 0;
+  // After a refused entry that let the turn go by (a wait): what more the
+  // player is told besides the refusal. Nothing, unless the hints are on.
+  virtual void poCzekaniu() {}
 };
 
 // The player at the console: every answer is read from standard input.

@@ -48,7 +48,7 @@ void pokazPomoc() {
                    "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
                    "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
                    "(domyslnie ~/.local/state/poscig/wyniki).\n"
-                   "Kod wyjscia: 0 gdy wszystko w porzadku, 1 przy bledzie wejscia\n"
+                   "Kod wyjscia: 0, gdy wszystko w porzadku, 1 przy bledzie wejscia\n"
                    "lub wyjscia, 2 przy blednym wywolaniu.\n");
 }
 

@@ -57,7 +57,15 @@ const char* literaGracza() {
   return tlumaczK("plansza", "T");
 }
 
-const char* tekstPytaniaOPoziom() {
+const char* tekstPytaniaOPoziom(bool zMistrzem) {
+  if (zMistrzem) {
+    return tlumaczK(
+        "z mistrzem",
+        // TRANSLATORS: the level prompt where the menu takes 3,
+        // the master, too: the translation names 3; the original
+        // stays the prompt it always was.
+        "Podaj odpowiednia liczbe: 1, jesli chcesz latwy poziom trudnosci; 2, jesli trudny.");
+  }
   return tlumacz(
       "Podaj odpowiednia liczbe: 1, jesli chcesz latwy poziom trudnosci; 2, jesli trudny.");
 }
@@ -84,6 +92,10 @@ const char* tekstPytaniaORuch() {
 
 const char* tekstOdmowy() {
   return tlumacz("Ten ruch nie jest dozwolony.");
+}
+
+const char* tekstCzekaniaWDialogu() {
+  return tlumacz("Czekasz; komputer sie ruszyl (niewidocznie).");
 }
 
 std::string wierszKoncaRundy(int runda, int ruchy) {

@@ -19,12 +19,17 @@ const char* tekstPowitania();
 // computer's ("K", komputer) and the player's ("T", ty).
 const char* literaKomputera();
 const char* literaGracza();
-const char* tekstPytaniaOPoziom();
+// `zMistrzem`: the menu takes 3 as well (after --poziom 3). The original
+// stays the same either way; a translation may name 3.
+const char* tekstPytaniaOPoziom(bool zMistrzem = false);
 // "Latwy? OK, jedziemy." or "Trudny? OK, jedziemy.".
 const char* tekstPotwierdzeniaPoziomu(Poziom poziom);
 const char* tekstBrakuPoziomu();
 const char* tekstPytaniaORuch();
 const char* tekstOdmowy();
+// After the refusal of an entry that let the turn go by, where the hints
+// are on: that was the wait, and the computer has moved unseen.
+const char* tekstCzekaniaWDialogu();
 
 // The line that closes round `runda`: who caught whom, and in how many moves.
 std::string wierszKoncaRundy(int runda, int ruchy);

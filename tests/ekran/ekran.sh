@@ -75,7 +75,7 @@ LevelChoiceAt80x24() {
                            |       |       |       |
                            |       |       |       |
                            +-------+-------+-------+
-Wybierz poziom: wcisnij 1, 2 albo 3 albo kliknij pole.
+Wybierz poziom: wcisnij 1, 2 lub 3 albo kliknij pole.
 
 
 
@@ -96,14 +96,28 @@ WaitsInARowAndOffTheBoard() {
   uruchom "$gra -e -r 5 --bez-zapisu"
   czekaj "q: koniec" || blad "no level choice"
   klawisze 2 0
-  czekaj "Czekasz; komputer sie ruszyl." || blad "no first wait"
+  czekaj "Czekasz; komputer sie ruszyl (niewidocznie)." || blad "no first wait"
   klawisze 0
-  czekaj "Czekasz 2. ture z rzedu; komputer znow sie ruszyl." || blad "the second wait is not counted"
+  czekaj "Czekasz 2. ture z rzedu; komputer znow sie ruszyl (niewidocznie)." ||
+    blad "the second wait is not counted"
   klawisze 0
   czekaj "Czekasz 3. ture z rzedu" || blad "the third wait is not counted"
   klawisze Right
   czekaj "Ten ruch nie jest dozwolony; tura przepada" || blad "an arrow off the board is not a refused move"
   ! ekran | grep -qF "Czekasz" || blad "an arrow off the board is worded as a wait"
+}
+
+# The waits in English: the computer moved unseen, and the second says how
+# many turns in a row.
+WaitsInEnglish() {
+  potrzebnyAngielski
+  uruchom "$en $gra -e -r 5 --bez-zapisu"
+  czekaj "q: quit" || blad "no level choice in English"
+  klawisze 2 0
+  czekaj "You wait; the computer has moved (unseen)." || blad "the first wait in English"
+  klawisze 0
+  czekaj "You wait again (2 turns in a row); the computer has moved again (unseen)." ||
+    blad "the second wait in English"
 }
 
 # A refused entry at the hard level: the computer moved unseen, and the
@@ -306,8 +320,8 @@ POSCIG - keys
               off); 5 stays put
   . space     stay put
   0           wait (hard level): the
-              computer moves, your count
-              stays
+              computer moves, your move
+              count does not go up
   mouse       click a square
   p           hint: the key of the best
               move and your chance of
@@ -315,8 +329,8 @@ POSCIG - keys
   r           after a match: its review,
               move by move, by the exact
               analysis
-arrows, PgUp, PgDn, Home, End: scroll
-any other key: back
+arrows, space, PgUp, PgDn, Home, End:
+scroll  any other key: back
 EOF
   klawisze End
   czekaj "  after     the figure after the" || blad "End does not show the review's legend at the help's end"
@@ -324,8 +338,8 @@ EOF
   czekaj "square out of reach, is a wait" || blad "the rules do not come before the legend"
   klawisze PPage
   czekaj "master (it moves first," || blad "the help does not explain the master"
-  ekran | grep -qxF "  1 2 3       choosing the level: easy" || blad "the help does not explain the levels"
-  czekaj "  q           quit (asks first during a" || blad "the help lacks q"
+  ekran | grep -qxF "  1 2 3       at the level choice: easy" || blad "the help does not explain the levels"
+  czekaj "  q, Ctrl-D   quit (asks first during a" || blad "the help lacks q and Ctrl-D"
   czekajZawiniete "past results; there 1-9, 0 or Enter: the review of one of the recent matches" ||
     blad "the help does not say how to review a past match"
   klawisze Home
@@ -671,6 +685,7 @@ HistoryAt40x24() {
   klawisze s
   czekaj "inny klawisz: powrot" || blad "no history at 40x24"
   calyEkran "the history at 40x24" <<'EOT'
+  obecna seria: 1 wygrana
   ostatnie wyniki (+ wygrana, = remis, -
     przegrana): +
 Poziom 2 (trudny)
@@ -680,22 +695,76 @@ Poziom 2 (trudny)
   przegrane: 0 (0,0%)
   najdluzsza ucieczka (ruchy): 1234
   najszybsze zlapanie (ruchy): 123
-  obecna seria: wygrane, 1 z rzedu
+  obecna seria: 1 wygrana
   ostatnie wyniki (+ wygrana, = remis, -
     przegrana): +
 
 Ostatnie mecze (najnowszy na dole):
   nr  czas (UTC)            poziom
-    ucieczka  pogon  wynik
+      ucieczka  pogon  wynik
    2  2026-01-20T12:00:00Z  latwy
-     20      5  wygrana
+            20      5  wygrana
    1  2026-01-21T12:00:00Z  trudny
-     1234    123  wygrana
+          1234    123  wygrana
 1-9, 0, Enter: przeglad meczu
-strzalki, PgUp, PgDn, Home, End:
-przewijanie
-inny klawisz: powrot
+strzalki, spacja, PgUp, PgDn, Home, End:
+przewijanie  inny klawisz: powrot
 EOT
+}
+
+# The history says what --wyniki warns of: a damaged line first, above the
+# summary of the rest; with every line damaged, that, and never that no
+# result was recorded.
+HistoryDamagedLines() {
+  mkdir -p "$XDG_STATE_HOME/poscig"
+  local plik="$XDG_STATE_HOME/poscig/wyniki"
+  {
+    echo "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)"
+    echo "v1 2026-01-20T12:00:00Z 1 20 5"
+    echo "v1 zepsuty"
+  } >"$plik"
+  uruchom "$gra -e --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  klawisze s Home
+  czekajZawiniete "$plik: pominieto 1 uszkodzony wiersz (wiersz 3)" ||
+    blad "the history does not say that a line is damaged"
+  ekran | grep -qxF "  mecze: 1" || blad "the history does not sum up the lines that are whole"
+  {
+    echo "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)"
+    echo "v1 zepsuty"
+    echo "v9 2026-01-20T12:00:00Z 1 20 5"
+  } >"$plik"
+  klawisze x s
+  czekajZawiniete "$plik: brak wynikow, wszystkie wiersze sa uszkodzone (2)" ||
+    blad "the history does not say that every line is damaged"
+  ! ekran | grep -qF "Brak zapisanych wynikow." || blad "a history of damaged lines says no result was recorded"
+}
+
+# A new size keeps the history where it was: the same line at the top,
+# though the lines above it wrap at 40 columns; its end, once there.
+HistoryResizeKeepsPlace() {
+  mkdir -p "$XDG_STATE_HOME/poscig"
+  {
+    echo "# poscig: historia wynikow, format 1 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni)"
+    for d in $(seq 10 21); do echo "v1 2026-01-${d}T12:00:00Z $((d % 2 + 1)) $d 5"; done
+  } >"$XDG_STATE_HOME/poscig/wyniki"
+  uruchom "$gra -e --bez-zapisu"
+  czekaj "latwy" || blad "no level choice"
+  klawisze s Home
+  for _ in $(seq 9); do klawisze Down; done
+  for _ in $(seq 300); do
+    [[ "$(ekran | head -1)" != "Poziom 2 (trudny)" ]] || break
+    sleep 0.05
+  done
+  [[ "$(ekran | head -1)" == "Poziom 2 (trudny)" ]] || blad "nine lines down is not level 2"
+  tmux -L "$gniazdo" resize-window -t gra -x 40 -y 24
+  czekaj "strzalki, spacja, PgUp, PgDn, Home, End:" || blad "no history at 40x24"
+  [[ "$(ekran | head -1)" == "Poziom 2 (trudny)" ]] || blad "a new size moved the history's top"
+  klawisze End
+  czekaj "            21      5  wygrana" || blad "End does not show the newest"
+  tmux -L "$gniazdo" resize-window -t gra -x 80 -y 24
+  czekaj "   1  2026-01-21T12:00:00Z  trudny        21      5  wygrana" ||
+    blad "a new size left the history's end"
 }
 
 # 10. The review of a match: r on the result, the history's numbers and
@@ -738,7 +807,7 @@ Bledy:
 1.1: poszedles na 5, co kosztowalo 21,9 pkt proc. (gruby blad); lepsze: kazdy
     inny wpis.
 1.2: poszedles na 5, co kosztowalo 10,9 pkt proc. (blad); lepsze: 8.
-strzalki, PgUp, PgDn, Home, End: przewijanie  inny klawisz: powrot
+strzalki, spacja, PgUp, PgDn, Home, End: przewijanie  inny klawisz: powrot
 EOF
   klawisze q
   czekaj "Zlapales komputer po" || blad "a key does not go back to the result"
@@ -787,7 +856,15 @@ ReviewAt40x24() {
   czekaj "r: przeglad" || blad "no result"
   klawisze r
   czekaj "     +-----+-------------" || blad "no chart at 40x24"
-  klawisze NPage NPage
+  # Down, a line at a time, until the table's headings top the screen,
+  # whatever the heights of the chart and the key line.
+  local przed
+  for _ in $(seq 80); do
+    [[ "$(ekran | head -1)" != "tura wpis przed koszt ocena" ]] || break
+    przed="$(ekran)"
+    klawisze Down
+    poZmianie "$przed" 20 || break
+  done
   czekaj "  kazdy inny 2        +23,8 94,7" || blad "no table at 40x24"
   # The headings and round 2's first turn, whose verdict and better
   # entries are empty: the computer's cell stays under its heading.
@@ -846,7 +923,7 @@ HistoryReviews() {
   czekaj "1-9, 0, Enter: przeglad meczu" || blad "the history's keys do not name the review"
   klawisze Enter
   czekaj "Przeglad meczu" || blad "Enter shows no review"
-  ekran | grep -qE "^Mecz z [0-9-]+T[0-9:]+Z, Poziom 1 \(latwy\)$" || blad "the review does not name the match"
+  ekran | grep -qE "^Mecz rozegrany [0-9-]+ [0-9:]+ UTC, Poziom 1 \(latwy\)$" || blad "the review does not name the match"
   ekran | grep -qxF "Szansa wygranej: 92,8% na starcie, 61,2% na poczatku rundy 2; wynik: przegrana." ||
     blad "the newest match's review differs from the match's"
   klawisze x
@@ -854,13 +931,13 @@ HistoryReviews() {
   klawisze 2
   czekaj "Ten mecz nie ma przegladu: jego zapisany przebieg jest uszkodzony." ||
     blad "a course that does not replay is not said"
-  ekran | grep -qxF "Mecz z 2026-01-11T12:00:00Z, Poziom 1 (latwy)" || blad "2 is not the second newest"
+  ekran | grep -qxF "Mecz rozegrany 2026-01-11 12:00 UTC, Poziom 1 (latwy)" || blad "2 is not the second newest"
   klawisze x
   czekaj "Ostatnie mecze" || blad "a key does not go back to the history"
   klawisze 3
-  czekaj "Ten mecz nie ma przegladu: jego zapis nie zawiera przebiegu (starsza wersja)." ||
+  czekajZawiniete "Ten mecz nie ma przegladu: jego zapis nie zawiera ruchow (zapisala go starsza wersja)." ||
     blad "a record without a course is not said"
-  ekran | grep -qxF "Mecz z 2026-01-10T12:00:00Z, Poziom 2 (trudny)" || blad "3 is not the third newest"
+  ekran | grep -qxF "Mecz rozegrany 2026-01-10 12:00 UTC, Poziom 2 (trudny)" || blad "3 is not the third newest"
   klawisze x
   czekaj "Ostatnie mecze" || blad "a key does not go back to the history"
   local historia
@@ -881,7 +958,7 @@ TooSmallTerminal() {
   tmux -L "$gniazdo" resize-window -t gra -x 20 -y 10
   czekaj "Terminal ma 20x10;" || blad "no request for a bigger terminal"
   # The size now, the size needed and the way out, each line within 20.
-  [[ "$(ekran | head -6 | tr '\n' ' ')" == "Terminal ma 20x10; gra potrzebuje co najmniej 40x24. Powieksz go albo wyjdz klawiszami Ctrl-C. "* ]] ||
+  [[ "$(ekran | head -6 | tr '\n' ' ')" == "Terminal ma 20x10; gra potrzebuje co najmniej 40x20. Powieksz go albo wyjdz klawiszem q. "* ]] ||
     blad "the request does not wrap within the width"
   ! ekran | grep -q '.\{21\}' || blad "a line of the request is wider than the terminal"
   klawisze 5 5
@@ -1008,8 +1085,7 @@ CtrlBackslash() {
   czekaj "ixon icanon echo" || blad "the terminal is not restored after Ctrl-\\"
 }
 
-# SIGTERM and SIGHUP (the terminal closed) the same; Ctrl-D, the end of
-# input, quits.
+# SIGTERM and SIGHUP (the terminal closed) the same.
 Sigterm() {
   uruchom "$gra -e -r 77 --bez-zapisu"
   czekaj "latwy" || blad "no level choice"
@@ -1026,12 +1102,186 @@ Sighup() {
   czekaj "icanon echo" || blad "the terminal is not restored after SIGHUP"
 }
 
+# Ctrl-D, the end of input, quits at once where no match is on; in a match
+# it asks as q does (the help says so), any key but t keeps the match, and
+# t quits without recording it.
 CtrlD() {
+  uruchom "$gra -e -r 79"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 1 . C-d
+  czekaj "Przerwac mecz?" || blad "Ctrl-D in a match does not ask"
+  klawisze x
+  czekaj "Ruchy: 1" || blad "a key but t does not keep the match"
+  ! ekran | grep -qF "Przerwac mecz?" || blad "the question stays after a key but t"
+  klawisze '?'
+  czekaj "POSCIG - klawisze" || blad "? shows no help"
+  czekaj "q, Ctrl-D   koniec (w trakcie meczu po potwierdzeniu)" || blad "the help does not name Ctrl-D"
+  klawisze C-d
+  czekaj "Przerwac mecz?" || blad "Ctrl-D in the help during a match does not ask"
+  klawisze t
+  czekaj "status 0" || blad "Ctrl-D and t do not quit"
+  czekaj "icanon echo" || blad "the terminal is not restored after Ctrl-D"
+  [[ ! -e "$XDG_STATE_HOME/poscig/wyniki" ]] || blad "a match left by Ctrl-D was recorded"
   uruchom "$gra -e -r 79 --bez-zapisu"
   czekaj "latwy" || blad "no level choice"
-  klawisze 1 C-d
-  czekaj "status 0" || blad "Ctrl-D does not quit"
-  czekaj "icanon echo" || blad "the terminal is not restored after Ctrl-D"
+  klawisze C-d
+  czekaj "status 0" || blad "Ctrl-D on the level choice does not quit at once"
+}
+
+# A move typed as a digit and Enter, as the dialogue takes it: the Enter
+# is the move's, so it neither leaves round 1's capture nor plays again
+# over the result (seed 2: 5 is caught at once, three more to the end).
+DigitAndEnter() {
+  uruchom "$gra -e -r 2 --bez-zapisu"
+  czekaj "trudny" || blad "no level choice"
+  klawisze 2 5 Enter
+  czekaj "Dowolny klawisz: runda 2" || blad "no capture after 5 and Enter"
+  klawisze x 5 Enter 5 Enter 5 Enter
+  czekaj "n: jeszcze raz" || blad "no result after digits and Enter"
+  # Keys act in order: once the history opened by s is there, the last
+  # Enter has been read.
+  klawisze s
+  czekaj "inny klawisz: powrot" || blad "s shows no history"
+  klawisze x
+  czekaj "n: jeszcze raz" || blad "the Enter after the last move played again"
+  ekran | grep -qxF "Przegrales." || blad "the result's verdict is gone"
+  # An Enter of its own on the result still plays again.
+  klawisze Enter
+  czekaj "Ruchy: 0" || blad "Enter on the result does not play again"
+}
+
+# At 80x23 (a 24-line terminal under a tmux or screen status line) the
+# game plays, title, legend and all.
+At80x23() {
+  WYS=23 uruchom "$gra -e -r 2 -p --bez-zapisu"
+  czekaj "q: koniec" || blad "no level choice at 80x23"
+  klawisze 2 0
+  czekaj "Czekasz;" || blad "no wait at 80x23"
+  calyEkran "a wait with the hint at 80x23" <<'EOF'
+                                     POSCIG
+                           K: komputer  T: ty  *: podpowiedz
+                           +-------+-------+-------+
+                           |1      |2      |3      |
+                           |   K   |       |       |
+                           +-------+-------+-------+
+                           |4      |5      |6      |
+                           |       |      *|       |
+                           +-------+-------+-------+
+                           |7      |8      |9      |
+                           |       |       |   T   |
+                           +-------+-------+-------+
+Poziom 2 (trudny), runda 1: uciekasz, komputer goni
+Ruchy: 0
+Czekasz; komputer sie ruszyl (niewidocznie).
+Podpowiedz: wcisnij 5; szansa wygranej 75,00%.
+
+
+
+
+
+1-9, strzalki, hjklyubn: ruch  .: stoj  0: czekaj  p: podpowiedz  s: wyniki
+?: pomoc  q: koniec
+EOF
+}
+
+# 40x20, the least size: the title and then the legend give way so that
+# the board, the status, the messages and the keys all show, and only
+# then: the hint's lines fit exactly beside the title.
+At40x20() {
+  SZER=40 WYS=20 uruchom "$gra -e -r 2 -p --bez-zapisu"
+  czekaj "q: koniec" || blad "no level choice at 40x20"
+  klawisze 2
+  czekaj "100,00%." || blad "no hint at 40x20"
+  [[ "$(ekran | head -1)" == "                 POSCIG" ]] || blad "the title gave way where the text fits"
+  [[ "$(ekran | sed -n 17p)" == "100,00%." ]] || blad "the hint's last line is not above the keys"
+  klawisze 0
+  czekaj "Czekasz;" || blad "no wait at 40x20"
+  calyEkran "a wait with the hint at 40x20" <<'EOF'
+       +-------+-------+-------+
+       |1      |2      |3      |
+       |   K   |       |       |
+       +-------+-------+-------+
+       |4      |5      |6      |
+       |       |      *|       |
+       +-------+-------+-------+
+       |7      |8      |9      |
+       |       |       |   T   |
+       +-------+-------+-------+
+Poziom 2 (trudny), runda 1: uciekasz,
+komputer goni
+Ruchy: 0
+Czekasz; komputer sie ruszyl
+(niewidocznie).
+Podpowiedz: wcisnij 5; szansa wygranej
+75,00%.
+1-9, strzalki, hjklyubn: ruch  .: stoj
+0: czekaj  p: podpowiedz  s: wyniki
+?: pomoc  q: koniec
+EOF
+  tmux -L "$gniazdo" resize-window -t gra -x 40 -y 19
+  czekajZawiniete "Terminal ma 40x19; gra potrzebuje co najmniej 40x20." || blad "40x19 is not too small"
+  tmux -L "$gniazdo" resize-window -t gra -x 39 -y 20
+  czekaj "Terminal ma 39x20;" || blad "39x20 is not too small"
+}
+
+# On a terminal too small, q leaves as the request says: at once on the
+# level choice; in a match after the question, shown under the request.
+QuitOnTooSmallTerminal() {
+  SZER=30 WYS=10 uruchom "$gra -e -r 5 --bez-zapisu"
+  czekaj "Terminal ma 30x10;" || blad "no request for a bigger terminal"
+  klawisze q
+  czekaj "status 0" || blad "q on the request does not quit"
+  uruchom "$gra -e -r 5"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 1 .
+  czekaj "Ruchy: 1" || blad "no match"
+  tmux -L "$gniazdo" resize-window -t gra -x 30 -y 10
+  czekaj "Terminal ma 30x10;" || blad "no request for a bigger terminal"
+  klawisze q
+  czekajZawiniete "wyjdz klawiszem q. Przerwac mecz? Wynik nie zostanie zapisany. (t/n)" ||
+    blad "q in a match on a small terminal does not ask"
+  klawisze t
+  czekaj "status 0" || blad "q and t on a small terminal do not quit"
+  [[ ! -e "$XDG_STATE_HOME/poscig/wyniki" ]] || blad "an unfinished match was recorded"
+}
+
+# Home and End as terminals send them whatever their description says:
+# xterm's inside tmux (ESC [ 1 ~, ESC [ 4 ~) move the help to its top and
+# its end, as the keys of the description do.
+HomeAndEndAsTildeSequences() {
+  uruchom "TERM=xterm $gra -e -r 2 --bez-zapisu"
+  czekaj "latwy" || blad "TERM=xterm: no level choice"
+  klawisze '?'
+  czekaj "POSCIG - klawisze" || blad "? shows no help"
+  bajty 1b 5b 34 7e
+  czekajZawiniete "pole poza zasiegiem to czekanie" || blad "ESC [ 4 ~ is not End"
+  ! ekran | grep -qF "POSCIG - klawisze" || blad "ESC [ 4 ~ leaves the top in sight"
+  bajty 1b 5b 31 7e
+  czekaj "POSCIG - klawisze" || blad "ESC [ 1 ~ is not Home"
+  # Home in a match is the keypad's 7: up-left, from 9 to 5 (seed 2: the
+  # computer does not catch the player there).
+  klawisze x 1
+  czekaj "Ruchy: 0" || blad "no match"
+  bajty 1b 5b 31 7e
+  czekaj "Ruchy: 1" || blad "ESC [ 1 ~ in a match is no move"
+  [[ "$(ekran | sed -n 8p)" == *"|   T   |"*"|"* ]] || blad "ESC [ 1 ~ in a match does not move up-left"
+}
+
+# A vt100 has neither PgUp, PgDn, Home nor End: the key line names only
+# the arrows and the space, and the space scrolls by a page.
+Vt100KeyLine() {
+  uruchom "TERM=vt100 $gra -e --bez-zapisu"
+  czekaj "latwy" || blad "TERM=vt100: no level choice"
+  klawisze '?'
+  czekaj "POSCIG - klawisze" || blad "? shows no help"
+  ekran | grep -qxF "strzalki, spacja: przewijanie  inny klawisz: powrot" ||
+    blad "the vt100's key line names keys it lacks, or not the space"
+  klawisze Space
+  for _ in $(seq 300); do
+    ! ekran | grep -qF "POSCIG - klawisze" && break
+    sleep 0.05
+  done
+  ! ekran | grep -qF "POSCIG - klawisze" || blad "the space does not scroll"
 }
 
 # On a terminal with no alternate screen the game's screen is cleared.
@@ -1078,7 +1328,7 @@ NotATerminal() {
 
 # The cases, in the order they run one after another; NAME/ARGUMENT calls
 # NAME with ARGUMENT.
-przypadki=(LevelChoiceAt80x24 QuitAfterMatch WaitsInARowAndOffTheBoard RefusedEntryAt80x24 HintInColourAt40x24 NoColour ResultAt40x24
+przypadki=(LevelChoiceAt80x24 QuitAfterMatch WaitsInARowAndOffTheBoard WaitsInEnglish RefusedEntryAt80x24 HintInColourAt40x24 NoColour ResultAt40x24
   CaptureInEnglish HelpInEnglishAt40x24 LongerLanguageFits40x24
   EasyByDigits EasyByKeysAfterZ HardByClicks UnrecordedResultShown MasterLevel)
 for t in "${terminale[@]}"; do przypadki+=("Keypad/$t"); done
@@ -1086,10 +1336,11 @@ for t in "${terminale[@]}"; do przypadki+=("KeypadCentre/$t"); done
 przypadki+=(WaitForAMovingLockIsTold)
 przypadki+=(MeaninglessSequences X10MouseReport SequenceCutByPause KeysTypedAheadOfCapture)
 for z in 3 7 11 42; do przypadki+=("HintsFollowed/$z"); done
-przypadki+=(HistoryScrolls HistoryAt40x24 ReviewAfterMatchUtf8 ReviewInCLocale ReviewAt40x24 ReviewScrolls HistoryReviews
+przypadki+=(HistoryScrolls HistoryAt40x24 HistoryDamagedLines HistoryResizeKeepsPlace ReviewAfterMatchUtf8 ReviewInCLocale ReviewAt40x24 ReviewScrolls HistoryReviews
   HelpEndsWithTheReviewsLegend HardReviewAt40x24
   TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws
-  EscLeavesHelp IdleSleeps CtrlC CtrlBackslash Sigterm Sighup CtrlD Vt100ClearsScreen QuitAsksFirst
+  EscLeavesHelp IdleSleeps CtrlC CtrlBackslash Sigterm Sighup CtrlD DigitAndEnter At80x23 At40x20
+  QuitOnTooSmallTerminal HomeAndEndAsTildeSequences Vt100KeyLine Vt100ClearsScreen QuitAsksFirst
   TerminalWithoutFullScreen/dumb TerminalWithoutFullScreen/nieznany-terminal NoTermVariable
   NotATerminal)
 

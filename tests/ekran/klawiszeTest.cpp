@@ -141,6 +141,21 @@ TEST(Klawisze, AnEscapeSequenceIsReadWholeAndNoByteOfItActs) {
            Przypadek{"the keypad's centre as SS3", bajty("\033OE"), {KEY_B2}},
            Przypadek{"the keypad's centre as CSI", bajty("\033[E5"), {KEY_B2, '5'}},
            Przypadek{"the centre with a modifier", bajty("\033[1;5E"), {pominiety}},
+           // Home, End, PgUp and PgDn as terminals send them, where the
+           // terminal's description names other sequences (xterm's inside
+           // tmux or screen) or other keys (a VT220's Find and Select).
+           Przypadek{"Home as CSI 1 ~", bajty("\033[1~5"), {KEY_HOME, '5'}},
+           Przypadek{"End as CSI 4 ~", bajty("\033[4~"), {KEY_END}},
+           Przypadek{"Home and End as rxvt's", bajty("\033[7~\033[8~"), {KEY_HOME, KEY_END}},
+           Przypadek{"Home and End as CSI H, F", bajty("\033[H\033[F"), {KEY_HOME, KEY_END}},
+           Przypadek{"Home and End as SS3 H, F", bajty("\033OH\033OF"), {KEY_HOME, KEY_END}},
+           Przypadek{"PgUp and PgDn", bajty("\033[5~\033[6~"), {KEY_PPAGE, KEY_NPAGE}},
+           Przypadek{"Find and Select", {KEY_FIND, KEY_SELECT}, {KEY_HOME, KEY_END}},
+           Przypadek{"Home with a modifier", bajty("\033[1;5~\033[1;2H"), {pominiety, pominiety}},
+           Przypadek{"Insert and F5", bajty("\033[2~\033[15~"), {pominiety, pominiety}},
+           Przypadek{"a number too many", bajty("\033[11~\033[41~"), {pominiety, pominiety}},
+           // '@' is the lowest final byte: the sequence ends there.
+           Przypadek{"CSI @", bajty("\033[@5"), {pominiety, '5'}},
            // An old-style mouse report: ESC [ M and three bytes of any value.
            Przypadek{"an X10 mouse report", bajty("\033[M 4%5"), {pominiety, '5'}},
            Przypadek{"an X10 report past column 94", bajty("\033[M#\xc8!7"), {pominiety, '7'}},

@@ -52,11 +52,14 @@ TEST(Zawijanie, AKeyLineBreaksBetweenItsItemsNeverInsideOne) {
            // Blanks around and between the items count as one gap.
            Przypadek{"  a: b     c: d  ", 80, {"a: b  c: d"}},
            Przypadek{"", 80, {}},
-           // An item wider than the line wraps as text on lines of its own;
-           // the next item starts a line.
+           // An item wider than the line wraps as text; the next item
+           // follows on its last line only where it fits there.
            Przypadek{"q: koniec  strzalki: ruch po planszy  x: y",
                      12,
                      {"q: koniec", "strzalki:", "ruch po", "planszy", "x: y"}},
+           Przypadek{"strzalki, spacja, PgUp, End: przewijanie  x: y",
+                     20,
+                     {"strzalki, spacja,", "PgUp, End:", "przewijanie  x: y"}},
        }) {
     EXPECT_EQ(zawinKlawisze(p.tekst, p.szerokosc), p.wiersze)
         << "'" << p.tekst << "' at " << p.szerokosc;

@@ -171,7 +171,7 @@ TEST_F(Historia, ATornLastLineIsNeverCompletedIntoARecord) {
           "v1 CZAS 1 5 1 #przerwany-zapis\nv2 CZAS 1 5 12 5251545155595956595659595958545755\n");
   const WynikProcesu wyniki = graj({"-s"}, "");
   EXPECT_EQ(wyniki.bledy,
-            "poscig: " + plik + ": pominieto uszkodzone wiersze: 1 (pierwszy to wiersz 2)\n");
+            "poscig: " + plik + ": pominieto 1 uszkodzony wiersz (wiersz 2)\n");
   EXPECT_TRUE(
       wyniki.wyjscie.starts_with("Poziom 1 (latwy)\n"
                                  "  mecze: 1\n"
@@ -366,7 +366,7 @@ TEST_F(Historia, TheSummaryTakesTheBestOfAllMatchesNotTheLatest) {
             "  przegrane: 1 (33,3%)\n"
             "  najdluzsza ucieczka (ruchy): 9\n"
             "  najszybsze zlapanie (ruchy): 2\n"
-            "  obecna seria: przegrane, 1 z rzedu\n"
+            "  obecna seria: 1 przegrana\n"
             "  ostatnie wyniki (+ wygrana, = remis, - przegrana): ++-\n"
             "Poziom 2 (trudny): brak meczow\n"
             "\n"
@@ -386,7 +386,7 @@ TEST_F(Historia, AnOverlongLineIsDamagedAndCostsNoMemoryOfItsOwn) {
   zapisz(plik, naglowek + std::string(20'000'000, '7') + rekord + rekord);
   const WynikProcesu wyniki = graj({"-s"}, "");
   EXPECT_EQ(wyniki.bledy,
-            "poscig: " + plik + ": pominieto uszkodzone wiersze: 1 (pierwszy to wiersz 2)\n");
+            "poscig: " + plik + ": pominieto 1 uszkodzony wiersz (wiersz 2)\n");
   EXPECT_TRUE(
       wyniki.wyjscie.starts_with("Poziom 1 (latwy): brak meczow\n"
                                  "Poziom 2 (trudny)\n"

@@ -91,13 +91,28 @@ TEST(Podpowiedzi, ComeBeforeEveryMovePromptAndChangeNothingElse) {
   EXPECT_EQ(stan.poscig({"-r", "10", "--bez-zapisu"}, wejscie).wyjscie, bezPodpowiedzi);
 }
 
+// The hint names the wait and its entry; the entry is refused, as every
+// one that lets the turn go by, and then said to have been the wait (here
+// the computer steps onto the player's square: the round ends on it).
 TEST(Podpowiedzi, AtTheHardLevelNameTheWaitAndTheEntryThatMakesIt) {
   const StanGry stan;
   const WynikProcesu p = stan.poscig({"-p", "-r", "76", "--bez-zapisu"}, "2\n6\n5\n5\n0\n0\n");
   EXPECT_NE(p.wyjscie.find("Podpowiedz: czekaj (wpisz 0); szansa wygranej 100,00%.\n" +
-                           std::string(pytanie) + odmowa),
+                           std::string(pytanie) + odmowa +
+                           "Czekasz; komputer sie ruszyl (niewidocznie).\n"),
             std::string::npos)
       << p.wyjscie;
+  // At the easy level a refused entry costs nothing and is no wait: the
+  // hints add nothing to the refusal.
+  const WynikProcesu latwy = stan.poscig({"-p", "-r", "76", "--bez-zapisu"}, "1\n0\n");
+  EXPECT_NE(latwy.wyjscie.find(std::string(pytanie) + odmowa + "Podpowiedz: "), std::string::npos)
+      << latwy.wyjscie;
+  EXPECT_EQ(latwy.wyjscie.find("Czekasz"), std::string::npos) << latwy.wyjscie;
+  // Without the hints the refusal stands alone, as ever.
+  const WynikProcesu bez = stan.poscig({"-r", "76", "--bez-zapisu"}, "2\n6\n5\n5\n0\n0\n");
+  EXPECT_EQ(bez.wyjscie.find("Czekasz"), std::string::npos) << bez.wyjscie;
+  EXPECT_NE(bez.wyjscie.find(std::string(pytanie) + odmowa + wykrzykniki), std::string::npos)
+      << bez.wyjscie;
 }
 
 TEST(Podpowiedzi, AfterThePlayersOwnRefusedEntriesInRoundOneGuessWhereTheComputerWent) {
@@ -105,9 +120,10 @@ TEST(Podpowiedzi, AfterThePlayersOwnRefusedEntriesInRoundOneGuessWhereTheCompute
   const StanGry stan;
   const WynikProcesu p = stan.poscig({"-p", "-r", "5", "--bez-zapisu"}, "2\n0\n0\n");
   const std::string podpowiedz = "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 75,00%.\n";
+  const std::string czekanie = "Czekasz; komputer sie ruszyl (niewidocznie).\n";
   EXPECT_TRUE(p.wyjscie.ends_with("Podpowiedz: pole 6 (wpisz 6); szansa wygranej 100,00%.\n" +
-                                  std::string(pytanie) + odmowa + podpowiedz + pytanie + odmowa +
-                                  podpowiedz + pytanie))
+                                  std::string(pytanie) + odmowa + czekanie + podpowiedz + pytanie +
+                                  odmowa + czekanie + podpowiedz + pytanie))
       << p.wyjscie;
 }
 

@@ -63,7 +63,7 @@ TEST_F(PoAngielsku, TheHardLevelSeededIsPlayedInEnglish) {
   EXPECT_EQ(p.wyjscie,
             powitanieAngielskie + "Hard? OK, here we go.\n" + plansza("C2345678Y") + ruch +
                 plansza("1234C6789") + wykrzykniki + "You were caught. Moves: 1.\n" + wykrzykniki +
-                "OK. Now you're the chaser and the computer runs.\n\n" + plansza("Y2345678C") +
+                "OK. Now you're the chaser and the computer runs away.\n\n" + plansza("Y2345678C") +
                 ruch + plansza("1234YC789") + ruch + plansza("1234YC789") + ruch +
                 plansza("1234C6789") + wykrzykniki + "You caught it. Moves: 3.\n" + wykrzykniki +
                 "\n"
@@ -133,16 +133,33 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
   // The wait is named, with the entry that makes it.
   const WynikProcesu czekanie =
       graj({"--hints", "--seed", "76", "--no-record"}, "2\n6\n5\n5\n0\n0\n", poAngielsku);
-  EXPECT_NE(czekanie.wyjscie.find("Hint: wait (type 0); chance of winning 100.00%.\n" + ruch),
+  EXPECT_NE(czekanie.wyjscie.find("Hint: wait (type 0); chance of winning 100.00%.\n" + ruch +
+                                  "You can't move there.\nYou wait; the computer has moved "
+                                  "(unseen).\n"),
             std::string::npos)
       << czekanie.wyjscie;
+  // After --level 3 the menu's prompt names the master, which it takes.
+  const std::string menu = "Choose a level: type 1 for easy or 2 for hard.\n";
+  const std::string zMistrzem =
+      "Choose a level: type 1 for easy, 2 for hard or 3 for the master.\n";
+  std::string piatki;
+  for (int i = 0; i < 60; ++i) {
+    piatki += "5\n";  // the match to its end, then the menu's prompts
+  }
+  const WynikProcesu mistrzPoAngielsku =
+      graj({"--level", "3", "--seed", "1", "--no-record"}, piatki + "0\n", poAngielsku);
+  EXPECT_NE(mistrzPoAngielsku.wyjscie.find(zMistrzem), std::string::npos)
+      << mistrzPoAngielsku.wyjscie;
+  EXPECT_EQ(mistrzPoAngielsku.wyjscie.find(menu), std::string::npos) << mistrzPoAngielsku.wyjscie;
+  EXPECT_NE(graj({"--seed", "1", "--no-record"}, "0\n", poAngielsku).wyjscie.find(menu),
+            std::string::npos);
   // One match or many, the heading counts them in English.
   EXPECT_TRUE(graj({"-g", "1", "-n", "1", "-r", "1"}, "", poAngielsku)
                   .wyjscie.starts_with(
-                      "Level 1 (easy): the game plays itself, best strategy to win, 1 match\n"));
+                      "Level 1 (easy): the game plays for you, best strategy to win, 1 match\n"));
   EXPECT_TRUE(graj({"-g", "1", "-n", "2", "-r", "1"}, "", poAngielsku)
                   .wyjscie.starts_with(
-                      "Level 1 (easy): the game plays itself, best strategy to win, 2 matches\n"));
+                      "Level 1 (easy): the game plays for you, best strategy to win, 2 matches\n"));
 
   const WynikProcesu analiza = graj({"--analysis"}, "", poAngielsku);
   EXPECT_NE(analiza.wyjscie.find("== Level 1 (easy) ==\n"
