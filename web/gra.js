@@ -689,9 +689,10 @@ class Strona {
   }
 
   // Once a match is played: the review's module and its part of the
-  // catalog, the worker's review module, and the rules in the page's
-  // language, fetched and kept for the rest of the visit (not on the first
-  // screen, whose files stay few). The page says on <body data-zapas>
+  // catalog, the worker's review module, the rules in the page's language
+  // and every language's catalog (so that a switch works offline), fetched
+  // and kept for the rest of the visit (not on the first screen, whose
+  // files stay few). The page says on <body data-zapas>
   // when they have come ("jest") or could not ("brak"), to be asked for
   // again with the next move.
   przygotujNaPozniej() {
@@ -702,7 +703,8 @@ class Strona {
       document.body.dataset.zapas = "w-drodze";
       Promise.all([this.modulPrzegladu().then((m) => m.przygotuj()),
         this.rozwiazania.zapytaj({ pytanie: "przygotujPrzeglad" }),
-        tekstZasad(jezyk).then((z) => z.tekst ?? Promise.reject())])
+        tekstZasad(jezyk).then((z) => z.tekst ?? Promise.reject()),
+        ...wczytajJezyki().map((j) => wczytajKatalog(j.kod).then((k) => k ?? Promise.reject()))])
         .then(() => "jest", () => {
           this.przygotowane = null;
           return "brak";
@@ -772,6 +774,11 @@ try {
   // The service worker of this version (the folder v/VERSION/ that the
   // modules come from), its script never taken from the HTTP cache.
   const wersja = /\/v\/([^/]+)\/$/.exec(new URL(".", import.meta.url).pathname)?.[1];
+  // What was fetched for later before the worker took the page over went
+  // past it: the next move fetches it again, for the worker to keep.
+  navigator.serviceWorker?.addEventListener("controllerchange", () => {
+    strona.przygotowane = null;
+  });
   navigator.serviceWorker?.register(wersja ? `sw.js?v=${wersja}` : "sw.js", { updateViaCache: "none" })
     .then((rejestracja) => {
       // This version's worker, once it has its files, takes over from an

@@ -5,11 +5,11 @@
 // worker, which keeps the new files and drops the old ones.
 const WERSJA = "@WERSJA@";
 const PAMIEC = `poscig-${WERSJA}`;
-// What a first visit keeps: the page (with its style), its modules, the
-// core, the manifests, the icon and every language's catalog (the build
-// lists them), so that a switch of language works offline. The rules and
-// the review of a match (its module, core and words) are kept once
-// fetched, so that a first visit stays small.
+// What a first visit keeps: the page (with its style), its modules and the
+// core (the build lists them). The catalogs, the rules and the review of a
+// match (its module, core and words) are kept once fetched, and the page
+// fetches them all at its first move, so that a first visit stays small
+// and a switch of language works offline after it.
 const PLIKI = [@PLIKI@];
 
 // The page as the server last gave it, to the worker (the next version's
@@ -67,7 +67,7 @@ self.addEventListener("activate", (zdarzenie) => {
 // The page from the server, past the HTTP cache (so that a server's old
 // dates never answer "not modified" with an old page), kept for the next
 // version's worker, or from the cache when offline; this version's files
-// from the cache, the rules and the review kept once fetched.
+// from the cache, the catalogs, the rules and the review kept once fetched.
 self.addEventListener("fetch", (zdarzenie) => {
   const zadanie = zdarzenie.request;
   if (zadanie.method !== "GET") {
@@ -95,7 +95,7 @@ self.addEventListener("fetch", (zdarzenie) => {
       return trafienie;
     }
     const odpowiedz = await fetch(zadanie);
-    if (odpowiedz.ok && /(zasady\.|[pP]rzeglad)/.test(new URL(zadanie.url).pathname)) {
+    if (odpowiedz.ok && /(zasady\.|[pP]rzeglad|\/po\/)/.test(new URL(zadanie.url).pathname)) {
       await pamiec.put(zadanie, odpowiedz.clone());
     }
     return odpowiedz;

@@ -18,7 +18,6 @@ const PRZYPADKI = [
   { poziom: 2, ziarno: 4294967295, poczatek: [8, 9] },
 ];
 
-
 for (const p of PRZYPADKI) {
   test(`level ${p.poziom}, seed ${p.ziarno}: clicks give the console's counts and result`,
     { timeout: LIMIT }, async () => {
@@ -31,7 +30,6 @@ for (const p of PRZYPADKI) {
       await kontekst.close();
     });
 }
-
 
 test("the same match by keyboard: digits and arrows", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=3");
@@ -53,7 +51,6 @@ test("the same match by keyboard: digits and arrows", { timeout: LIMIT }, async 
   assert.deepEqual(bledy, []);
   await kontekst.close();
 });
-
 
 test("a refused entry gives the dialogue's message; at the hard level the board stays",
   { timeout: LIMIT }, async () => {
@@ -79,7 +76,6 @@ test("a refused entry gives the dialogue's message; at the hard level the board 
     }
   });
 
-
 test("a double tap makes one move, and the computer's move is seen", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=2");
   await karta.getByRole("button", { name: /latwy/ }).click();
@@ -96,7 +92,6 @@ test("a double tap makes one move, and the computer's move is seen", { timeout: 
   await kontekst.close();
 });
 
-
 test("a bad seed gets the console's words, and the matches are random", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=12a");
   assert.equal(await karta.locator("#uwaga").textContent(),
@@ -107,13 +102,9 @@ test("a bad seed gets the console's words, and the matches are random", { timeou
   await kontekst.close();
 });
 
-
 // Taps on a phone, on the page's own clock: taps on one cell within 300 ms
-
 // are one move (a phone's double tap), and taps while the computer's move
-
 // is shown go nowhere, which the board shows (dimmed, a busy cursor).
-
 test("a double tap is one move; taps while the computer's move is shown are ignored, and shown so",
   { timeout: LIMIT }, async () => {
     const kontekst = await przegladarka.newContext({
@@ -160,11 +151,8 @@ test("a double tap is one move; taps while the computer's move is shown are igno
     await kontekst.close();
   });
 
-
 // Digits play whenever no text is typed, the hints' checkbox and the
-
 // languages' list included, and the focus follows the player's piece.
-
 test("digits play from the checkbox and the list; the focus follows the player's piece", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=2");
   const ty = async () => Number(await karta.locator("#plansza button", { hasText: "ty (T)" }).getAttribute("data-pole"));
@@ -196,11 +184,8 @@ test("digits play from the checkbox and the list; the focus follows the player's
   await kontekst.close();
 });
 
-
 // The result is read out with both counts (the live region gets the
-
 // card's words), and "Jeszcze raz" says what it does.
-
 test("the result is announced with both counts, and the button says what it does", { timeout: LIMIT }, async () => {
   for (const [jezyk, opis] of [["pl-PL", "Nowy mecz na tym samym poziomie: Poziom 1 (latwy)"],
     ["en-US", "A new match at the same level: Level 1 (easy)"]]) {
@@ -221,7 +206,6 @@ test("the result is announced with both counts, and the button says what it does
     await kontekst.close();
   }
 });
-
 
 test("a level clicked before the game's core is ready starts once it is", { timeout: LIMIT }, async () => {
   const kontekst = await przegladarka.newContext({ locale: "pl-PL" });

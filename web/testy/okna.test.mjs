@@ -33,11 +33,8 @@ test("a storage that refuses costs one notice, never the game", { timeout: LIMIT
   await kontekst.close();
 });
 
-
 // The page's rules, not the console's: no typing, no options, no files;
-
 // they open at their top with the focus on their heading.
-
 test("the rules are the page's, in its language, open at their top, and the match goes on",
   { timeout: LIMIT }, async () => {
     for (const [jezyk, poczatek, tytul, slowa] of [
@@ -83,7 +80,6 @@ test("the rules are the page's, in its language, open at their top, and the matc
     await kontekst.close();
   });
 
-
 test("a language that cannot be had is said so, and the page keeps its own", { timeout: LIMIT }, async () => {
   // No service worker, whose own fetches the route would not see.
   const kontekst = await przegladarka.newContext({ locale: "pl-PL", serviceWorkers: "block" });
@@ -106,17 +102,11 @@ test("a language that cannot be had is said so, and the page keeps its own", { t
   await kontekst.close();
 });
 
-
 // The icons that the manifest names are there, of the sizes it says (a
-
 // PNG's width and height are in its header), with a maskable one for a
-
 // phone's home screen, and packed small; and the tab's icon, which the page
-
 // names, is such a PNG too (an SVG one is drawn as a document of its own on
-
 // the page's thread while the page loads).
-
 test("the manifest's icons and the tab's are there, of their sizes, with a maskable one", async () => {
   const manifest = JSON.parse(await readFile(path.join(strona, "v", wersja, "manifest.webmanifest"), "utf8"));
   const [, doKarty, rozmiarKarty] = /<link rel="icon" href="([^"]+)" sizes="(\d+x\d+)" type="image\/png">/
@@ -134,13 +124,9 @@ test("the manifest's icons and the tab's are there, of their sizes, with a maska
     ["192x192", "512x512"]);
 });
 
-
 // The back button closes the rules, then goes to the level choice, which
-
 // offers the match back as it stood; forward goes back to it too. The page
-
 // is never left.
-
 test("the back button and the rules never lose a match in progress", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=10");
   await karta.keyboard.press("1");
@@ -191,15 +177,10 @@ test("the back button and the rules never lose a match in progress", { timeout: 
   await kontekst.close();
 });
 
-
 // A dialog closed by its button or by Esc takes its entry of the history
-
 // back; a Back pressed at once, before that step has arrived, is one step
-
 // more: the rules over a match leave for the level choice, which offers the
-
 // match back; the review after a match leaves for the level choice.
-
 test("a Back at once after a dialog is closed is one step of its own", { timeout: LIMIT }, async () => {
   // The button, clicked in the page: the step back is asked for in the
   // click itself, not in a later task, which a Back could come before.
@@ -240,7 +221,6 @@ test("a Back at once after a dialog is closed is one step of its own", { timeout
   }
 });
 
-
 test("in an English browser the page speaks English from the same catalog, and switches",
   { timeout: LIMIT }, async () => {
     const { kontekst, karta, bledy } = await otworz("?ziarno=2", undefined, "en-US");
@@ -272,11 +252,8 @@ test("in an English browser the page speaks English from the same catalog, and s
     await kontekst.close();
   });
 
-
 // English everywhere: the bad seed's notice and the storage's, worded anew
-
 // on a switch; ?seed= as ?ziarno=; the description and the manifest.
-
 test("notices, description and manifest in the player's language; ?seed= as ?ziarno=", { timeout: LIMIT }, async () => {
   const kontekst = await przegladarka.newContext({ locale: "en-US" });
   await kontekst.addInitScript(() => {
@@ -315,7 +292,6 @@ test("notices, description and manifest in the player's language; ?seed= as ?zia
   await k2.close();
 });
 
-
 for (const [jezyk, szansa] of [["pl-PL", /szansa wygranej ([0-9]+,[0-9]+)%/], ["en-US", /chance of winning ([0-9]+\.[0-9]+)%/]]) {
   test(`the review of a match: the hint's figure first, a point a turn, a table, no violations (${jezyk})`,
     { timeout: LIMIT }, async () => {
@@ -350,7 +326,6 @@ for (const [jezyk, szansa] of [["pl-PL", /szansa wygranej ([0-9]+,[0-9]+)%/], ["
       await kontekst.close();
     });
 }
-
 
 test("the history: a chart for each level, a past match reviewed by a click; an old record has no review",
   { timeout: LIMIT }, async () => {

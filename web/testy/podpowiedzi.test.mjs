@@ -34,11 +34,8 @@ test("the hint marks the best cell and gives the chance, and goes when switched 
     await kontekst.close();
   });
 
-
 // Following the hints at the hard level wins, as the console's best play
-
 // does: the wait is a button of its own, which the hint names.
-
 for (const ziarno of [3, 7, 42, 4294967295]) {
   test(`level 2, seed ${ziarno}: the hints followed win, the wait by its button`,
     { timeout: LIMIT }, async () => {
@@ -63,7 +60,6 @@ for (const ziarno of [3, 7, 42, 4294967295]) {
     });
 }
 
-
 test("the master level is worked out off the page's thread, and its hint is its strategy",
   { timeout: LIMIT }, async () => {
     const { kontekst, karta, bledy } = await otworz("?ziarno=1");
@@ -81,15 +77,10 @@ test("the master level is worked out off the page's thread, and its hint is its 
     await kontekst.close();
   });
 
-
 // Without a seed the master draws its moves from the browser's random
-
 // source, not from one seed a match: the page asks crypto.getRandomValues
-
 // for at least 4 bytes a move (a seed drawn once would be 4 in all), and
-
 // the match plays to its report.
-
 test("without a seed the master's moves come from crypto.getRandomValues", { timeout: 60000 }, async () => {
   const kontekst = await przegladarka.newContext({ viewport: { width: 1280, height: 800 }, locale: "pl-PL" });
   await kontekst.addInitScript(() => {
@@ -117,11 +108,8 @@ test("without a seed the master's moves come from crypto.getRandomValues", { tim
   await kontekst.close();
 });
 
-
 // A level chosen while the master is being worked out wins; the master's
-
 // button shows the work until it is done, and the match chosen stays.
-
 test("the last level chosen wins over the master still being worked out", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await otworz("?ziarno=2");
   // Both clicks before the master can be ready.

@@ -30,6 +30,8 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     const podsumowanie = await karta.locator("#wyniki").textContent();
     assert.ok(podsumowanie.startsWith(PODSUMOWANIE_DWOCH), podsumowanie);
     await karta.evaluate(() => navigator.serviceWorker.ready);
+    // What the moves fetched for later has come.
+    await karta.waitForSelector("body[data-zapas='jest']", { state: "attached" });
     await karta.reload();
     await karta.waitForSelector("body[data-gotowe='1']");
     assert.ok((await karta.locator("#wyniki").textContent()).startsWith(PODSUMOWANIE_DWOCH));
@@ -47,7 +49,7 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     await pole(karta, 5).click();
     assert.equal(await pole(karta, 5).textContent().then((a) => a.slice(0, 1)), "5");
     assert.equal(await karta.locator("#stan").textContent().then((s) => s.includes("Ruchy: 1")), true);
-    // Every catalog is kept from the first visit: the language switches
+    // Every catalog is kept once a move was made: the language switches
     // offline too. The English rules, never read, are said to come once
     // online, and the Polish ones, kept, are shown meanwhile.
     assert.ok(await karta.evaluate(async (w) => Boolean(await caches.match(`v/${w}/po/en.json`)), wersja));
@@ -67,17 +69,11 @@ test("the history sums up two matches as --wyniki does, after a reload too; work
     await kontekst.close();
   });
 
-
 // A release on a host that sends old dates: with no ETag (and "not
-
 // modified" to the old date), with a weak ETag of size and date, or with a
-
 // year's caching. One reload brings the new page, its new worker and its
-
 // files; the new version's cache holds only its own files (the rules read
-
 // before come anew), and the old version's goes.
-
 for (const [nazwa, t] of [["old dates and no ETag", "stare"], ["weak ETags", "slabe"],
   ["a year's caching", "rok"]]) {
   test(`a new version replaces the kept files on a host with ${nazwa}`, { timeout: LIMIT }, async () => {
@@ -168,15 +164,10 @@ for (const [nazwa, t] of [["old dates and no ETag", "stare"], ["weak ETags", "sl
   });
 }
 
-
 // A first visit brings each file once, compressed, within its budget: the
-
 // page, its modules, the core, the worker, and what the worker keeps
-
-// besides (the other language's catalog and manifest, the icon), as the
-
-// server's log counts them.
-
+// besides (the manifest, the icon), as the server's log counts them; the
+// catalogs of other languages wait for the first move.
 test("a first visit brings each file once, within 64 KB with gzip", { timeout: LIMIT }, async () => {
   stanSerwera.gzip = true;
   stanSerwera.dziennik = [];
@@ -192,9 +183,11 @@ test("a first visit brings each file once, within 64 KB with gzip", { timeout: L
     const bajty = stanSerwera.dziennik.reduce((suma, w) => suma + w.bajty, 0);
     assert.deepEqual(Object.entries(razy).filter(([, n]) => n > 1), [], JSON.stringify(stanSerwera.dziennik));
     assert.ok(bajty <= 64 * 1024, `${bajty} B: ${JSON.stringify(stanSerwera.dziennik)}`);
-    for (const plik of ["/", "/sw.js", `/v/${wersja}/poscig.wasm`, `/v/${wersja}/po/en.json`]) {
+    for (const plik of ["/", "/sw.js", `/v/${wersja}/poscig.wasm`]) {
       assert.equal(razy[plik], 1, plik);
     }
+    // A Polish player's first screen waits for no other language.
+    assert.equal(razy[`/v/${wersja}/po/en.json`], undefined);
     console.log(`a first visit: ${bajty} B in ${stanSerwera.dziennik.length} requests`);
     assert.deepEqual(bledy, []);
     await kontekst.close();

@@ -147,17 +147,11 @@ describe("every state of a match", { concurrency: 4 }, () => {
   }
 });
 
-
 // Text at 200 % (the browser's text size): the cell's number and the pieces'
-
 // letters never overlap, and stay inside their cell, in a capture too. Each
-
 // board is measured as a move draws it, the capture that ends round 1 (kept
-
 // a moment) and the one that ends the match among them; one picture of the
-
 // board at the end, or of the one that failed.
-
 test("text at 200 % never overlaps the cell numbers and letters", { timeout: LIMIT }, async () => {
   for (const widok of [{ width: 360, height: 640 }, { width: 1280, height: 800 }]) {
     const { kontekst, karta, bledy } = await otworz("?ziarno=1", widok);
@@ -192,7 +186,6 @@ test("text at 200 % never overlaps the cell numbers and letters", { timeout: LIM
   }
 });
 
-
 for (const [jezyk, schemat, widok] of [["pl-PL", "light", { width: 1280, height: 800 }],
   ["en-US", "dark", { width: 360, height: 640 }]]) {
   test(`axe-core finds no violation in any state (${jezyk}, ${schemat}, ${widok.width}x${widok.height})`,
@@ -226,11 +219,8 @@ for (const [jezyk, schemat, widok] of [["pl-PL", "light", { width: 1280, height:
     });
 }
 
-
 // The first screen in the player's language from the first paint (the
-
 // page's modules held back), and nothing on it moves while the page loads.
-
 test("the first paint is in the browser's language, and nothing moves while the page loads",
   { timeout: LIMIT }, async () => {
     for (const widok of [{ width: 360, height: 640 }, { width: 1280, height: 800 }]) {
@@ -272,7 +262,6 @@ test("the first paint is in the browser's language, and nothing moves while the 
       await kontekst.close();
     }
   });
-
 
 test("smaller things: the analysis before a match, whole words, the cells in reach in dark, a large screen",
   { timeout: LIMIT }, async () => {
