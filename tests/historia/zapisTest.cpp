@@ -248,6 +248,23 @@ TEST_F(Zapis, AnInterruptedLockOrFsyncAndAFileGoneBeforeItsOpenAreTriedAgain) {
   EXPECT_EQ(czytaj(plik), przed);
 }
 
+// A kernel older than the locks of the open file (F_OFD_*): they fail with
+// EINVAL, the process's own fcntl locks work.
+int fcntlBezOfd(int d, int polecenie, struct flock* zamek) {
+  if (polecenie == F_OFD_SETLK || polecenie == F_OFD_SETLKW) {
+    errno = EINVAL;
+    return -1;
+  }
+  return fcntl(d, polecenie, zamek);
+}
+
+TEST_F(Zapis, AKernelWithoutLocksOfTheOpenFileTakesTheProcesssOwn) {
+  const std::string przed = istniejaca();
+  const WynikZapisu wynik = zapiszRekordy(plik, rekordy, Czekanie{}, {.zamekFcntl = fcntlBezOfd});
+  EXPECT_EQ(wynik.stan, StanZapisu::zapisany) << wynik.powod;
+  EXPECT_EQ(czytaj(plik), przed + wiersz);
+}
+
 TEST_F(Zapis, ACloseThatFailsAfterTheRecordIsOnTheDiskLosesNothing) {
   awarie.zamknij = EIO;
   const WynikZapisu wynik = zapiszRekordy(plik, rekordy, Czekanie{}, zAwariami);
