@@ -378,6 +378,31 @@ TEST_F(Zapis, AWaitGivesUpOnceTheFileHasStoppedChangingThoughItChangedBefore) {
   EXPECT_EQ(czytaj(plik), przed + obcy);
 }
 
+TEST_F(Zapis, AWaitCountsTheLimitFromTheLastChangeOfTheFile) {
+  if (!std::ifstream("/proc/locks")) {
+    GTEST_SKIP() << "no /proc/locks to see a wait for the lock in";
+  }
+  const std::string przed = istniejaca();
+  const std::string obcy = "v1 2026-01-01T12:00:00Z 1 1 1\n";
+  // With a limit of 1 s, the other program appends a line 0.6 s into the
+  // wait and frees the lock 0.6 s after that: the wait, 1 s from the line,
+  // lasts till then.
+  const InnyProces inny(
+      plik,
+      [&] {
+        usleep(600'000);
+        std::ofstream(plik, std::ios::app) << obcy;
+        usleep(600'000);
+      },
+      false);
+  ASSERT_TRUE(inny.trzyma());
+  Czekanie czekanie;
+  czekanie.bezZmian = 1s;
+  const WynikZapisu wynik = zapiszRekordy(plik, rekordy, czekanie);
+  EXPECT_EQ(wynik.stan, StanZapisu::zapisany) << wynik.powod;
+  EXPECT_EQ(czytaj(plik), przed + obcy + wiersz);
+}
+
 TEST_F(Zapis, AFileReplacedDuringTheWaitTakesTheRecords) {
   if (!std::ifstream("/proc/locks")) {
     GTEST_SKIP() << "no /proc/locks to see a wait for the lock in";
