@@ -128,6 +128,12 @@ int utrwalZAwaria(int d) {
 ssize_t piszZAwaria(int d, const void* bufor, std::size_t ile) {
   ++awarie.wywolaniaPisania;
   if (awarie.piszNic) {
+    // After a million, a failure of another kind, so that an append that
+    // keeps trying shows as a wrong reason, not as a hang.
+    if (awarie.wywolaniaPisania > 1000000) {
+      errno = ENOSPC;
+      return -1;
+    }
     return 0;
   }
   if (awarie.pisz != 0) {
