@@ -598,7 +598,7 @@ TEST_F(Zapis, TheSummaryLeavesNoDescriptorOpen) {
 
 void nicNieRob(int) {}
 
-TEST_F(Zapis, AnAppendLeavesTheProcesssTimerAndAlarmSignalAsTheyWere) {
+TEST_F(Zapis, AnAppendLeavesTheProcesssTimerAndSignalsAsTheyWere) {
   // The ticks of the wait must stop with it: a tick after it would end the
   // game (SIGALRM's action) while the player thinks about a move.
   struct sigaction dawna {};
@@ -629,6 +629,9 @@ TEST_F(Zapis, AnAppendLeavesTheProcesssTimerAndAlarmSignalAsTheyWere) {
       struct sigaction po {};
       sigaction(SIGALRM, nullptr, &po);
       EXPECT_EQ(po.sa_handler, wlasna.sa_handler) << czekal;
+      // SIGXFSZ, ignored during the write, is as it was too.
+      sigaction(SIGXFSZ, nullptr, &po);
+      EXPECT_EQ(po.sa_handler, SIG_DFL) << czekal;
     }
   }
   itimerval zaden{};
