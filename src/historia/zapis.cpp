@@ -378,14 +378,7 @@ std::string dopisz(int deskryptor, const std::string& sciezka, const std::vector
   }
   if (!piszIUtrwal(deskryptor, tekst, czekanie, w)) {
     const std::string przyczyna = powod(sciezka);
-    int obcieto = -1;
-    for (int proba = 0; proba < 5 && obcieto != 0; ++proba) {
-      obcieto = ftruncate(deskryptor, opis.st_size);
-      if (obcieto != 0 && errno != EINTR) {
-        break;
-      }
-    }
-    if (obcieto == 0) {
+    if (ftruncate(deskryptor, opis.st_size) == 0) {
       if (otwarcie.utworzony && opis.st_size == 0) {
         usunNowy(deskryptor, sciezka, zrobione);
       }

@@ -743,6 +743,17 @@ TEST_F(Historia, AHistoryThatCannotBeReadIsAFailureNotAnEmptyHistory) {
   EXPECT_EQ(p.wyjscie, "");
   EXPECT_EQ(p.bledy, "poscig: " + plik + ": to nie jest zwykly plik\n");
   EXPECT_EQ(p.status, 1);
+  // A regular file whose read fails: the game's own memory at address 0,
+  // which has none.
+  if (access("/proc/self/mem", R_OK) != 0) {
+    GTEST_SKIP() << "no /proc/self/mem to fail a read";
+  }
+  ASSERT_EQ(rmdir(plik.c_str()), 0);
+  ASSERT_EQ(symlink("/proc/self/mem", plik.c_str()), 0);
+  const WynikProcesu zly = graj({"--wyniki"}, "");
+  EXPECT_EQ(zly.wyjscie, "");
+  EXPECT_EQ(zly.bledy, "poscig: " + plik + ": Input/output error\n");
+  EXPECT_EQ(zly.status, 1);
 }
 
 TEST_F(Historia, ARelativeStateDirectoryDoesNotCountAndHomeIsUsed) {

@@ -128,6 +128,12 @@ int utrwalZAwaria(int d) {
 ssize_t piszZAwaria(int d, const void* bufor, std::size_t ile) {
   ++awarie.wywolaniaPisania;
   if (awarie.piszNic) {
+    // After a million, a failure of another kind, so that an append that
+    // keeps trying shows as a wrong reason, not as a hang.
+    if (awarie.wywolaniaPisania > 1000000) {
+      errno = ENOSPC;
+      return -1;
+    }
     return 0;
   }
   if (awarie.pisz != 0) {
@@ -248,6 +254,23 @@ TEST_F(Zapis, AnInterruptedLockOrFsyncAndAFileGoneBeforeItsOpenAreTriedAgain) {
   EXPECT_EQ(czytaj(plik), przed);
 }
 
+// A kernel older than the locks of the open file (F_OFD_*): they fail with
+// EINVAL, the process's own fcntl locks work.
+int fcntlBezOfd(int d, int polecenie, struct flock* zamek) {
+  if (polecenie == F_OFD_SETLK || polecenie == F_OFD_SETLKW) {
+    errno = EINVAL;
+    return -1;
+  }
+  return fcntl(d, polecenie, zamek);
+}
+
+TEST_F(Zapis, AKernelWithoutLocksOfTheOpenFileTakesTheProcesssOwn) {
+  const std::string przed = istniejaca();
+  const WynikZapisu wynik = zapiszRekordy(plik, rekordy, Czekanie{}, {.zamekFcntl = fcntlBezOfd});
+  EXPECT_EQ(wynik.stan, StanZapisu::zapisany) << wynik.powod;
+  EXPECT_EQ(czytaj(plik), przed + wiersz);
+}
+
 TEST_F(Zapis, ACloseThatFailsAfterTheRecordIsOnTheDiskLosesNothing) {
   awarie.zamknij = EIO;
   const WynikZapisu wynik = zapiszRekordy(plik, rekordy, Czekanie{}, zAwariami);
@@ -359,6 +382,31 @@ TEST_F(Zapis, AWaitGivesUpOnceTheFileHasStoppedChangingThoughItChangedBefore) {
   EXPECT_EQ(wynik.stan, StanZapisu::zablokowany) << wynik.powod;
   EXPECT_EQ(wynik.powod, plik + ": plik zablokowany przez inny program");
   EXPECT_EQ(czytaj(plik), przed + obcy);
+}
+
+TEST_F(Zapis, AWaitCountsTheLimitFromTheLastChangeOfTheFile) {
+  if (!std::ifstream("/proc/locks")) {
+    GTEST_SKIP() << "no /proc/locks to see a wait for the lock in";
+  }
+  const std::string przed = istniejaca();
+  const std::string obcy = "v1 2026-01-01T12:00:00Z 1 1 1\n";
+  // With a limit of 1 s, the other program appends a line 0.6 s into the
+  // wait and frees the lock 0.6 s after that: the wait, 1 s from the line,
+  // lasts till then.
+  const InnyProces inny(
+      plik,
+      [&] {
+        usleep(600'000);
+        std::ofstream(plik, std::ios::app) << obcy;
+        usleep(600'000);
+      },
+      false);
+  ASSERT_TRUE(inny.trzyma());
+  Czekanie czekanie;
+  czekanie.bezZmian = 1s;
+  const WynikZapisu wynik = zapiszRekordy(plik, rekordy, czekanie);
+  EXPECT_EQ(wynik.stan, StanZapisu::zapisany) << wynik.powod;
+  EXPECT_EQ(czytaj(plik), przed + obcy + wiersz);
 }
 
 TEST_F(Zapis, AFileReplacedDuringTheWaitTakesTheRecords) {
@@ -550,7 +598,7 @@ TEST_F(Zapis, TheSummaryLeavesNoDescriptorOpen) {
 
 void nicNieRob(int) {}
 
-TEST_F(Zapis, AnAppendLeavesTheProcesssTimerAndAlarmSignalAsTheyWere) {
+TEST_F(Zapis, AnAppendLeavesTheProcesssTimerAndSignalsAsTheyWere) {
   // The ticks of the wait must stop with it: a tick after it would end the
   // game (SIGALRM's action) while the player thinks about a move.
   struct sigaction dawna {};
@@ -581,6 +629,9 @@ TEST_F(Zapis, AnAppendLeavesTheProcesssTimerAndAlarmSignalAsTheyWere) {
       struct sigaction po {};
       sigaction(SIGALRM, nullptr, &po);
       EXPECT_EQ(po.sa_handler, wlasna.sa_handler) << czekal;
+      // SIGXFSZ, ignored during the write, is as it was too.
+      sigaction(SIGXFSZ, nullptr, &po);
+      EXPECT_EQ(po.sa_handler, SIG_DFL) << czekal;
     }
   }
   itimerval zaden{};
