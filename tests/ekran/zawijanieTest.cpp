@@ -101,6 +101,8 @@ TEST(Zawijanie, ATableTooWideGoesOnInPartsThatKeepItsColumns) {
   // No gap in time: cut at the width.
   EXPECT_EQ(zawinTabele({"abcdefgh", "ab"}, 5, 1), (Wiersze{"abcde", " fgh", "ab"}));
   EXPECT_EQ(zawinTabele({"a bcdefgh"}, 5, 1), (Wiersze{"a bcd", " efgh"})) << "one blank is no gap";
+  // A last part that fills the width to its end stays whole.
+  EXPECT_EQ(zawinTabele({"abcdefgh  ab  cd"}, 8, 2), (Wiersze{"abcdefgh", "  ab  cd"}));
 }
 
 TEST(Zawijanie, AUtf8LineIsCutAtACharactersEnd) {

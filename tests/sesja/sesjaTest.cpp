@@ -122,6 +122,25 @@ TEST(Sesja, EachActionAtEachLevelFromTheStart) {
   }
 }
 
+TEST(Sesja, AWaitOrAStepOffTheBoardNextToCellOneMovesNoPiece) {
+  // The player on 2, beside cell 1, at the hard level: both refusals lose
+  // the turn and leave the player where it stands.
+  for (const Czynnosc c : {Czynnosc::czekaj(), Czynnosc::pozaPlanszeJest()}) {
+    PoKolei los;
+    Sesja sesja(los);
+    Gracz komputer;
+    komputer.setPole(7);
+    Gracz ty(1);
+    ty.setPole(2);
+    sesja.zacznij(Przeciwnik::trudny(), komputer, ty);
+    const Wydarzenia w = sesja.wykonaj(c);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].rodzaj, R::odrzucony);
+    EXPECT_EQ(sesja.sytuacja().ty, 2);
+    EXPECT_EQ(sesja.sytuacja().ruchy, 0);
+  }
+}
+
 TEST(Sesja, TheWaitIsAChoiceOnlyWhereARefusalCostsTheTurnAndOnlyDuringAMatch) {
   const Stoi stoi;
   PoKolei los;

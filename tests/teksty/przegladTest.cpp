@@ -182,4 +182,28 @@ TEST(TabelaPrzegladu, TheBetterEntriesInOrderWithTheWaitFirst) {
   }
 }
 
+TEST(TabelaPrzegladu, FiguresAndChangesInPercentWithTheirSigns) {
+  struct Przypadek {
+    double wartosc;
+    const char* procent;
+    const char* zmiana;
+  };
+  for (const Przypadek& p : {
+           Przypadek{0.25, "25,0", "+25,0"},
+           Przypadek{0.005, "0,5", "+0,5"},
+           // A change may be a loss; a figure, a chance, never is.
+           Przypadek{-0.005, nullptr, "-0,5"},
+           Przypadek{-0.125, nullptr, "-12,5"},
+           // Less than a twentieth of a point is none, never "-0,0".
+           Przypadek{0.0004, "0,0", "0,0"},
+           Przypadek{-0.0004, "0,0", "0,0"},
+           Przypadek{1.0, "100,0", "+100,0"},
+       }) {
+    if (p.procent != nullptr) {
+      EXPECT_EQ(procentPrzegladu(p.wartosc), p.procent) << p.wartosc;
+    }
+    EXPECT_EQ(zmianaPrzegladu(p.wartosc), p.zmiana) << p.wartosc;
+  }
+}
+
 }  // namespace
