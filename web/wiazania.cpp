@@ -330,7 +330,7 @@ class SesjaStrony {
                               : rodzaj == "czekanie"    ? Czynnosc::czekaj()
                               : rodzaj == "pozaPlansze" ? Czynnosc::pozaPlanszeJest()
                                                         : Czynnosc::zadna();
-    for (const Wydarzenie& w : sesja_->wykonaj(czynnosc)) {
+    for (const Zdarzenie& w : sesja_->wykonaj(czynnosc)) {
       val e = val::object();
       e.set("rodzaj", std::string(nazwaZdarzenia(w.rodzaj)));
       e.set("komputer", w.komputer);

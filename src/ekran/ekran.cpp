@@ -527,13 +527,13 @@ void Ekran::mysz() {
 }
 
 void Ekran::wykonaj(Czynnosc czynnosc) {
-  const Wydarzenia wydarzenia = sesja_.wykonaj(czynnosc);
+  const Zdarzenia wydarzenia = sesja_.wykonaj(czynnosc);
   if (wydarzenia.empty()) {
     return;  // a key of no move leaves the messages as they were
   }
   komunikaty_.clear();
   int poleGracza = sesja_.sytuacja().ty;
-  for (const Wydarzenie& z : wydarzenia) {
+  for (const Zdarzenie& z : wydarzenia) {
     switch (z.rodzaj) {
       case RodzajZdarzenia::plansza:
         poleGracza = z.ty;

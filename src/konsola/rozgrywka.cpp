@@ -8,7 +8,7 @@ namespace {
 
 // Writes one event of the match as the dialogue shows it. Every entry at
 // the console is a typed number, so a refusal is always the same line.
-void pokazWydarzenie(const Wydarzenie& w) {
+void pokazZdarzenie(const Zdarzenie& w) {
   switch (w.rodzaj) {
     case RodzajZdarzenia::plansza: {
       Gracz komputer;
@@ -48,8 +48,8 @@ std::optional<Wynik> grajMecz(Sesja& sesja, ZrodloWpisow& wpisy) {
     if (!wpis) {
       return std::nullopt;
     }
-    for (const Wydarzenie& w : sesja.wykonaj(Czynnosc::naPole(*wpis))) {
-      pokazWydarzenie(w);
+    for (const Zdarzenie& w : sesja.wykonaj(Czynnosc::naPole(*wpis))) {
+      pokazZdarzenie(w);
       if (w.rodzaj == RodzajZdarzenia::odrzucony && w.turaStracona) {
         wpisy.poCzekaniu();
       }

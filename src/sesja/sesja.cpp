@@ -26,52 +26,32 @@ bool Sesja::czekanieMozliwe() const {
   return mecz_ && !mecz_->koniec() && opis(poziom()).odmowaKosztujeTure;
 }
 
-Wydarzenia Sesja::wykonaj(Czynnosc czynnosc) {
-  Wydarzenia wydarzenia;
+Zdarzenia Sesja::wykonaj(Czynnosc czynnosc) {
   if (!mecz_ || mecz_->koniec()) {
-    return wydarzenia;
+    return {};
   }
   int wpis = 0;
-  Odmowa odmowa = Odmowa::ruchNiedozwolony;
+  Odmowa powod = Odmowa::ruchNiedozwolony;
   switch (czynnosc.rodzaj) {
     case RodzajCzynnosci::pole:
       wpis = czynnosc.pole;
       break;
     case RodzajCzynnosci::czekanie:
       if (!czekanieMozliwe()) {
-        return wydarzenia;
+        return {};
       }
-      odmowa = Odmowa::czekanie;
+      powod = Odmowa::czekanie;
       break;
     case RodzajCzynnosci::pozaPlansze:
-      odmowa = Odmowa::pozaPlansze;
+      powod = Odmowa::pozaPlansze;
       break;
     case RodzajCzynnosci::inna:
-      return wydarzenia;
+      return {};
   }
-  int opuszczone = mecz_->sytuacja().komputer;
-  const bool kosztujeTure = opis(poziom()).odmowaKosztujeTure;
   // Anything but a cell in reach is refused by the match; 0 is never one.
-  for (const Zdarzenie& z : mecz_->wpisz(wpis)) {
-    Wydarzenie w;
-    w.rodzaj = z.rodzaj;
-    w.komputer = z.komputer;
-    w.ty = z.ty;
-    w.runda = z.runda;
-    w.ruchy = z.ruchy;
-    w.wynik = z.wynik;
-    w.opuszczone = opuszczone;
-    if (z.rodzaj == RodzajZdarzenia::odrzucony) {
-      w.odmowa = odmowa;
-      w.turaStracona = kosztujeTure;
-    }
-    if (z.rodzaj == RodzajZdarzenia::zmianaRol) {
-      opuszczone = 0;  // round 2's board starts afresh
-    }
-    if (z.rodzaj == RodzajZdarzenia::raport) {
-      ++rozegrane_;
-    }
-    wydarzenia.dodaj(w);
+  const Zdarzenia zdarzenia = mecz_->wpisz(wpis, powod);
+  if (mecz_->koniec()) {
+    ++rozegrane_;
   }
-  return wydarzenia;
+  return zdarzenia;
 }

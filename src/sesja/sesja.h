@@ -4,57 +4,10 @@
 // words the answer in its own medium.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdlib>
 #include <optional>
 
 #include "mecz/mecz.h"
 #include "sesja/czynnosc.h"
-
-// Why an entry was refused.
-enum class Odmowa {
-  ruchNiedozwolony,  // a cell out of reach, or a number that is no cell
-  czekanie,          // the wait
-  pozaPlansze,       // a step off the board
-};
-
-// One thing that happened, with what a front end needs to word and draw it.
-struct Wydarzenie {
-  RodzajZdarzenia rodzaj = RodzajZdarzenia::plansza;
-  int komputer = 0;  // plansza: both cells
-  int ty = 0;
-  int opuszczone = 0;                        // plansza: the computer's cell on the board before
-  Odmowa odmowa = Odmowa::ruchNiedozwolony;  // odrzucony: why
-  bool turaStracona = false;  // odrzucony: the turn went by, the computer's move stands
-  int runda = 0;              // koniecRundy: the round and its count
-  int ruchy = 0;
-  Wynik wynik;  // raport: both counts
-};
-
-// The events of one action, in order (none for an action that makes no move).
-class Wydarzenia {
- public:
-  static constexpr std::size_t najwiecej = 4;
-
-  // One more; a fifth would be a fault of the match, which stops here
-  // rather than write past the end.
-  void dodaj(const Wydarzenie& w) {
-    if (ile_ == najwiecej) {
-      std::abort();
-    }
-    lista_[ile_++] = w;
-  }
-  [[nodiscard]] std::size_t size() const { return ile_; }
-  [[nodiscard]] bool empty() const { return ile_ == 0; }
-  [[nodiscard]] const Wydarzenie& operator[](std::size_t i) const { return lista_[i]; }
-  [[nodiscard]] const Wydarzenie* begin() const { return lista_.data(); }
-  [[nodiscard]] const Wydarzenie* end() const { return lista_.data() + ile_; }
-
- private:
-  std::array<Wydarzenie, najwiecej> lista_{};
-  std::size_t ile_ = 0;
-};
 
 class Sesja {
  public:
@@ -85,7 +38,7 @@ class Sesja {
   // What the player did, and what happened. Nothing happens without a
   // match in progress, for a key that makes no move, or for the wait at a
   // level that does not offer it.
-  Wydarzenia wykonaj(Czynnosc czynnosc);
+  Zdarzenia wykonaj(Czynnosc czynnosc);
 
  private:
   Losowanie& los_;

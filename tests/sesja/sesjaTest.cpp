@@ -41,9 +41,9 @@ using R = RodzajZdarzenia;
 
 // What happened, as one line a front end could word: the kinds in order,
 // with a refusal's reason and whether it cost the turn.
-std::string opisz(const Wydarzenia& wydarzenia) {
+std::string opisz(const Zdarzenia& wydarzenia) {
   std::string s;
-  for (const Wydarzenie& w : wydarzenia) {
+  for (const Zdarzenie& w : wydarzenia) {
     s += s.empty() ? "" : " ";
     switch (w.rodzaj) {
       case R::plansza:
@@ -168,7 +168,7 @@ TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
   // Round 2: the computer stays on 9; the player reaches it in two moves.
   EXPECT_EQ(opisz(sesja.wykonaj(Czynnosc::naPole(5))), "plansza(5,z 9)");
   EXPECT_EQ(sesja.rozegrane(), 0);
-  const Wydarzenia koniec = sesja.wykonaj(Czynnosc::naPole(9));
+  const Zdarzenia koniec = sesja.wykonaj(Czynnosc::naPole(9));
   EXPECT_EQ(opisz(koniec), "plansza(9,z 9) koniecRundy raport");
   EXPECT_EQ(koniec[2].wynik.ruchyUcieczki, 2);
   EXPECT_EQ(koniec[2].wynik.ruchyPogoni, 2);
