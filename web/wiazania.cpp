@@ -145,8 +145,7 @@ class Liczenie {
     }
     val wynik = val::object();
     val ruchy = val::object();
-    const Rozwiazanie* r = rozwiazania_.poziomu(*poziom);
-    if (r == nullptr) {
+    if (opis(*poziom).komputer == RuchKomputera::rownowaga) {
       const WynikRownowagi w = wynikRownowagi(rozwiazania_.mistrza());
       wynik.set("najlepsza", szanse({w.wygrana, w.remis}, w.przegrana));
       wynik.set("losowa", val::null());
@@ -155,12 +154,13 @@ class Liczenie {
       wynik.set("ruchy", ruchy);
       return wynik;
     }
-    const RozkladRuchow losowy1 = rozkladLosowy(r->model, 1);
-    const RozkladRuchow losowy2 = rozkladLosowy(r->model, 2);
-    wynik.set("najlepsza", szanse(szanseMeczu(*r)));
+    const Rozwiazanie& r = rozwiazania_.najlepszej(*poziom);
+    const RozkladRuchow losowy1 = rozkladLosowy(r.model, 1);
+    const RozkladRuchow losowy2 = rozkladLosowy(r.model, 2);
+    wynik.set("najlepsza", szanse(szanseMeczu(r)));
     wynik.set("losowa", szanse(szanseZRozkladow(losowy1, losowy2)));
-    ruchy.set("najlepsza1", rozkladNajlepszy(*r, 1).srednia);
-    ruchy.set("najlepsza2", rozkladNajlepszy(*r, 2).srednia);
+    ruchy.set("najlepsza1", rozkladNajlepszy(r, 1).srednia);
+    ruchy.set("najlepsza2", rozkladNajlepszy(r, 2).srednia);
     ruchy.set("losowa1", losowy1.srednia);
     ruchy.set("losowa2", losowy2.srednia);
     wynik.set("ruchy", ruchy);

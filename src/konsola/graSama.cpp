@@ -14,15 +14,8 @@
 #include "teksty/tlumaczenie.h"
 #include "teksty/ulamek.h"
 
-WyborRuchu najlepszaGra(const Rozwiazanie& rozwiazanie) {
-  return [&rozwiazanie](const Sytuacja& s) { return najlepszyRuch(rozwiazanie, s).ruch; };
-}
-
-WyborRuchu graRownowagi(const Rownowaga& rownowaga, Losowanie& los) {
-  return [&rownowaga, &los](const Sytuacja& s) {
-    const StanRownowagi& stan = rownowaga.stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki);
-    return wybierzPole(wagiRozkladu(stan.gracz), los.losuj(wagaCala));
-  };
+WyborRuchu graPoziomu(const GraPoziomu& gra, Losowanie& los) {
+  return [&gra, &los](const Sytuacja& s) { return gra.wpis(s, los); };
 }
 
 GraSama::GraSama(WyborRuchu wybor, Poziom poziom, bool wypisujWpisy)
@@ -91,16 +84,9 @@ void grajSama(Poziom poziom, std::optional<std::uint32_t> ileMeczow,
   LosowanieC los(ziarno, true);
   Rozwiazania rozwiazania;
   const Przeciwnik przeciwnik = przeciwnikPoziomu(poziom, rozwiazania);
-  WyborRuchu wybor;
-  Para szanse;
-  if (const Rozwiazanie* r = rozwiazania.poziomu(poziom)) {
-    wybor = najlepszaGra(*r);
-    szanse = szanseMeczu(*r);
-  } else {
-    wybor = graRownowagi(rozwiazania.mistrza(), los);
-    const WynikRownowagi w = wynikRownowagi(rozwiazania.mistrza());
-    szanse = {w.wygrana, w.remis};
-  }
+  const GraPoziomu& najlepsza = rozwiazania.gry(poziom);
+  const WyborRuchu wybor = graPoziomu(najlepsza, los);
+  const Para szanse = najlepsza.szanse();
   if (!ileMeczow) {
     GraSama gra(wybor, poziom, true);
     menuGlowne(los, gra, {}, {std::nullopt, przeciwnik.strategia()});

@@ -181,6 +181,45 @@ TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
   EXPECT_TRUE(sesja.wykonaj(Czynnosc::czekaj()).empty());
 }
 
+// Each level's best play is solved as its description says, and the hint,
+// the review and the game playing itself take it from there: against chance
+// or rules one best entry and the chance of a win, against the master a
+// mixed strategy drawn at every turn and the expected score.
+TEST(Rozwiazania, EachLevelIsSolvedAsItsDescriptionSays) {
+  struct Przypadek {
+    Poziom poziom;
+    RodzajPodpowiedzi rodzaj;
+    double remis;  // what a draw is worth in the level's figure
+    int losowan;   // draws that one entry of best play takes
+  };
+  static Rozwiazania rozwiazania;
+  for (const Przypadek& p : {
+           Przypadek{Poziom::latwy, RodzajPodpowiedzi::szansaWygranej, 0.0, 0},
+           Przypadek{Poziom::trudny, RodzajPodpowiedzi::szansaWygranej, 0.0, 0},
+           Przypadek{Poziom::mistrz, RodzajPodpowiedzi::oczekiwanyWynik, 0.5, 1},
+       }) {
+    const char* nazwa = opis(p.poziom).klucz;
+    Sytuacja start;
+    start.poziom = p.poziom;
+    const GraPoziomu& gra = rozwiazania.gry(p.poziom);
+    const Podpowiedz rada = podpowiedzDla(rozwiazania, start);
+    EXPECT_EQ(rada.rodzaj, p.rodzaj) << nazwa;
+    // The hint's figure at the start is the match's, as the analysis has it.
+    const Para szanse = gra.szanse();
+    EXPECT_NEAR(rada.wartosc, szanse.wygrana + p.remis * szanse.remis, 1e-9) << nazwa;
+    PoKolei los;
+    los.zasiej();
+    const int wpis = gra.wpis(start, los);
+    EXPECT_GT(rada.pola[static_cast<std::size_t>(wpis)], 0.0) << nazwa << ": " << wpis;
+    EXPECT_EQ(los.losuj(1000), p.losowan) << nazwa;
+  }
+  EXPECT_NEAR(rozwiazania.gry(Poziom::trudny).rada(Sytuacja{Poziom::trudny}).wartosc.wygrana, 1.0,
+              1e-12)
+      << "best play wins for sure at the hard level";
+  EXPECT_NEAR(podpowiedzDla(rozwiazania, Sytuacja{Poziom::mistrz}).wartosc,
+              rozwiazania.mistrza().wartosc(), 1e-15);
+}
+
 // The hint: which cells it marks, and its words in each medium.
 TEST(Podpowiedz, MarksTheCellsWorthPlayingAndWordsThemInEachMedium) {
   Podpowiedz pole5;
