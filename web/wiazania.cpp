@@ -24,7 +24,6 @@
 #include "mecz/losowanieSystemowe.h"
 #include "mecz/mecz.h"
 #include "sesja/podpowiedz.h"
-#include "sesja/przeciwnik.h"
 #include "sesja/sesja.h"
 #include "teksty/teksty.h"
 #include "teksty/ulamek.h"
@@ -246,46 +245,36 @@ class MistrzStrony final : public StrategiaKomputera {
   int glebokosc_ = 0;
 };
 
-// The draws of a match: from `ziarno` (a number) as the console's with
-// --ziarno; without one (null), a computer that plays by chance or rules
-// from a fresh random seed, the master every move from the system's source.
-std::unique_ptr<Losowanie> losowanieMeczu(Poziom poziom, const val& ziarno) {
-  if (!ziarno.isNull() && !ziarno.isUndefined()) {
-    return std::make_unique<LosowanieGlibc>(ziarno.as<unsigned>());
-  }
-  auto systemowe = std::make_unique<LosowanieSystemowe>();
-  if (opis(poziom).komputer == RuchKomputera::rownowaga) {
-    return systemowe;
-  }
-  const int gora = systemowe->losuj(1 << 16);
-  const int dol = systemowe->losuj(1 << 16);
-  return std::make_unique<LosowanieGlibc>(static_cast<unsigned>(gora) << 16 |
-                                          static_cast<unsigned>(dol));
-}
-
-// The page's session: a match at a time, each with draws of its own,
-// driven by what the player did.
+// The page's session, driven by what the player did. Its draws: the
+// project's copy of glibc's generator, seeded with `ziarno` as the
+// console's with --ziarno or else with a seed from the system at every
+// match, and the system's source (crypto.getRandomValues), which the
+// session has the master draw from without a seed.
 class SesjaStrony {
  public:
   // A match of the level numbered `numerPoziomu`, from seed `ziarno` or
   // (null) from the system's draws; the master plays the equilibrium that
-  // the page must have set. False if there is no such level, or no
-  // equilibrium for the master.
+  // the page must have set. False, and the match before kept, if there is
+  // no such level, or no equilibrium for the master.
   bool zacznij(int numerPoziomu, const val& ziarno, const MistrzStrony& mistrz) {
     const std::optional<Poziom> poziom = poziomONumerze(numerPoziomu);
     if (!poziom) {
       return false;
     }
-    const std::optional<Przeciwnik> przeciwnik =
-        przeciwnikPoziomu(*poziom, mistrz.gotowy() ? &mistrz : nullptr);
-    if (!przeciwnik) {
-      return false;
+    std::optional<std::uint32_t> z;
+    if (!ziarno.isNull() && !ziarno.isUndefined()) {
+      z = ziarno.as<unsigned>();
     }
-    sesja_.reset();
-    los_ = losowanieMeczu(*poziom, ziarno);
-    sesja_ = std::make_unique<Sesja>(*los_);
-    sesja_->zacznij(*przeciwnik);
-    return true;
+    if (!sesja_ || sesja_->ustawienia().ziarno != z) {
+      sesja_.reset();
+      generator_ = std::make_unique<LosowanieGlibc>(z, systemowe_);
+      UstawieniaSesji ustawienia;
+      ustawienia.ziarno = z;
+      ustawienia.mistrz = false;  // the worker works it out, not this thread
+      sesja_ = std::make_unique<Sesja>(ustawienia, ZrodloLosowan{*generator_, systemowe_});
+    }
+    sesja_->ustawMistrza(mistrz.gotowy() ? &mistrz : nullptr);
+    return sesja_->zacznij(*poziom);
   }
 
   // What the player can see, and what the page needs to know of the
@@ -348,7 +337,8 @@ class SesjaStrony {
   }
 
  private:
-  std::unique_ptr<Losowanie> los_;
+  LosowanieSystemowe systemowe_;
+  std::unique_ptr<LosowanieGlibc> generator_;
   std::unique_ptr<Sesja> sesja_;
 };
 

@@ -80,20 +80,23 @@ Zliczenie grajPoCichu(const WyborRuchu& wybor, Przeciwnik przeciwnik, std::uint6
 
 void grajSama(Poziom poziom, std::optional<std::uint32_t> ileMeczow,
               std::optional<std::uint32_t> ziarno) {
-  // Seeded once, so that a run of matches replays as a whole.
+  // Seeded once, and every draw from it, the master's too, so that a run of
+  // matches replays as a whole.
   LosowanieC los(ziarno, true);
-  Rozwiazania rozwiazania;
-  const Przeciwnik przeciwnik = przeciwnikPoziomu(poziom, rozwiazania);
-  const GraPoziomu& najlepsza = rozwiazania.gry(poziom);
+  UstawieniaSesji ustawienia;
+  ustawienia.ziarno = ziarno;
+  Sesja sesja(ustawienia, {los, los});
+  const GraPoziomu& najlepsza = sesja.rozwiazania().gry(poziom);
   const WyborRuchu wybor = graPoziomu(najlepsza, los);
   const Para szanse = najlepsza.szanse();
   if (!ileMeczow) {
     GraSama gra(wybor, poziom, true);
-    menuGlowne(los, gra, {}, {std::nullopt, przeciwnik.strategia()});
+    menuGlowne(sesja, gra);
     return;
   }
   const std::uint32_t mecze = *ileMeczow;
-  const Zliczenie z = grajPoCichu(wybor, przeciwnik, mecze, los);
+  const Zliczenie z =
+      grajPoCichu(wybor, przeciwnikPoziomu(poziom, sesja.rozwiazania()), mecze, los);
   // The heading names the count: a plural in languages that have one.
   std::cout << sformatuj(
                    opis(poziom).komputer == RuchKomputera::rownowaga

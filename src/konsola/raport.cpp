@@ -46,7 +46,7 @@ std::string kolumna(double x) {
 }
 
 char znakRuchu(int ruch) {
-  return ruch == odmowa ? 'x' : static_cast<char>('0' + ruch);
+  return ruch == wpisOdmowy ? 'x' : static_cast<char>('0' + ruch);
 }
 
 void tabeleRuchow(const Rozwiazanie& r) {

@@ -33,10 +33,12 @@ void pokazZdarzenie(const Zdarzenie& w) {
   }
 }
 
-std::optional<Wynik> grajOd(Przeciwnik przeciwnik, Gracz komputer, Gracz ty, Losowanie& los,
+std::optional<Wynik> grajOd(Poziom poziom, Gracz komputer, Gracz ty, Losowanie& los,
                             ZrodloWpisow& wpisy) {
-  Sesja sesja(los);
-  sesja.zacznij(przeciwnik, komputer, ty);
+  UstawieniaSesji ustawienia;
+  ustawienia.mistrz = false;
+  Sesja sesja(ustawienia, {los, los});
+  sesja.zacznij(poziom, komputer, ty);
   return grajMecz(sesja, wpisy);
 }
 
@@ -59,9 +61,9 @@ std::optional<Wynik> grajMecz(Sesja& sesja, ZrodloWpisow& wpisy) {
 }
 
 std::optional<Wynik> grajLatwy(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy) {
-  return grajOd(Przeciwnik::latwy(), komputer, ty, los, wpisy);
+  return grajOd(Poziom::latwy, komputer, ty, los, wpisy);
 }
 
 std::optional<Wynik> grajTrudny(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy) {
-  return grajOd(Przeciwnik::trudny(), komputer, ty, los, wpisy);
+  return grajOd(Poziom::trudny, komputer, ty, los, wpisy);
 }

@@ -9,7 +9,7 @@ Podpowiedz podpowiedzZDecyzji(const Decyzja& decyzja) {
   p.rodzaj = RodzajPodpowiedzi::szansaWygranej;
   p.wartosc = decyzja.wartosc.wygrana;
   p.remis = decyzja.wartosc.remis;
-  if (decyzja.ruch == odmowa) {
+  if (decyzja.ruch == wpisOdmowy) {
     p.czekaj = true;
   } else {
     p.pola[static_cast<std::size_t>(decyzja.ruch)] = 1.0;

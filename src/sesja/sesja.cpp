@@ -1,5 +1,7 @@
 #include "sesja/sesja.h"
 
+#include "sesja/przeciwnik.h"
+
 namespace {
 
 const Sytuacja przedMeczem{};
@@ -7,11 +9,32 @@ const Przebieg bezRuchow{};
 
 }  // namespace
 
-void Sesja::zacznij(Przeciwnik przeciwnik, Gracz komputer, Gracz ty) {
+bool Sesja::mozna(Poziom poziom) const {
+  return opis(poziom).komputer != RuchKomputera::rownowaga || mistrzZZewnatrz_ != nullptr ||
+         ustawienia_.mistrz;
+}
+
+const StrategiaKomputera* Sesja::mistrz() {
+  if (mistrzZZewnatrz_ != nullptr) {
+    return mistrzZZewnatrz_;
+  }
+  return ustawienia_.mistrz ? &rozwiazania_.mistrza() : nullptr;
+}
+
+bool Sesja::zacznij(Poziom poziom, Gracz komputer, Gracz ty) {
+  const bool rownowaga = opis(poziom).komputer == RuchKomputera::rownowaga;
+  const std::optional<Przeciwnik> przeciwnik =
+      przeciwnikPoziomu(poziom, rownowaga ? mistrz() : nullptr);
+  if (!przeciwnik) {
+    return false;
+  }
   mecz_.reset();
-  const bool rownowaga = opis(przeciwnik.poziom()).komputer == RuchKomputera::rownowaga;
-  Losowanie& los = rownowaga && losowanieMistrza_ != nullptr ? *losowanieMistrza_ : los_;
-  mecz_.emplace(przeciwnik, los, komputer, ty);
+  // Without a seed the master draws every move from the system, so that no
+  // clock and no earlier match tells them; with one it replays as the
+  // other levels do.
+  Losowanie& los = rownowaga && !ustawienia_.ziarno ? los_.systemowe : los_.generator;
+  mecz_.emplace(*przeciwnik, los, komputer, ty);
+  return true;
 }
 
 const Sytuacja& Sesja::sytuacja() const {
@@ -52,6 +75,16 @@ Zdarzenia Sesja::wykonaj(Czynnosc czynnosc) {
   const Zdarzenia zdarzenia = mecz_->wpisz(wpis, powod);
   if (mecz_->koniec()) {
     ++rozegrane_;
+    if (miejsce_ != nullptr) {
+      miejsce_->zachowaj(poziom(), mecz_->wynik(), mecz_->przebieg());
+    }
   }
   return zdarzenia;
+}
+
+std::optional<Przeglad> Sesja::przeglad() {
+  if (!koniec()) {
+    return std::nullopt;
+  }
+  return przegladMeczu(rozwiazania_, poziom(), mecz_->przebieg());
 }

@@ -37,6 +37,46 @@ class Stoi final : public StrategiaKomputera {
   }
 };
 
+// A generator that counts its seeds, and draws as PoKolei does.
+class Liczace final : public Losowanie {
+ public:
+  void zasiej() override {
+    ++zasiewy;
+    n_ = 0;
+  }
+  int losuj(int modul) override { return n_++ % modul; }
+  int zasiewy = 0;
+
+ private:
+  int n_ = 0;
+};
+
+// The finished matches that a session keeps, as a list.
+class ListaMeczow final : public MiejsceMeczow {
+ public:
+  struct Mecz {
+    Poziom poziom;
+    Wynik wynik;
+    std::size_t tur;
+  };
+  void zachowaj(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg) override {
+    mecze.push_back({poziom, wynik, przebieg.size()});
+  }
+  std::vector<Mecz> mecze;
+};
+
+// A session of the tests: every draw from `los` (a seed, so the master's
+// too), the master played only with the strategy handed over.
+Sesja sesjaTestu(Losowanie& los, const StrategiaKomputera* mistrz = nullptr,
+                 MiejsceMeczow* miejsce = nullptr) {
+  UstawieniaSesji ustawienia;
+  ustawienia.ziarno = 1;
+  ustawienia.mistrz = false;
+  Sesja sesja(ustawienia, {los, los}, miejsce);
+  sesja.ustawMistrza(mistrz);
+  return sesja;
+}
+
 using R = RodzajZdarzenia;
 
 // What happened, as one line a front end could word: the kinds in order,
@@ -72,7 +112,7 @@ std::string opisz(const Zdarzenia& wydarzenia) {
 TEST(Sesja, EachActionAtEachLevelFromTheStart) {
   const Stoi stoi;
   struct Przypadek {
-    Przeciwnik przeciwnik;
+    Poziom poziom;
     Czynnosc czynnosc;
     const char* wydarzenia;
     int ruchy;            // the round's count after it
@@ -82,9 +122,9 @@ TEST(Sesja, EachActionAtEachLevelFromTheStart) {
   const Czynnosc poza = Czynnosc::pozaPlanszeJest();
   const Czynnosc inna = Czynnosc::zadna();
   const auto pole = Czynnosc::naPole;
-  const Przeciwnik latwy = Przeciwnik::latwy();
-  const Przeciwnik trudny = Przeciwnik::trudny();
-  const Przeciwnik mistrz = Przeciwnik::mistrz(stoi);
+  const Poziom latwy = Poziom::latwy;
+  const Poziom trudny = Poziom::trudny;
+  const Poziom mistrz = Poziom::mistrz;
   for (const Przypadek& p : {
            // Easy: the player first; a refusal only asks again, and the wait
            // is no choice there.
@@ -111,9 +151,9 @@ TEST(Sesja, EachActionAtEachLevelFromTheStart) {
            Przypadek{mistrz, inna, "", 0, 0},
        }) {
     PoKolei los;
-    Sesja sesja(los);
-    sesja.zacznij(p.przeciwnik);
-    const std::string nazwa = std::string(opis(p.przeciwnik.poziom()).klucz) + " " +
+    Sesja sesja = sesjaTestu(los, &stoi);
+    ASSERT_TRUE(sesja.zacznij(p.poziom));
+    const std::string nazwa = std::string(opis(p.poziom).klucz) + " " +
                               std::to_string(static_cast<int>(p.czynnosc.rodzaj)) + "/" +
                               std::to_string(p.czynnosc.pole);
     EXPECT_EQ(opisz(sesja.wykonaj(p.czynnosc)), p.wydarzenia) << nazwa;
@@ -125,7 +165,7 @@ TEST(Sesja, EachActionAtEachLevelFromTheStart) {
 TEST(Sesja, TheWaitIsAChoiceOnlyWhereARefusalCostsTheTurnAndOnlyDuringAMatch) {
   const Stoi stoi;
   PoKolei los;
-  Sesja sesja(los);
+  Sesja sesja = sesjaTestu(los, &stoi);
   EXPECT_FALSE(sesja.czekanieMozliwe());
   // No match, nothing happens, whatever the player does.
   for (const Czynnosc c : {Czynnosc::naPole(8), Czynnosc::naPole(0), Czynnosc::czekaj(),
@@ -133,17 +173,17 @@ TEST(Sesja, TheWaitIsAChoiceOnlyWhereARefusalCostsTheTurnAndOnlyDuringAMatch) {
     EXPECT_TRUE(sesja.wykonaj(c).empty());
   }
   EXPECT_FALSE(sesja.koniec());
-  sesja.zacznij(Przeciwnik::latwy());
+  sesja.zacznij(Poziom::latwy);
   EXPECT_FALSE(sesja.czekanieMozliwe());
-  sesja.zacznij(Przeciwnik::mistrz(stoi));
+  sesja.zacznij(Poziom::mistrz);
   EXPECT_FALSE(sesja.czekanieMozliwe());
-  sesja.zacznij(Przeciwnik::trudny());
+  sesja.zacznij(Poziom::trudny);
   EXPECT_TRUE(sesja.czekanieMozliwe());
 }
 
 TEST(Sesja, BeforeTheFirstMatchItShowsRoundOnesStartAndNoTurns) {
   PoKolei los;
-  const Sesja sesja(los);
+  const Sesja sesja = sesjaTestu(los);
   EXPECT_EQ(sesja.sytuacja().runda, 1);
   EXPECT_EQ(sesja.sytuacja().komputer, 1);
   EXPECT_EQ(sesja.sytuacja().ty, 9);
@@ -159,8 +199,9 @@ TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
   // onto it, which ends round 1 after two moves.
   const Stoi stoi;
   PoKolei los;
-  Sesja sesja(los);
-  sesja.zacznij(Przeciwnik::mistrz(stoi));
+  ListaMeczow lista;
+  Sesja sesja = sesjaTestu(los, &stoi, &lista);
+  sesja.zacznij(Poziom::mistrz);
   EXPECT_EQ(opisz(sesja.wykonaj(Czynnosc::naPole(5))), "plansza(5,z 1)");
   EXPECT_EQ(opisz(sesja.wykonaj(Czynnosc::naPole(1))),
             "plansza(1,z 1) koniecRundy zmianaRol plansza(1,z 0)")
@@ -168,6 +209,7 @@ TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
   // Round 2: the computer stays on 9; the player reaches it in two moves.
   EXPECT_EQ(opisz(sesja.wykonaj(Czynnosc::naPole(5))), "plansza(5,z 9)");
   EXPECT_EQ(sesja.rozegrane(), 0);
+  EXPECT_TRUE(lista.mecze.empty()) << "kept only at its report";
   const Zdarzenia koniec = sesja.wykonaj(Czynnosc::naPole(9));
   EXPECT_EQ(opisz(koniec), "plansza(9,z 9) koniecRundy raport");
   EXPECT_EQ(koniec[2].wynik.ruchyUcieczki, 2);
@@ -177,8 +219,103 @@ TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
   EXPECT_EQ(sesja.wynik().ruchyUcieczki, 2);
   EXPECT_EQ(sesja.wynik().ruchyPogoni, 2);
   EXPECT_EQ(sesja.przebieg().size(), 4U);
+  ASSERT_EQ(lista.mecze.size(), 1U) << "kept once, at its report";
+  EXPECT_EQ(lista.mecze[0].poziom, Poziom::mistrz);
+  EXPECT_EQ(lista.mecze[0].wynik.ruchyUcieczki, 2);
+  EXPECT_EQ(lista.mecze[0].wynik.ruchyPogoni, 2);
+  EXPECT_EQ(lista.mecze[0].tur, 4U);
   EXPECT_TRUE(sesja.wykonaj(Czynnosc::naPole(8)).empty());
   EXPECT_TRUE(sesja.wykonaj(Czynnosc::czekaj()).empty());
+}
+
+// Which source each match draws from: with a seed every level replays from
+// the generator; without one the master draws from the system, so that no
+// clock tells its moves, and the others from the generator, which seeds
+// itself.
+TEST(Sesja, EachLevelDrawsFromTheSourceItsSeedAsksFor) {
+  const Stoi stoi;
+  struct Przypadek {
+    bool ziarno;
+    Poziom poziom;
+    int zGeneratora;  // matches seeded on each source
+    int zSystemu;
+  };
+  for (const Przypadek& p : {
+           Przypadek{true, Poziom::latwy, 1, 0},
+           Przypadek{true, Poziom::trudny, 1, 0},
+           Przypadek{true, Poziom::mistrz, 1, 0},
+           Przypadek{false, Poziom::latwy, 1, 0},
+           Przypadek{false, Poziom::trudny, 1, 0},
+           Przypadek{false, Poziom::mistrz, 0, 1},
+       }) {
+    Liczace generator;
+    Liczace systemowe;
+    UstawieniaSesji ustawienia;
+    if (p.ziarno) {
+      ustawienia.ziarno = 7;
+    }
+    Sesja sesja(ustawienia, {generator, systemowe});
+    sesja.ustawMistrza(&stoi);
+    ASSERT_TRUE(sesja.zacznij(p.poziom));
+    const std::string nazwa = std::string(opis(p.poziom).klucz) + (p.ziarno ? " seeded" : "");
+    EXPECT_EQ(generator.zasiewy, p.zGeneratora) << nazwa;
+    EXPECT_EQ(systemowe.zasiewy, p.zSystemu) << nazwa;
+  }
+}
+
+// The master is played only where its strategy is at hand: handed over, or
+// worked out by the session where its settings allow.
+TEST(Sesja, TheMasterStartsOnlyWithItsStrategyAtHand) {
+  const Stoi stoi;
+  PoKolei los;
+  Sesja sesja = sesjaTestu(los);
+  EXPECT_TRUE(sesja.mozna(Poziom::latwy));
+  EXPECT_TRUE(sesja.mozna(Poziom::trudny));
+  EXPECT_FALSE(sesja.mozna(Poziom::mistrz));
+  EXPECT_FALSE(sesja.zacznij(Poziom::mistrz));
+  EXPECT_EQ(sesja.poziom(), Poziom::latwy) << "nothing started";
+  EXPECT_TRUE(sesja.wykonaj(Czynnosc::naPole(5)).empty());
+  sesja.ustawMistrza(&stoi);
+  EXPECT_TRUE(sesja.mozna(Poziom::mistrz));
+  EXPECT_TRUE(sesja.zacznij(Poziom::mistrz));
+  EXPECT_EQ(sesja.poziom(), Poziom::mistrz);
+  sesja.ustawMistrza(nullptr);
+  EXPECT_FALSE(sesja.mozna(Poziom::mistrz));
+  UstawieniaSesji wolno;
+  wolno.ziarno = 1;
+  Sesja liczaca(wolno, {los, los});
+  EXPECT_TRUE(liczaca.mozna(Poziom::mistrz)) << "worked out when first played";
+}
+
+// The review comes from the session once its match is over, and tells the
+// match that was played.
+TEST(Sesja, ReviewsItsLastMatchOnceItIsOver) {
+  PoKolei los;
+  ListaMeczow lista;
+  Sesja sesja = sesjaTestu(los, nullptr, &lista);
+  EXPECT_FALSE(sesja.przeglad().has_value()) << "no match yet";
+  sesja.zacznij(Poziom::trudny);
+  EXPECT_FALSE(sesja.przeglad().has_value()) << "not over yet";
+  for (int i = 0; !sesja.koniec() && i < 1000; ++i) {
+    const Podpowiedz p = sesja.podpowiedz();
+    int wpis = 0;
+    for (int c = 1; c <= 9 && !p.czekaj; ++c) {
+      if (p.pola[static_cast<std::size_t>(c)] > 0.0) {
+        wpis = c;
+        break;
+      }
+    }
+    sesja.wykonaj(wpis == 0 ? Czynnosc::czekaj() : Czynnosc::naPole(wpis));
+  }
+  ASSERT_TRUE(sesja.koniec());
+  const std::optional<Przeglad> przeglad = sesja.przeglad();
+  ASSERT_TRUE(przeglad.has_value());
+  EXPECT_EQ(przeglad->wynik.ruchyUcieczki, sesja.wynik().ruchyUcieczki);
+  EXPECT_EQ(przeglad->wynik.ruchyPogoni, sesja.wynik().ruchyPogoni);
+  EXPECT_NEAR(przeglad->start, 1.0, 1e-12) << "best play wins for sure at the hard level";
+  EXPECT_EQ(przeglad->koniec, 1.0);
+  ASSERT_EQ(lista.mecze.size(), 1U);
+  EXPECT_EQ(lista.mecze[0].poziom, Poziom::trudny);
 }
 
 // Each level's best play is solved as its description says, and the hint,
@@ -312,7 +449,7 @@ TEST(Podpowiedz, FromABestEntryAndFromTheEquilibrium) {
   };
   for (const Przypadek& p : {
            // The wait is marked as such, for the page's button too.
-           Przypadek{decyzja(odmowa, 0.5), 0, true,
+           Przypadek{decyzja(wpisOdmowy, 0.5), 0, true,
                      "Podpowiedz: czekaj (wpisz 0); szansa wygranej 50,00%."},
            Przypadek{decyzja(1, 0.25), 1 << 1, false,
                      "Podpowiedz: pole 1 (wpisz 1); szansa wygranej 25,00%."},
