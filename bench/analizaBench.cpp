@@ -59,7 +59,7 @@ BENCHMARK(rownowagaMistrza)->Unit(benchmark::kMillisecond);
 void meczeGrySamej(benchmark::State& stan) {
   const int poziom = static_cast<int>(stan.range(0));
   Rozwiazania rozwiazania;
-  const GraPoziomu& gra = rozwiazania.gry(poziom == 1 ? Poziom::latwy : Poziom::trudny);
+  const GraPoziomu gra = rozwiazania.gry(poziom == 1 ? Poziom::latwy : Poziom::trudny);
   LosowanieC los(20261215u, true);
   const WyborRuchu wybor = graPoziomu(gra, los);
   for (auto _ : stan) {

@@ -318,7 +318,6 @@ std::string dialog(const std::string& wejscie, ZrodloWpisow& wpisy) {
   LosowanieC los(20261215u);
   UstawieniaSesji ustawienia;
   ustawienia.ziarno = 20261215u;
-  ustawienia.mistrz = false;
   Sesja sesja(ustawienia, {los, los});
   sesja.ustawMistrza(&rozwiazania().mistrza());
   if (menuGlowne(sesja, wpisy, sprawdzPrzeglad) != 0) {

@@ -119,7 +119,9 @@ int program(int argc, char* argv[]) {
   // The menu takes the master's level when the command line asked for it.
   UstawieniaSesji ustawienia;
   ustawienia.ziarno = opcje.ziarno;
-  ustawienia.mistrz = opcje.poziom == Poziom::mistrz;
+  if (opcje.poziom == Poziom::mistrz) {
+    ustawienia.liczMistrza = mistrzZRozwiazan;
+  }
   Sesja sesja(ustawienia, {los, systemowe}, opcje.bezZapisu ? nullptr : &historia);
   std::unique_ptr<ZrodloWpisow> wpisy;
   if (opcje.podpowiedzi) {

@@ -495,8 +495,7 @@ class Strona {
           }
           break;
         case "odrzucony":
-          wiadomosci.push(() => (z.odmowa === "czekanie"
-            ? tlumacz("Czekasz; komputer sie ruszyl.") : this.teksty.odmowa));
+          wiadomosci.push(() => this.modul.odrzucenie(z.odmowa, z.turaStracona, this.stanMeczu.odmowyOdPlanszy));
           break;
         case "koniecRundy":
           // A round ended by the computer's unseen move (a wait or a

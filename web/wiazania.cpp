@@ -270,7 +270,7 @@ class SesjaStrony {
       generator_ = std::make_unique<LosowanieGlibc>(z, systemowe_);
       UstawieniaSesji ustawienia;
       ustawienia.ziarno = z;
-      ustawienia.mistrz = false;  // the worker works it out, not this thread
+      // No solver here: the worker works the master out and hands it over.
       sesja_ = std::make_unique<Sesja>(ustawienia, ZrodloLosowan{*generator_, systemowe_});
     }
     sesja_->ustawMistrza(mistrz.gotowy() ? &mistrz : nullptr);
@@ -345,7 +345,6 @@ class SesjaStrony {
 // The texts of the dialogue that the page shows as they are.
 val teksty() {
   val t = val::object();
-  t.set("odmowa", std::string(tekstOdmowy()));
   t.set("zmianaRol", std::string(tekstZmianyRol()));
   return t;
 }
@@ -376,6 +375,15 @@ bool graRownowage(int numerPoziomu) {
 std::string potwierdzenie(int numerPoziomu) {
   const std::optional<Poziom> poziom = poziomONumerze(numerPoziomu);
   return poziom ? tekstPotwierdzeniaPoziomu(*poziom) : "";
+}
+
+// The message of a refused entry, as the full screen words it: `odmowa`
+// named as the events name it.
+std::string odrzucenie(const std::string& odmowa, bool turaStracona, int odmowyOdPlanszy) {
+  const Odmowa o = odmowa == "czekanie"      ? Odmowa::czekanie
+                   : odmowa == "pozaPlansze" ? Odmowa::pozaPlansze
+                                             : Odmowa::ruchNiedozwolony;
+  return tekstOdrzucenia(o, turaStracona, odmowyOdPlanszy);
 }
 
 // The page's own words for a capture and for the result.
@@ -416,6 +424,7 @@ EMSCRIPTEN_BINDINGS(poscig) {
   emscripten::function("ustawKatalog", &ustawKatalogStrony);
   emscripten::function("nazwaPoziomu", &nazwa);
   emscripten::function("zlapanie", &zlapanie);
+  emscripten::function("odrzucenie", &odrzucenie);
   emscripten::function("potwierdzenie", &potwierdzenie);
   emscripten::function("graRownowage", &graRownowage);
   emscripten::function("wynik", &wynik);

@@ -100,7 +100,7 @@ class Ocenianie {
   }
 
   Poziom poziom_;
-  const GraPoziomu& gra_;
+  GraPoziomu gra_;
 };
 
 // A turn's review; none for a computer that went where it never could (a

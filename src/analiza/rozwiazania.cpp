@@ -10,70 +10,47 @@ std::size_t nr(Poziom poziom) {
   return static_cast<std::size_t>(poziom);
 }
 
-// Against chance or rules: one best entry in each situation, its figure
-// the chance of a win.
-class GraNajlepsza final : public GraPoziomu {
- public:
-  explicit GraNajlepsza(const Rozwiazanie& r) : r_(r) {}
+}  // namespace
 
-  RadaGry rada(const Sytuacja& s) const override {
-    const Decyzja d = najlepszyRuch(r_, s);
-    RadaGry rada;
-    rada.wpisy[static_cast<std::size_t>(d.ruch)] = 1.0;
-    rada.wartosc = d.wartosc;
-    return rada;
-  }
-  Rozklad rozkladKomputera(const Sytuacja& s) const override { return ::rozkladKomputera(r_, s); }
-  int wpis(const Sytuacja& s, Losowanie&) const override { return najlepszyRuch(r_, s).ruch; }
-  Para szanse() const override { return szanseMeczu(r_); }
+bool GraPoziomu::rownowagi() const {
+  return opis(poziom_).komputer == RuchKomputera::rownowaga;
+}
 
- private:
-  const Rozwiazanie& r_;
-};
+const StanRownowagi& GraPoziomu::stan(const Sytuacja& s) const {
+  return rownowaga_->stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki);
+}
 
-// Against the master: both sides' equilibrium, a mixed strategy in each
-// situation, its figure the expected score.
-class GraRownowagi final : public GraPoziomu {
- public:
-  explicit GraRownowagi(const Rownowaga& r) : r_(r) {}
-
-  RadaGry rada(const Sytuacja& s) const override {
+RadaGry GraPoziomu::rada(const Sytuacja& s) const {
+  RadaGry rada;
+  if (rownowagi()) {
     const StanRownowagi& st = stan(s);
-    RadaGry rada;
     rada.wpisy = st.gracz;
     rada.wpisy[0] = 0.0;  // the master offers no wait
     rada.wartosc = {st.wartosc, 0.0};
-    return rada;
+  } else {
+    const Decyzja d = najlepszyRuch(*najlepsza_, s);
+    rada.wpisy[static_cast<std::size_t>(d.ruch)] = 1.0;
+    rada.wartosc = d.wartosc;
   }
-  Rozklad rozkladKomputera(const Sytuacja& s) const override { return stan(s).komputer; }
-  int wpis(const Sytuacja& s, Losowanie& los) const override {
+  return rada;
+}
+
+Rozklad GraPoziomu::rozkladKomputera(const Sytuacja& s) const {
+  return rownowagi() ? stan(s).komputer : ::rozkladKomputera(*najlepsza_, s);
+}
+
+int GraPoziomu::wpis(const Sytuacja& s, Losowanie& los) const {
+  if (rownowagi()) {
     return wybierzPole(wagiRozkladu(stan(s).gracz), los.losuj(wagaCala));
   }
-  Para szanse() const override {
-    const WynikRownowagi w = wynikRownowagi(r_);
-    return {w.wygrana, w.remis};
+  return najlepszyRuch(*najlepsza_, s).ruch;
+}
+
+GraPoziomu Rozwiazania::gry(Poziom poziom) {
+  if (opis(poziom).komputer == RuchKomputera::rownowaga) {
+    return GraPoziomu(poziom, nullptr, &mistrza());
   }
-
- private:
-  const StanRownowagi& stan(const Sytuacja& s) const {
-    return r_.stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki);
-  }
-
-  const Rownowaga& r_;
-};
-
-}  // namespace
-
-const GraPoziomu& Rozwiazania::gry(Poziom poziom) {
-  std::unique_ptr<GraPoziomu>& g = gry_[nr(poziom)];
-  if (!g) {
-    if (opis(poziom).komputer == RuchKomputera::rownowaga) {
-      g = std::make_unique<GraRownowagi>(mistrza());
-    } else {
-      g = std::make_unique<GraNajlepsza>(najlepszej(poziom));
-    }
-  }
-  return *g;
+  return GraPoziomu(poziom, &najlepszej(poziom), nullptr);
 }
 
 const Rozwiazanie& Rozwiazania::najlepszej(Poziom poziom) {
@@ -91,6 +68,14 @@ const Rozwiazanie& Rozwiazania::najlepszej(Poziom poziom) {
     }
   }
   return *r;
+}
+
+Para Rozwiazania::szanse(Poziom poziom) {
+  if (opis(poziom).komputer == RuchKomputera::rownowaga) {
+    const WynikRownowagi w = wynikRownowagi(mistrza());
+    return {w.wygrana, w.remis};
+  }
+  return szanseMeczu(najlepszej(poziom));
 }
 
 const Rownowaga& Rozwiazania::mistrza() {

@@ -173,7 +173,7 @@ class Ekran {
                                  komunikaty_.push_back(o);
                                  rysuj();
                                }};
-  Sesja sesja_{UstawieniaSesji{ustawienia_.ziarno, true},
+  Sesja sesja_{UstawieniaSesji{ustawienia_.ziarno, mistrzZRozwiazan},
                {los_, systemowe_},
                ustawienia_.bezZapisu ? nullptr : &historiaSesji_};
   Stan stan_ = Stan::poziom;
@@ -548,9 +548,8 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
       case RodzajZdarzenia::odrzucony:
         // Waits in a row are counted, so that each one shows (the
         // computer's letter stays, dim, where it was last seen).
-        komunikaty_.emplace_back(z.odmowa == Odmowa::czekanie
-                                     ? tekstCzekania(sesja_.sytuacja().odmowyOdPlanszy)
-                                     : (z.turaStracona ? tekstOdmowyZTura() : tekstOdmowy()));
+        komunikaty_.push_back(
+            tekstOdrzucenia(z.odmowa, z.turaStracona, sesja_.sytuacja().odmowyOdPlanszy));
         break;
       case RodzajZdarzenia::koniecRundy:
         // The capture stays on the board until a key (round 1) or with

@@ -15,7 +15,7 @@
 #include "teksty/ulamek.h"
 
 WyborRuchu graPoziomu(const GraPoziomu& gra, Losowanie& los) {
-  return [&gra, &los](const Sytuacja& s) { return gra.wpis(s, los); };
+  return [gra, &los](const Sytuacja& s) { return gra.wpis(s, los); };
 }
 
 GraSama::GraSama(WyborRuchu wybor, Poziom poziom, bool wypisujWpisy)
@@ -85,10 +85,11 @@ void grajSama(Poziom poziom, std::optional<std::uint32_t> ileMeczow,
   LosowanieC los(ziarno, true);
   UstawieniaSesji ustawienia;
   ustawienia.ziarno = ziarno;
+  ustawienia.liczMistrza = mistrzZRozwiazan;
   Sesja sesja(ustawienia, {los, los});
-  const GraPoziomu& najlepsza = sesja.rozwiazania().gry(poziom);
+  const GraPoziomu najlepsza = sesja.rozwiazania().gry(poziom);
   const WyborRuchu wybor = graPoziomu(najlepsza, los);
-  const Para szanse = najlepsza.szanse();
+  const Para szanse = sesja.rozwiazania().szanse(poziom);
   if (!ileMeczow) {
     GraSama gra(wybor, poziom, true);
     menuGlowne(sesja, gra);

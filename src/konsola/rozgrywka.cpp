@@ -35,9 +35,7 @@ void pokazZdarzenie(const Zdarzenie& w) {
 
 std::optional<Wynik> grajOd(Poziom poziom, Gracz komputer, Gracz ty, Losowanie& los,
                             ZrodloWpisow& wpisy) {
-  UstawieniaSesji ustawienia;
-  ustawienia.mistrz = false;
-  Sesja sesja(ustawienia, {los, los});
+  Sesja sesja({}, {los, los});
   sesja.zacznij(poziom, komputer, ty);
   return grajMecz(sesja, wpisy);
 }

@@ -9,16 +9,20 @@ const Przebieg bezRuchow{};
 
 }  // namespace
 
+const StrategiaKomputera* mistrzZRozwiazan(Rozwiazania& rozwiazania) {
+  return &rozwiazania.mistrza();
+}
+
 bool Sesja::mozna(Poziom poziom) const {
   return opis(poziom).komputer != RuchKomputera::rownowaga || mistrzZZewnatrz_ != nullptr ||
-         ustawienia_.mistrz;
+         ustawienia_.liczMistrza != nullptr;
 }
 
 const StrategiaKomputera* Sesja::mistrz() {
   if (mistrzZZewnatrz_ != nullptr) {
     return mistrzZZewnatrz_;
   }
-  return ustawienia_.mistrz ? &rozwiazania_.mistrza() : nullptr;
+  return ustawienia_.liczMistrza != nullptr ? ustawienia_.liczMistrza(rozwiazania_) : nullptr;
 }
 
 bool Sesja::zacznij(Poziom poziom, Gracz komputer, Gracz ty) {

@@ -17,14 +17,21 @@
 #include "sesja/miejsceMeczow.h"
 #include "sesja/podpowiedz.h"
 
+// How a session works out the master's strategy when it is first played.
+using LiczenieMistrza = const StrategiaKomputera* (*)(Rozwiazania& rozwiazania);
+// The master's equilibrium from the session's own solutions.
+const StrategiaKomputera* mistrzZRozwiazan(Rozwiazania& rozwiazania);
+
 struct UstawieniaSesji {
   // The seed of every match. Without one the levels that play by chance or
   // by rules seed their generator themselves (the time, or a draw from the
   // system) and the master draws every move from the system.
   std::optional<std::uint32_t> ziarno;
-  // The master may be played, its equilibrium worked out here when first
-  // asked. Without it only a strategy handed over (ustawMistrza) plays it.
-  bool mistrz = true;
+  // How the master's strategy is worked out here (mistrzZRozwiazan). None
+  // where the master is not offered, or where its strategy is handed over
+  // (ustawMistrza) from elsewhere: the page's thread, which takes it from
+  // its worker, then carries no solver.
+  LiczenieMistrza liczMistrza = nullptr;
 };
 
 // Where a session's draws come from: a generator that every match seeds

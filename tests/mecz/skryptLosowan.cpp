@@ -31,9 +31,7 @@ Losowanie& skryptLosowan() {
 }
 
 Sesja sesjaSkryptu() {
-  UstawieniaSesji ustawienia;
-  ustawienia.mistrz = false;
-  return Sesja(ustawienia, {skrypt(), skrypt()});
+  return Sesja({}, {skrypt(), skrypt()});
 }
 
 ZrodloWpisow& wpisyZKonsoli() {

@@ -71,7 +71,6 @@ Sesja sesjaTestu(Losowanie& los, const StrategiaKomputera* mistrz = nullptr,
                  MiejsceMeczow* miejsce = nullptr) {
   UstawieniaSesji ustawienia;
   ustawienia.ziarno = 1;
-  ustawienia.mistrz = false;
   Sesja sesja(ustawienia, {los, los}, miejsce);
   sesja.ustawMistrza(mistrz);
   return sesja;
@@ -228,6 +227,50 @@ TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
   EXPECT_TRUE(sesja.wykonaj(Czynnosc::czekaj()).empty());
 }
 
+// A refused entry's words, as the full screen and the page show them, by
+// level and action: the same facts of the event give the same message in
+// both.
+TEST(Sesja, EachRefusalIsWordedByItsReasonAndWhetherTheTurnWentBy) {
+  const Stoi stoi;
+  const char* const niedozwolony = "Ten ruch nie jest dozwolony.";
+  const char* const tura = "Ten ruch nie jest dozwolony; tura przepada, komputer sie ruszyl.";
+  struct Przypadek {
+    Poziom poziom;
+    std::vector<Czynnosc> czynnosci;  // the last one is worded
+    const char* tekst;
+  };
+  const Czynnosc czekaj = Czynnosc::czekaj();
+  const Czynnosc poza = Czynnosc::pozaPlanszeJest();
+  const Czynnosc obok = Czynnosc::naPole(1);
+  for (const Przypadek& p : {
+           Przypadek{Poziom::latwy, {obok}, niedozwolony},
+           Przypadek{Poziom::latwy, {poza}, niedozwolony},
+           Przypadek{Poziom::trudny, {obok}, tura},
+           Przypadek{Poziom::trudny, {poza}, tura},
+           Przypadek{Poziom::trudny, {czekaj}, "Czekasz; komputer sie ruszyl (niewidocznie)."},
+           Przypadek{Poziom::trudny,
+                     {czekaj, czekaj},
+                     "Czekasz 2. ture z rzedu; komputer znow sie ruszyl (niewidocznie)."},
+           Przypadek{Poziom::trudny,
+                     {czekaj, obok, czekaj},
+                     "Czekasz 3. ture z rzedu; komputer znow sie ruszyl (niewidocznie)."},
+           Przypadek{Poziom::mistrz, {obok}, niedozwolony},
+           Przypadek{Poziom::mistrz, {poza}, niedozwolony},
+       }) {
+    PoKolei los;
+    Sesja sesja = sesjaTestu(los, &stoi);
+    ASSERT_TRUE(sesja.zacznij(p.poziom));
+    Zdarzenia z;
+    for (const Czynnosc& c : p.czynnosci) {
+      z = sesja.wykonaj(c);
+    }
+    ASSERT_EQ(z.size(), 1U) << p.tekst;
+    ASSERT_EQ(z[0].rodzaj, R::odrzucony) << p.tekst;
+    EXPECT_EQ(tekstOdrzucenia(z[0].odmowa, z[0].turaStracona, sesja.sytuacja().odmowyOdPlanszy),
+              p.tekst);
+  }
+}
+
 // Which source each match draws from: with a seed every level replays from
 // the generator; without one the master draws from the system, so that no
 // clock tells its moves, and the others from the generator, which seeds
@@ -283,6 +326,7 @@ TEST(Sesja, TheMasterStartsOnlyWithItsStrategyAtHand) {
   EXPECT_FALSE(sesja.mozna(Poziom::mistrz));
   UstawieniaSesji wolno;
   wolno.ziarno = 1;
+  wolno.liczMistrza = mistrzZRozwiazan;
   Sesja liczaca(wolno, {los, los});
   EXPECT_TRUE(liczaca.mozna(Poziom::mistrz)) << "worked out when first played";
 }
@@ -338,11 +382,11 @@ TEST(Rozwiazania, EachLevelIsSolvedAsItsDescriptionSays) {
     const char* nazwa = opis(p.poziom).klucz;
     Sytuacja start;
     start.poziom = p.poziom;
-    const GraPoziomu& gra = rozwiazania.gry(p.poziom);
+    const GraPoziomu gra = rozwiazania.gry(p.poziom);
     const Podpowiedz rada = podpowiedzDla(rozwiazania, start);
     EXPECT_EQ(rada.rodzaj, p.rodzaj) << nazwa;
     // The hint's figure at the start is the match's, as the analysis has it.
-    const Para szanse = gra.szanse();
+    const Para szanse = rozwiazania.szanse(p.poziom);
     EXPECT_NEAR(rada.wartosc, szanse.wygrana + p.remis * szanse.remis, 1e-9) << nazwa;
     PoKolei los;
     los.zasiej();
