@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -250,6 +251,21 @@ class MistrzStrony final : public StrategiaKomputera {
 // console's with --ziarno or else with a seed from the system at every
 // match, and the system's source (crypto.getRandomValues), which the
 // session has the master draw from without a seed.
+// Where the page's session keeps its finished matches: each as the
+// history's line, with its course (a record without it when too long to
+// keep), which the report's event hands to the page for the browser's
+// storage (an event, not a call into the page: no binding of a callback
+// weighs on the first visit).
+class MiejsceStrony final : public MiejsceMeczow {
+ public:
+  void zachowaj(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg) override {
+    wiersz = wierszRekordu({czasUtc(std::time(nullptr)), poziom, wynik.ruchyUcieczki,
+                            wynik.ruchyPogoni, zapisPrzebiegu(przebieg)});
+  }
+
+  std::string wiersz;  // the last match's
+};
+
 class SesjaStrony {
  public:
   // A match of the level numbered `numerPoziomu`, from seed `ziarno` or
@@ -271,7 +287,8 @@ class SesjaStrony {
       UstawieniaSesji ustawienia;
       ustawienia.ziarno = z;
       // No solver here: the worker works the master out and hands it over.
-      sesja_ = std::make_unique<Sesja>(ustawienia, ZrodloLosowan{*generator_, systemowe_});
+      sesja_ =
+          std::make_unique<Sesja>(ustawienia, ZrodloLosowan{*generator_, systemowe_}, &miejsce_);
     }
     sesja_->ustawMistrza(mistrz.gotowy() ? &mistrz : nullptr);
     return sesja_->zacznij(*poziom);
@@ -298,16 +315,6 @@ class SesjaStrony {
     return wynik;
   }
 
-  // The history's line of the match just finished, with its course (a
-  // record without it when too long to keep); "" before the end.
-  std::string wierszHistorii(int ucieczki, int pogoni, double sekundy) const {
-    if (!sesja_ || !sesja_->koniec()) {
-      return "";
-    }
-    return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), sesja_->poziom(), ucieczki,
-                          pogoni, zapisPrzebiegu(sesja_->przebieg())});
-  }
-
   // What the player did ("pole" with its number, "czekanie", "pozaPlansze"),
   // and what happened.
   val wykonaj(const std::string& rodzaj, int pole) {
@@ -331,12 +338,16 @@ class SesjaStrony {
       e.set("ruchy", w.ruchy);
       e.set("ruchyUcieczki", w.wynik.ruchyUcieczki);
       e.set("ruchyPogoni", w.wynik.ruchyPogoni);
+      if (w.rodzaj == RodzajZdarzenia::raport) {
+        e.set("wiersz", miejsce_.wiersz);
+      }
       wynik.call<void>("push", e);
     }
     return wynik;
   }
 
  private:
+  MiejsceStrony miejsce_;
   LosowanieSystemowe systemowe_;
   std::unique_ptr<LosowanieGlibc> generator_;
   std::unique_ptr<Sesja> sesja_;
@@ -416,8 +427,7 @@ EMSCRIPTEN_BINDINGS(poscig) {
       .constructor<>()
       .function("zacznij", &SesjaStrony::zacznij)
       .function("sytuacja", &SesjaStrony::sytuacja)
-      .function("wykonaj", &SesjaStrony::wykonaj)
-      .function("wierszHistorii", &SesjaStrony::wierszHistorii);
+      .function("wykonaj", &SesjaStrony::wykonaj);
   emscripten::function("teksty", &teksty);
   emscripten::function("slowaPodpowiedzi", &slowaPodpowiedzi);
   emscripten::function("ulamek", &ulamekStrony);
