@@ -29,8 +29,8 @@ struct UstawieniaSesji {
   std::optional<std::uint32_t> ziarno;
   // How the master's strategy is worked out here (mistrzZRozwiazan). None
   // where the master is not offered, or where its strategy is handed over
-  // (ustawMistrza) from elsewhere: the page's thread, which takes it from
-  // its worker, then carries no solver.
+  // (ustawMistrza) from elsewhere, as on the page, whose worker works it
+  // out: a session told no way refers to no solver of its own.
   LiczenieMistrza liczMistrza = nullptr;
 };
 
