@@ -58,11 +58,13 @@ BENCHMARK(rownowagaMistrza)->Unit(benchmark::kMillisecond);
 // One match a iteration, as --graj-sam with --mecze plays them.
 void meczeGrySamej(benchmark::State& stan) {
   const int poziom = static_cast<int>(stan.range(0));
-  const Rozwiazanie r = rozwiaz(poziom == 1 ? modelLatwy() : modelTrudny(true));
+  Rozwiazania rozwiazania;
+  const GraPoziomu gra = rozwiazania.gry(poziom == 1 ? Poziom::latwy : Poziom::trudny);
   LosowanieC los(20261215u, true);
+  const WyborRuchu wybor = graPoziomu(gra, los);
   for (auto _ : stan) {
-    benchmark::DoNotOptimize(grajPoCichu(
-        najlepszaGra(r), poziom == 1 ? Przeciwnik::latwy() : Przeciwnik::trudny(), 1, los));
+    benchmark::DoNotOptimize(
+        grajPoCichu(wybor, poziom == 1 ? Przeciwnik::latwy() : Przeciwnik::trudny(), 1, los));
   }
   stan.SetItemsProcessed(stan.iterations());
 }

@@ -316,8 +316,11 @@ void sprawdzPrzeglad(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg
 std::string dialog(const std::string& wejscie, ZrodloWpisow& wpisy) {
   KonsolaTestowa konsola(wejscie);
   LosowanieC los(20261215u);
-  const UstawieniaMenu ustawienia{std::nullopt, &rozwiazania().mistrza(), nullptr};
-  if (menuGlowne(los, wpisy, sprawdzPrzeglad, ustawienia) != 0) {
+  UstawieniaSesji ustawienia;
+  ustawienia.ziarno = 20261215u;
+  Sesja sesja(ustawienia, {los, los});
+  sesja.ustawMistrza(&rozwiazania().mistrza());
+  if (menuGlowne(sesja, wpisy, sprawdzPrzeglad) != 0) {
     blad("the dialogue ended with a status other than 0", "");
   }
   return konsola.wyjscie();

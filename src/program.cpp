@@ -8,8 +8,8 @@
 #include <iostream>
 #include <memory>
 
-#include "analiza/rozwiazania.h"
 #include "ekran/ekran.h"
+#include "historia/historiaSesji.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
 #include "historia/zapisWynikow.h"
@@ -25,7 +25,7 @@
 #include "opcje/opcje.h"
 #include "opcje/teksty.h"
 #include "opcje/zasady.h"
-#include "sesja/przeciwnik.h"
+#include "sesja/sesja.h"
 #include "teksty/tlumaczenie.h"
 
 namespace {
@@ -104,26 +104,10 @@ int program(int argc, char* argv[]) {
     return grajNaEkranie({opcje.ziarno, opcje.bezZapisu, opcje.podpowiedzi, opcje.poziom});
   }
   // Levels 1 and 2 seed the C library's generator with the time at every
-  // match (or with the seed). The master without a seed draws from the
-  // system instead, so that its moves cannot be worked out from the clock;
-  // with one, it replays as levels 1 and 2 do.
+  // match (or with the seed); the session has the master draw from the
+  // system instead, so that its moves cannot be worked out from the clock.
   LosowanieC los(opcje.ziarno);
   LosowanieSystemowe systemowe;
-  // The exact solutions, worked out when first needed: the hints' and the
-  // master's equilibrium, which its computer plays.
-  Rozwiazania rozwiazania;
-  std::unique_ptr<ZrodloWpisow> wpisy;
-  if (opcje.podpowiedzi) {
-    wpisy = std::make_unique<WpisyZPodpowiedziami>(rozwiazania);
-  } else {
-    wpisy = std::make_unique<WpisyZKonsoli>();
-  }
-  // The menu takes the master's level when the command line asked for it.
-  const UstawieniaMenu menu{
-      opcje.poziom,
-      opcje.poziom ? przeciwnikPoziomu(*opcje.poziom, rozwiazania).strategia() : nullptr,
-      opcje.ziarno ? nullptr : &systemowe};
-
   // A history that cannot take a record costs one warning and nothing else.
   // An ending signal ends the dialogue, not at once but after the records
   // that wait have been tried once more, or counted in a warning.
@@ -131,16 +115,28 @@ int program(int argc, char* argv[]) {
     przechwycPrzerwanie();
   }
   ZapisWynikow zapis(sciezkaHistorii(), [] { return sygnalPrzerwania() != 0; });
-  // After each report: the review, if asked for, then the record.
-  const auto poMeczu = [&](Poziom poziom, const Wynik& wynik, const Przebieg& przebieg) {
+  HistoriaSesji historia(zapis, ostrzez, ostrzez);
+  // The menu takes the master's level when the command line asked for it.
+  UstawieniaSesji ustawienia;
+  ustawienia.ziarno = opcje.ziarno;
+  if (opcje.poziom == Poziom::mistrz) {
+    ustawienia.liczMistrza = mistrzZRozwiazan;
+  }
+  Sesja sesja(ustawienia, {los, systemowe}, opcje.bezZapisu ? nullptr : &historia);
+  std::unique_ptr<ZrodloWpisow> wpisy;
+  if (opcje.podpowiedzi) {
+    wpisy = std::make_unique<WpisyZPodpowiedziami>(sesja.rozwiazania());
+  } else {
+    wpisy = std::make_unique<WpisyZKonsoli>();
+  }
+  // After each report, the review if asked for; the session has kept the
+  // match.
+  const auto poMeczu = [&](Poziom, const Wynik&, const Przebieg&) {
     if (opcje.przeglad) {
-      wypiszPrzeglad(rozwiazania, poziom, przebieg);
-    }
-    if (!opcje.bezZapisu) {
-      ostrzez(zapis.zapisz(poziom, wynik, przebieg, ostrzez));
+      wypiszPrzeglad(sesja.przeglad());
     }
   };
-  const int status = menuGlowne(los, *wpisy, poMeczu, menu);
+  const int status = menuGlowne(sesja, *wpisy, poMeczu, opcje.poziom);
   if (const int numer = sygnalPrzerwania(); numer != 0) {
     ostrzez(zapis.zakonczPoSygnale());
     zginOdSygnalu(numer);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "konsola/menu.h"
+#include "mecz/sesjaSkryptu.h"
 #include "mecz/skryptLosowan.h"
 #include "wspolne/konsolaTestowa.h"
 
@@ -27,7 +28,8 @@ std::string readme() {
 std::set<std::string> wierszeGry() {
   ustawLosowania({9, 13, 4});
   KonsolaTestowa konsola("7\n1\n0\n8\n5\n5\n0\n");
-  menuGlowne(skryptLosowan(), wpisyZKonsoli());
+  Sesja s = sesjaSkryptu();
+  menuGlowne(s, wpisyZKonsoli());
   ustawLosowania({});
   std::set<std::string> wiersze;
   std::istringstream wyjscie(konsola.wyjscie());

@@ -495,8 +495,7 @@ class Strona {
           }
           break;
         case "odrzucony":
-          wiadomosci.push(() => (z.odmowa === "czekanie"
-            ? tlumacz("Czekasz; komputer sie ruszyl.") : this.teksty.odmowa));
+          wiadomosci.push(() => this.modul.odrzucenie(z.odmowa, z.turaStracona, this.stanMeczu.odmowyOdPlanszy));
           break;
         case "koniecRundy":
           // A round ended by the computer's unseen move (a wait or a
@@ -515,10 +514,11 @@ class Strona {
           break;
         case "raport":
           this.wynikMeczu = [z.ruchyUcieczki, z.ruchyPogoni];
-          // The match with its course, which the review replays (a course
-          // too long to keep leaves a record without it, and no review).
-          this.wierszMeczu = this.sesja.wierszHistorii(z.ruchyUcieczki, z.ruchyPogoni, Date.now() / 1000);
-          this.historia.dopisz(this.wierszMeczu);
+          // The session's record of the match, with its course, which the
+          // review replays (a course too long to keep leaves a record
+          // without it, and no review).
+          this.wierszMeczu = z.wiersz;
+          this.historia.dopisz(z.wiersz);
           $("przegladMeczu").hidden = !this.wierszMeczu.startsWith("v2 ");
           this.pokazHistorie();
           break;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,6 @@
 #include "mecz/losowanieSystemowe.h"
 #include "mecz/mecz.h"
 #include "sesja/podpowiedz.h"
-#include "sesja/przeciwnik.h"
 #include "sesja/sesja.h"
 #include "teksty/teksty.h"
 #include "teksty/ulamek.h"
@@ -145,8 +145,7 @@ class Liczenie {
     }
     val wynik = val::object();
     val ruchy = val::object();
-    const Rozwiazanie* r = rozwiazania_.poziomu(*poziom);
-    if (r == nullptr) {
+    if (opis(*poziom).komputer == RuchKomputera::rownowaga) {
       const WynikRownowagi w = wynikRownowagi(rozwiazania_.mistrza());
       wynik.set("najlepsza", szanse({w.wygrana, w.remis}, w.przegrana));
       wynik.set("losowa", val::null());
@@ -155,12 +154,13 @@ class Liczenie {
       wynik.set("ruchy", ruchy);
       return wynik;
     }
-    const RozkladRuchow losowy1 = rozkladLosowy(r->model, 1);
-    const RozkladRuchow losowy2 = rozkladLosowy(r->model, 2);
-    wynik.set("najlepsza", szanse(szanseMeczu(*r)));
+    const Rozwiazanie& r = rozwiazania_.najlepszej(*poziom);
+    const RozkladRuchow losowy1 = rozkladLosowy(r.model, 1);
+    const RozkladRuchow losowy2 = rozkladLosowy(r.model, 2);
+    wynik.set("najlepsza", szanse(szanseMeczu(r)));
     wynik.set("losowa", szanse(szanseZRozkladow(losowy1, losowy2)));
-    ruchy.set("najlepsza1", rozkladNajlepszy(*r, 1).srednia);
-    ruchy.set("najlepsza2", rozkladNajlepszy(*r, 2).srednia);
+    ruchy.set("najlepsza1", rozkladNajlepszy(r, 1).srednia);
+    ruchy.set("najlepsza2", rozkladNajlepszy(r, 2).srednia);
     ruchy.set("losowa1", losowy1.srednia);
     ruchy.set("losowa2", losowy2.srednia);
     wynik.set("ruchy", ruchy);
@@ -246,46 +246,52 @@ class MistrzStrony final : public StrategiaKomputera {
   int glebokosc_ = 0;
 };
 
-// The draws of a match: from `ziarno` (a number) as the console's with
-// --ziarno; without one (null), a computer that plays by chance or rules
-// from a fresh random seed, the master every move from the system's source.
-std::unique_ptr<Losowanie> losowanieMeczu(Poziom poziom, const val& ziarno) {
-  if (!ziarno.isNull() && !ziarno.isUndefined()) {
-    return std::make_unique<LosowanieGlibc>(ziarno.as<unsigned>());
+// The page's session, driven by what the player did. Its draws: the
+// project's copy of glibc's generator, seeded with `ziarno` as the
+// console's with --ziarno or else with a seed from the system at every
+// match, and the system's source (crypto.getRandomValues), which the
+// session has the master draw from without a seed.
+// Where the page's session keeps its finished matches: each as the
+// history's line, with its course (a record without it when too long to
+// keep), which the report's event hands to the page for the browser's
+// storage (an event, not a call into the page: no binding of a callback
+// weighs on the first visit).
+class MiejsceStrony final : public MiejsceMeczow {
+ public:
+  void zachowaj(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg) override {
+    wiersz = wierszRekordu({czasUtc(std::time(nullptr)), poziom, wynik.ruchyUcieczki,
+                            wynik.ruchyPogoni, zapisPrzebiegu(przebieg)});
   }
-  auto systemowe = std::make_unique<LosowanieSystemowe>();
-  if (opis(poziom).komputer == RuchKomputera::rownowaga) {
-    return systemowe;
-  }
-  const int gora = systemowe->losuj(1 << 16);
-  const int dol = systemowe->losuj(1 << 16);
-  return std::make_unique<LosowanieGlibc>(static_cast<unsigned>(gora) << 16 |
-                                          static_cast<unsigned>(dol));
-}
 
-// The page's session: a match at a time, each with draws of its own,
-// driven by what the player did.
+  std::string wiersz;  // the last match's
+};
+
 class SesjaStrony {
  public:
   // A match of the level numbered `numerPoziomu`, from seed `ziarno` or
   // (null) from the system's draws; the master plays the equilibrium that
-  // the page must have set. False if there is no such level, or no
-  // equilibrium for the master.
+  // the page must have set. False, and the match before kept, if there is
+  // no such level, or no equilibrium for the master.
   bool zacznij(int numerPoziomu, const val& ziarno, const MistrzStrony& mistrz) {
     const std::optional<Poziom> poziom = poziomONumerze(numerPoziomu);
     if (!poziom) {
       return false;
     }
-    const std::optional<Przeciwnik> przeciwnik =
-        przeciwnikPoziomu(*poziom, mistrz.gotowy() ? &mistrz : nullptr);
-    if (!przeciwnik) {
-      return false;
+    std::optional<std::uint32_t> z;
+    if (!ziarno.isNull() && !ziarno.isUndefined()) {
+      z = ziarno.as<unsigned>();
     }
-    sesja_.reset();
-    los_ = losowanieMeczu(*poziom, ziarno);
-    sesja_ = std::make_unique<Sesja>(*los_);
-    sesja_->zacznij(*przeciwnik);
-    return true;
+    if (!sesja_ || sesja_->ustawienia().ziarno != z) {
+      sesja_.reset();
+      generator_ = std::make_unique<LosowanieGlibc>(z, systemowe_);
+      UstawieniaSesji ustawienia;
+      ustawienia.ziarno = z;
+      // No solver here: the worker works the master out and hands it over.
+      sesja_ =
+          std::make_unique<Sesja>(ustawienia, ZrodloLosowan{*generator_, systemowe_}, &miejsce_);
+    }
+    sesja_->ustawMistrza(mistrz.gotowy() ? &mistrz : nullptr);
+    return sesja_->zacznij(*poziom);
   }
 
   // What the player can see, and what the page needs to know of the
@@ -309,16 +315,6 @@ class SesjaStrony {
     return wynik;
   }
 
-  // The history's line of the match just finished, with its course (a
-  // record without it when too long to keep); "" before the end.
-  std::string wierszHistorii(int ucieczki, int pogoni, double sekundy) const {
-    if (!sesja_ || !sesja_->koniec()) {
-      return "";
-    }
-    return wierszRekordu({czasUtc(static_cast<std::time_t>(sekundy)), sesja_->poziom(), ucieczki,
-                          pogoni, zapisPrzebiegu(sesja_->przebieg())});
-  }
-
   // What the player did ("pole" with its number, "czekanie", "pozaPlansze"),
   // and what happened.
   val wykonaj(const std::string& rodzaj, int pole) {
@@ -330,7 +326,7 @@ class SesjaStrony {
                               : rodzaj == "czekanie"    ? Czynnosc::czekaj()
                               : rodzaj == "pozaPlansze" ? Czynnosc::pozaPlanszeJest()
                                                         : Czynnosc::zadna();
-    for (const Wydarzenie& w : sesja_->wykonaj(czynnosc)) {
+    for (const Zdarzenie& w : sesja_->wykonaj(czynnosc)) {
       val e = val::object();
       e.set("rodzaj", std::string(nazwaZdarzenia(w.rodzaj)));
       e.set("komputer", w.komputer);
@@ -342,20 +338,24 @@ class SesjaStrony {
       e.set("ruchy", w.ruchy);
       e.set("ruchyUcieczki", w.wynik.ruchyUcieczki);
       e.set("ruchyPogoni", w.wynik.ruchyPogoni);
+      if (w.rodzaj == RodzajZdarzenia::raport) {
+        e.set("wiersz", miejsce_.wiersz);
+      }
       wynik.call<void>("push", e);
     }
     return wynik;
   }
 
  private:
-  std::unique_ptr<Losowanie> los_;
+  MiejsceStrony miejsce_;
+  LosowanieSystemowe systemowe_;
+  std::unique_ptr<LosowanieGlibc> generator_;
   std::unique_ptr<Sesja> sesja_;
 };
 
 // The texts of the dialogue that the page shows as they are.
 val teksty() {
   val t = val::object();
-  t.set("odmowa", std::string(tekstOdmowy()));
   t.set("zmianaRol", std::string(tekstZmianyRol()));
   return t;
 }
@@ -388,6 +388,15 @@ std::string potwierdzenie(int numerPoziomu) {
   return poziom ? tekstPotwierdzeniaPoziomu(*poziom) : "";
 }
 
+// The message of a refused entry, as the full screen words it: `odmowa`
+// named as the events name it.
+std::string odrzucenie(const std::string& odmowa, bool turaStracona, int odmowyOdPlanszy) {
+  const Odmowa o = odmowa == "czekanie"      ? Odmowa::czekanie
+                   : odmowa == "pozaPlansze" ? Odmowa::pozaPlansze
+                                             : Odmowa::ruchNiedozwolony;
+  return tekstOdrzucenia(o, turaStracona, odmowyOdPlanszy);
+}
+
 // The page's own words for a capture and for the result.
 std::string zlapanie(int runda, int ruchy) {
   return tekstZlapania(runda, ruchy);
@@ -418,14 +427,14 @@ EMSCRIPTEN_BINDINGS(poscig) {
       .constructor<>()
       .function("zacznij", &SesjaStrony::zacznij)
       .function("sytuacja", &SesjaStrony::sytuacja)
-      .function("wykonaj", &SesjaStrony::wykonaj)
-      .function("wierszHistorii", &SesjaStrony::wierszHistorii);
+      .function("wykonaj", &SesjaStrony::wykonaj);
   emscripten::function("teksty", &teksty);
   emscripten::function("slowaPodpowiedzi", &slowaPodpowiedzi);
   emscripten::function("ulamek", &ulamekStrony);
   emscripten::function("ustawKatalog", &ustawKatalogStrony);
   emscripten::function("nazwaPoziomu", &nazwa);
   emscripten::function("zlapanie", &zlapanie);
+  emscripten::function("odrzucenie", &odrzucenie);
   emscripten::function("potwierdzenie", &potwierdzenie);
   emscripten::function("graRownowage", &graRownowage);
   emscripten::function("wynik", &wynik);

@@ -26,26 +26,14 @@ double skladnik(const Para& v, Miara miara) {
 class Ocenianie {
  public:
   Ocenianie(Rozwiazania& rozwiazania, Poziom poziom)
-      : poziom_(poziom),
-        gra_(rozwiazania.poziomu(poziom)),
-        mistrz_(gra_ == nullptr ? &rozwiazania.mistrza() : nullptr) {}
+      : poziom_(poziom), gra_(rozwiazania.gry(poziom)) {}
 
   // Best play's chances in a situation: what the hint says. The master's
   // expected score stands as the win's, a draw counted in it as half.
-  Para wartosc(const Sytuacja& s) const {
-    if (gra_ != nullptr) {
-      return najlepszyRuch(*gra_, s).wartosc;
-    }
-    return {mistrz_->stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki).wartosc, 0.0};
-  }
+  Para wartosc(const Sytuacja& s) const { return gra_.rada(s).wartosc; }
 
   // Where the computer stands after this turn, as the player can tell.
-  Rozklad rozklad(const Sytuacja& s) const {
-    if (gra_ != nullptr) {
-      return rozkladKomputera(*gra_, s);
-    }
-    return mistrz_->stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki).komputer;
-  }
+  Rozklad rozklad(const Sytuacja& s) const { return gra_.rozkladKomputera(s); }
 
   // The chances once the player entered `wpis` (0: lost the turn) and the
   // computer went to `k`.
@@ -92,22 +80,27 @@ class Ocenianie {
       return {1.0, 0.0};
     }
     if (w == Werdykt::remis) {
-      return mistrz_ != nullptr ? Para{0.5, 0.0} : Para{0.0, 1.0};
+      return oczekiwanyWynik() ? Para{0.5, 0.0} : Para{0.0, 1.0};
     }
     return {};
   }
 
   // The win's figure, or the draw's where best play can no longer win.
   Miara miara(const Para& przed) const {
-    return mistrz_ != nullptr || przed.wygrana > znikomaSzansa ? Miara::wygrana : Miara::remis;
+    return oczekiwanyWynik() || przed.wygrana > znikomaSzansa ? Miara::wygrana : Miara::remis;
   }
 
   [[nodiscard]] Poziom poziom() const { return poziom_; }
 
  private:
+  // The level's figure is the expected score (a draw counts half a win),
+  // not the chances of a win and of a draw.
+  [[nodiscard]] bool oczekiwanyWynik() const {
+    return opis(poziom_).podpowiedz == RodzajPodpowiedzi::oczekiwanyWynik;
+  }
+
   Poziom poziom_;
-  const Rozwiazanie* gra_;
-  const Rownowaga* mistrz_;
+  GraPoziomu gra_;
 };
 
 // A turn's review; none for a computer that went where it never could (a
@@ -158,7 +151,7 @@ std::optional<RuchWPrzegladzie> ocenTure(const Ocenianie& o, const KrokMeczu& kr
   // play's figure of 1 or 0 stays whatever the computer does).
   if (wszystkieRowne && (r.przed <= znikomaSzansa || r.przed >= 1.0 - znikomaSzansa)) {
     r.rozstrzygniety = true;
-    r.naWynik = r.przed <= znikomaSzansa          ? Werdykt::przegrana
+    r.naWynik = r.przed <= znikomaSzansa  ? Werdykt::przegrana
                 : r.miara == Miara::remis ? Werdykt::remis
                                           : Werdykt::wygrana;
   }

@@ -182,7 +182,7 @@ std::vector<Decyzja> decyzjeLancucha2(const Rozwiazanie& r, int k0, int t, int d
         dodaj(v, 1.0 - p, w[n + 1].wartosc);
       }
       if (lepsza(v, najlepsza.wartosc)) {
-        najlepsza = {odmowa, v};
+        najlepsza = {wpisOdmowy, v};
       }
     }
     w[n] = najlepsza;
@@ -260,7 +260,7 @@ void oczekiwanaPogoniLancuch(const Rozwiazanie& r, int k0, int t, std::vector<do
       const double w = n + 1 == q.size() ? 0.0 : (1.0 - p) * v[n + 1];
       if (w < najlepsza - rowneWartosci) {
         najlepsza = w;
-        ruchy[n] = odmowa;
+        ruchy[n] = wpisOdmowy;
       }
     }
     v[n] = najlepsza;
@@ -396,8 +396,8 @@ RozkladRuchow rozklad(const Tablica<std::vector<Rozklad>>& lancuchy, int k0, int
             continue;
           }
           const Rozklad wagi = wybor(k, t, n);
-          if (wagi[odmowa] > 0.0) {
-            const double w = m[n] * wagi[odmowa];
+          if (wagi[wpisOdmowy] > 0.0) {
+            const double w = m[n] * wagi[wpisOdmowy];
             const double p = q[n][nr(t)];
             wynik.p[c] += w * p;
             if (n + 1 == q.size()) {

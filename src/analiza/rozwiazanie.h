@@ -20,7 +20,7 @@
 #include "mecz/sytuacja.h"
 
 // The entry that stands for "a refused entry" among the cells 1..9.
-inline constexpr int odmowa = 0;
+inline constexpr int wpisOdmowy = 0;
 
 // The chances of a win and of a draw; best play maximises the first and,
 // between equals, the second.
@@ -31,7 +31,7 @@ struct Para {
 
 // The best entry in a position and what it is worth.
 struct Decyzja {
-  int ruch = odmowa;
+  int ruch = wpisOdmowy;
   Para wartosc;
 };
 

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "analiza/przeglad.h"
-#include "analiza/rozwiazania.h"
 #include "ekran/klawisze.h"
 #include "ekran/tekstyEkranu.h"
 #include "ekran/terminal.h"
 #include "ekran/wykres.h"
 #include "ekran/zawijanie.h"
+#include "historia/historiaSesji.h"
 #include "historia/przegladRekordu.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
@@ -30,7 +30,6 @@
 #include "mecz/losowanie.h"
 #include "mecz/losowanieSystemowe.h"
 #include "sesja/podpowiedz.h"
-#include "sesja/przeciwnik.h"
 #include "sesja/sesja.h"
 #include "teksty/przeglad.h"
 #include "teksty/teksty.h"
@@ -164,14 +163,24 @@ class Ekran {
   UstawieniaEkranu ustawienia_;
   LosowanieC los_;
   LosowanieSystemowe systemowe_;  // the master's draws without a seed
-  Sesja sesja_{los_, ustawienia_.ziarno ? nullptr : &systemowe_};
+  // A wait for the history's lock is cut short by an ending signal.
+  ZapisWynikow zapis_{sciezkaHistorii(), [] { return czekajacySygnal(sygnalyKonca()) != 0; }};
+  // Why the last record could not be kept, told with the result.
+  std::string bladZapisu_;
+  // A wait for the lock that goes on is told on the screen while it lasts.
+  HistoriaSesji historiaSesji_{zapis_, [this](const std::string& blad) { bladZapisu_ = blad; },
+                               [this](const std::string& o) {
+                                 komunikaty_.push_back(o);
+                                 rysuj();
+                               }};
+  Sesja sesja_{UstawieniaSesji{ustawienia_.ziarno, mistrzZRozwiazan},
+               {los_, systemowe_},
+               ustawienia_.bezZapisu ? nullptr : &historiaSesji_};
   Stan stan_ = Stan::poziom;
   Stan przedTekstem_ = Stan::poziom;
   Zlapanie zlapanie_;
   std::vector<std::string> komunikaty_;
   std::vector<std::string> ostrzezenia_;
-  // A wait for the history's lock is cut short by an ending signal.
-  ZapisWynikow zapis_{sciezkaHistorii(), [] { return czekajacySygnal(sygnalyKonca()) != 0; }};
   MEVENT mysz_{};  // the last mouse event, taken when its key came
   std::vector<std::string> wyniki_;
   std::optional<Statystyki> historia_;  // as the history screen read it
@@ -200,7 +209,6 @@ class Ekran {
   // The scrolling keys that the terminal's description has.
   KlawiszePrzewijania przewijanie_{has_key(KEY_PPAGE) == TRUE, has_key(KEY_NPAGE) == TRUE,
                                    has_key(KEY_HOME) == TRUE, has_key(KEY_END) == TRUE};
-  Rozwiazania rozwiazania_;
   bool koniec_ = false;
   // The last key made a move: an Enter after it is that move's (a digit
   // and Enter, as the dialogue takes them), not a key of its own.
@@ -256,7 +264,7 @@ int Ekran::graj(const sigset_t& sygnaly, int deskryptorSygnalow) {
 void Ekran::zacznijMecz(Poziom poziom) {
   // The master's equilibrium is worked out when first played; without a
   // seed it draws from the system, as in the dialogue.
-  sesja_.zacznij(przeciwnikPoziomu(poziom, rozwiazania_));
+  sesja_.zacznij(poziom);
   stan_ = Stan::gra;
   komunikaty_.clear();
 }
@@ -369,8 +377,7 @@ void Ekran::klawisz(int k) {
         komunikaty_.clear();
       } else if (k == 'r') {
         // From the solutions that the hints use: nothing is solved twice.
-        otworzPrzeglad(przegladMeczu(rozwiazania_, sesja_.poziom(), sesja_.przebieg()),
-                       nazwaPoziomu(sesja_.poziom()));
+        otworzPrzeglad(sesja_.przeglad(), nazwaPoziomu(sesja_.poziom()));
       } else if (k == 'q') {
         koniec_ = true;
       }
@@ -453,7 +460,7 @@ bool Ekran::klawiszHistorii(int k) {
   if (r == nullptr) {
     return true;
   }
-  PrzegladRekordu p = przegladRekordu(rozwiazania_, *r);
+  PrzegladRekordu p = przegladRekordu(sesja_.rozwiazania(), *r);
   otworzPrzeglad(std::move(p.przeglad), meczZHistorii(r->czas, r->poziom));
   brakPrzegladu_ = p.brak == BrakPrzegladu::bezPrzebiegu ? tekstMeczuBezPrzebiegu()
                    : p.brak == BrakPrzegladu::uszkodzony ? tekstUszkodzonegoPrzebiegu()
@@ -527,13 +534,13 @@ void Ekran::mysz() {
 }
 
 void Ekran::wykonaj(Czynnosc czynnosc) {
-  const Wydarzenia wydarzenia = sesja_.wykonaj(czynnosc);
+  const Zdarzenia wydarzenia = sesja_.wykonaj(czynnosc);
   if (wydarzenia.empty()) {
     return;  // a key of no move leaves the messages as they were
   }
   komunikaty_.clear();
   int poleGracza = sesja_.sytuacja().ty;
-  for (const Wydarzenie& z : wydarzenia) {
+  for (const Zdarzenie& z : wydarzenia) {
     switch (z.rodzaj) {
       case RodzajZdarzenia::plansza:
         poleGracza = z.ty;
@@ -541,9 +548,8 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
       case RodzajZdarzenia::odrzucony:
         // Waits in a row are counted, so that each one shows (the
         // computer's letter stays, dim, where it was last seen).
-        komunikaty_.emplace_back(z.odmowa == Odmowa::czekanie
-                                     ? tekstCzekania(sesja_.sytuacja().odmowyOdPlanszy)
-                                     : (z.turaStracona ? tekstOdmowyZTura() : tekstOdmowy()));
+        komunikaty_.push_back(
+            tekstOdrzucenia(z.odmowa, z.turaStracona, sesja_.sytuacja().odmowyOdPlanszy));
         break;
       case RodzajZdarzenia::koniecRundy:
         // The capture stays on the board until a key (round 1) or with
@@ -559,20 +565,11 @@ void Ekran::wykonaj(Czynnosc czynnosc) {
       case RodzajZdarzenia::raport:
         komunikaty_ = wierszeWyniku(z.wynik.ruchyUcieczki, z.wynik.ruchyPogoni);
         stan_ = Stan::poMeczu;
-        if (!ustawienia_.bezZapisu) {
-          // A wait for the lock that goes on is told on the screen while
-          // it lasts.
-          const std::size_t przedCzekaniem = komunikaty_.size();
-          const std::string blad = zapis_.zapisz(sesja_.poziom(), z.wynik, sesja_.przebieg(),
-                                                 [this](const std::string& o) {
-                                                   komunikaty_.push_back(o);
-                                                   rysuj();
-                                                 });
-          komunikaty_.resize(przedCzekaniem);
-          if (!blad.empty()) {
-            ostrzezenia_.push_back("poscig: " + blad);
-            komunikaty_.push_back(blad);
-          }
+        // The session has kept the match, or said why it could not.
+        if (!bladZapisu_.empty()) {
+          ostrzezenia_.push_back("poscig: " + bladZapisu_);
+          komunikaty_.push_back(bladZapisu_);
+          bladZapisu_.clear();
         }
         break;
     }
@@ -821,7 +818,7 @@ void Ekran::rysujPlansze() {
     ty = sesja_.sytuacja().ty;
     if (podpowiedz_ && stan_ == Stan::gra) {
       // Every cell that best play may choose is marked.
-      najlepsze = polaPodpowiedzi(podpowiedzDla(rozwiazania_, sesja_.sytuacja()));
+      najlepsze = polaPodpowiedzi(sesja_.podpowiedz());
     }
   }
   for (int pole = 1; pole <= 9; ++pole) {
@@ -896,7 +893,7 @@ std::vector<std::string> Ekran::wierszeStanu(std::string& klawisze) {
   if (stan_ == Stan::potwierdzenie) {
     dodaj(tekstPytaniaOKoniec());
   } else if (stan_ == Stan::gra && podpowiedz_) {
-    dodaj(tekstPodpowiedzi(podpowiedzDla(rozwiazania_, s), Medium::ekran));
+    dodaj(tekstPodpowiedzi(sesja_.podpowiedzDla(s), Medium::ekran));
   }
   if (stan_ == Stan::zlapanie) {
     // The match's keys stay below, as they will act again in a moment.

@@ -90,19 +90,6 @@ const char* tekstPytaniaOKoniec() {
   return tlumacz("Przerwac mecz? Wynik nie zostanie zapisany. (t/n)");
 }
 
-const char* tekstOdmowyZTura() {
-  return tlumacz("Ten ruch nie jest dozwolony; tura przepada, komputer sie ruszyl.");
-}
-
-std::string tekstCzekania(int ile) {
-  if (ile < 2) {
-    return tlumacz("Czekasz; komputer sie ruszyl (niewidocznie).");
-  }
-  // TRANSLATORS: %d counts the turns waited in a row, from 2.
-  return sformatuj(tlumacz("Czekasz %d. ture z rzedu; komputer znow sie ruszyl (niewidocznie)."),
-                   ile);
-}
-
 std::string legenda(bool podpowiedzi) {
   std::string wiersz =
       sformatuj(tlumacz("%s: komputer  %s: ty"), literaKomputera(), literaGracza());

@@ -29,13 +29,6 @@ std::string klawiszeHistorii(const KlawiszePrzewijania& k);
 // What the player is asked for on the level choice and on quitting.
 const char* tekstWyboruPoziomu();
 const char* tekstPytaniaOKoniec();
-// A refused move that cost the turn (the hard level): the computer moved.
-const char* tekstOdmowyZTura();
-
-// The answer to the wait, 0 at the hard level: the `ile`-th turn in a row
-// gone by without a board, counted from the second.
-std::string tekstCzekania(int ile);
-
 // What the letters on the board mean (and the hint's mark, with hints on).
 std::string legenda(bool podpowiedzi);
 

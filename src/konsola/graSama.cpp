@@ -14,15 +14,8 @@
 #include "teksty/tlumaczenie.h"
 #include "teksty/ulamek.h"
 
-WyborRuchu najlepszaGra(const Rozwiazanie& rozwiazanie) {
-  return [&rozwiazanie](const Sytuacja& s) { return najlepszyRuch(rozwiazanie, s).ruch; };
-}
-
-WyborRuchu graRownowagi(const Rownowaga& rownowaga, Losowanie& los) {
-  return [&rownowaga, &los](const Sytuacja& s) {
-    const StanRownowagi& stan = rownowaga.stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki);
-    return wybierzPole(wagiRozkladu(stan.gracz), los.losuj(wagaCala));
-  };
+WyborRuchu graPoziomu(const GraPoziomu& gra, Losowanie& los) {
+  return [gra, &los](const Sytuacja& s) { return gra.wpis(s, los); };
 }
 
 GraSama::GraSama(WyborRuchu wybor, Poziom poziom, bool wypisujWpisy)
@@ -87,27 +80,24 @@ Zliczenie grajPoCichu(const WyborRuchu& wybor, Przeciwnik przeciwnik, std::uint6
 
 void grajSama(Poziom poziom, std::optional<std::uint32_t> ileMeczow,
               std::optional<std::uint32_t> ziarno) {
-  // Seeded once, so that a run of matches replays as a whole.
+  // Seeded once, and every draw from it, the master's too, so that a run of
+  // matches replays as a whole.
   LosowanieC los(ziarno, true);
-  Rozwiazania rozwiazania;
-  const Przeciwnik przeciwnik = przeciwnikPoziomu(poziom, rozwiazania);
-  WyborRuchu wybor;
-  Para szanse;
-  if (const Rozwiazanie* r = rozwiazania.poziomu(poziom)) {
-    wybor = najlepszaGra(*r);
-    szanse = szanseMeczu(*r);
-  } else {
-    wybor = graRownowagi(rozwiazania.mistrza(), los);
-    const WynikRownowagi w = wynikRownowagi(rozwiazania.mistrza());
-    szanse = {w.wygrana, w.remis};
-  }
+  UstawieniaSesji ustawienia;
+  ustawienia.ziarno = ziarno;
+  ustawienia.liczMistrza = mistrzZRozwiazan;
+  Sesja sesja(ustawienia, {los, los});
+  const GraPoziomu najlepsza = sesja.rozwiazania().gry(poziom);
+  const WyborRuchu wybor = graPoziomu(najlepsza, los);
+  const Para szanse = sesja.rozwiazania().szanse(poziom);
   if (!ileMeczow) {
     GraSama gra(wybor, poziom, true);
-    menuGlowne(los, gra, {}, {std::nullopt, przeciwnik.strategia()});
+    menuGlowne(sesja, gra);
     return;
   }
   const std::uint32_t mecze = *ileMeczow;
-  const Zliczenie z = grajPoCichu(wybor, przeciwnik, mecze, los);
+  const Zliczenie z =
+      grajPoCichu(wybor, przeciwnikPoziomu(poziom, sesja.rozwiazania()), mecze, los);
   // The heading names the count: a plural in languages that have one.
   std::cout << sformatuj(
                    opis(poziom).komputer == RuchKomputera::rownowaga

@@ -6,8 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "analiza/rownowaga.h"
-#include "analiza/rozwiazanie.h"
+#include "analiza/rozwiazania.h"
 #include "konsola/wpisy.h"
 #include "mecz/losowanie.h"
 #include "mecz/mecz.h"
@@ -15,10 +14,9 @@
 // How the game chooses the player's entry in a situation.
 using WyborRuchu = std::function<int(const Sytuacja&)>;
 
-// Best play for the match at level 1 or 2 (a refused entry is typed as 0).
-WyborRuchu najlepszaGra(const Rozwiazanie& rozwiazanie);
-// The player's equilibrium strategy at level 3, drawn with `los`.
-WyborRuchu graRownowagi(const Rownowaga& rownowaga, Losowanie& los);
+// Best play of a level (a refused entry typed as 0), drawn with `los`
+// where it mixes.
+WyborRuchu graPoziomu(const GraPoziomu& gra, Losowanie& los);
 
 class GraSama final : public ZrodloWpisow {
  public:

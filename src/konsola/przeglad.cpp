@@ -34,9 +34,9 @@ void wypisz(const Przeglad& p) {
 
 }  // namespace
 
-void wypiszPrzeglad(Rozwiazania& rozwiazania, Poziom poziom, const Przebieg& przebieg) {
-  if (const std::optional<Przeglad> p = przegladMeczu(rozwiazania, poziom, przebieg)) {
-    wypisz(*p);
+void wypiszPrzeglad(const std::optional<Przeglad>& przeglad) {
+  if (przeglad) {
+    wypisz(*przeglad);
   }
 }
 

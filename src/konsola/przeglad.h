@@ -2,14 +2,14 @@
 // --przeglad, and of a past match with --przeglad-meczu.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "analiza/rozwiazania.h"
-#include "mecz/przebieg.h"
+#include "analiza/przeglad.h"
 
-// Writes the review of the match that `przebieg` tells: an empty line, the
-// title, the table of turns and the summary.
-void wypiszPrzeglad(Rozwiazania& rozwiazania, Poziom poziom, const Przebieg& przebieg);
+// Writes the review of a match, if there is one: an empty line, the title,
+// the table of turns and the summary.
+void wypiszPrzeglad(const std::optional<Przeglad>& przeglad);
 
 // --przeglad-meczu: the review of the match that --wyniki's list numbers
 // `numer` (1 the newest) in the history at `sciezka`. False, with one line

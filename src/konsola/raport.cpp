@@ -7,6 +7,7 @@
 
 #include "analiza/rownowaga.h"
 #include "analiza/rozwiazanie.h"
+#include "mecz/poziom.h"
 #include "teksty/tlumaczenie.h"
 #include "teksty/ulamek.h"
 
@@ -45,7 +46,7 @@ std::string kolumna(double x) {
 }
 
 char znakRuchu(int ruch) {
-  return ruch == odmowa ? 'x' : static_cast<char>('0' + ruch);
+  return ruch == wpisOdmowy ? 'x' : static_cast<char>('0' + ruch);
 }
 
 void tabeleRuchow(const Rozwiazanie& r) {
@@ -122,8 +123,21 @@ void pokazAnalize() {
                    "zostawia cie na miejscu, a ruch komputera zostaje; twoj licznik stoi, a\n"
                    "plansza sie nie pokazuje. W rundzie 1 czekanie nie jest lepsze niz postoj.\n"
                    "Poziom 3, mistrz, ma swoja analize: wartosc meczu i szanse obu stron.\n");
-  poziom(tlumacz("Poziom 1 (latwy)"), modelLatwy());
-  poziom(tlumacz("Poziom 2 (trudny), z czekaniem"), modelTrudny(true));
-  poziom(tlumacz("Poziom 2 (trudny), bez czekania"), modelTrudny(false));
-  mistrz();
+  // Each level analysed as its computer plays: against chance or rules the
+  // best play of its model (at the hard level with the wait and without),
+  // against the master both sides' equilibrium.
+  for (const Poziom p : wszystkiePoziomy) {
+    switch (opis(p).komputer) {
+      case RuchKomputera::losowy:
+        poziom(tlumacz("Poziom 1 (latwy)"), modelLatwy());
+        break;
+      case RuchKomputera::regulami:
+        poziom(tlumacz("Poziom 2 (trudny), z czekaniem"), modelTrudny(true));
+        poziom(tlumacz("Poziom 2 (trudny), bez czekania"), modelTrudny(false));
+        break;
+      case RuchKomputera::rownowaga:
+        mistrz();
+        break;
+    }
+  }
 }

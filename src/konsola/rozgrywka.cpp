@@ -8,7 +8,7 @@ namespace {
 
 // Writes one event of the match as the dialogue shows it. Every entry at
 // the console is a typed number, so a refusal is always the same line.
-void pokazWydarzenie(const Wydarzenie& w) {
+void pokazZdarzenie(const Zdarzenie& w) {
   switch (w.rodzaj) {
     case RodzajZdarzenia::plansza: {
       Gracz komputer;
@@ -33,10 +33,10 @@ void pokazWydarzenie(const Wydarzenie& w) {
   }
 }
 
-std::optional<Wynik> grajOd(Przeciwnik przeciwnik, Gracz komputer, Gracz ty, Losowanie& los,
+std::optional<Wynik> grajOd(Poziom poziom, Gracz komputer, Gracz ty, Losowanie& los,
                             ZrodloWpisow& wpisy) {
-  Sesja sesja(los);
-  sesja.zacznij(przeciwnik, komputer, ty);
+  Sesja sesja({}, {los, los});
+  sesja.zacznij(poziom, komputer, ty);
   return grajMecz(sesja, wpisy);
 }
 
@@ -48,8 +48,8 @@ std::optional<Wynik> grajMecz(Sesja& sesja, ZrodloWpisow& wpisy) {
     if (!wpis) {
       return std::nullopt;
     }
-    for (const Wydarzenie& w : sesja.wykonaj(Czynnosc::naPole(*wpis))) {
-      pokazWydarzenie(w);
+    for (const Zdarzenie& w : sesja.wykonaj(Czynnosc::naPole(*wpis))) {
+      pokazZdarzenie(w);
       if (w.rodzaj == RodzajZdarzenia::odrzucony && w.turaStracona) {
         wpisy.poCzekaniu();
       }
@@ -59,9 +59,9 @@ std::optional<Wynik> grajMecz(Sesja& sesja, ZrodloWpisow& wpisy) {
 }
 
 std::optional<Wynik> grajLatwy(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy) {
-  return grajOd(Przeciwnik::latwy(), komputer, ty, los, wpisy);
+  return grajOd(Poziom::latwy, komputer, ty, los, wpisy);
 }
 
 std::optional<Wynik> grajTrudny(Gracz komputer, Gracz ty, Losowanie& los, ZrodloWpisow& wpisy) {
-  return grajOd(Przeciwnik::trudny(), komputer, ty, los, wpisy);
+  return grajOd(Poziom::trudny, komputer, ty, los, wpisy);
 }

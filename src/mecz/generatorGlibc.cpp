@@ -34,3 +34,14 @@ int GeneratorGlibc::losuj() {
   tyl_ = (tyl_ + 1) % stan_.size();
   return static_cast<int>(suma >> 1);
 }
+
+void LosowanieGlibc::zasiej() {
+  if (ziarno_ || zrodlo_ == nullptr) {
+    generator_.zasiej(ziarno_.value_or(1));
+    return;
+  }
+  // The seed in two halves of 16 bits, each well within any source's range.
+  const auto gora = static_cast<std::uint32_t>(zrodlo_->losuj(1 << 16));
+  const auto dol = static_cast<std::uint32_t>(zrodlo_->losuj(1 << 16));
+  generator_.zasiej(gora << 16 | dol);
+}

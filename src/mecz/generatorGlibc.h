@@ -26,14 +26,18 @@ class GeneratorGlibc {
 };
 
 // Draws for the matches from that generator: seeded at every match with
-// the given seed, as LosowanieC does with the C library's.
+// the given seed, as LosowanieC does with the C library's; without one,
+// with a seed drawn from `zrodlo` (the system's source) at every match.
 class LosowanieGlibc final : public Losowanie {
  public:
   explicit LosowanieGlibc(std::uint32_t ziarno) : ziarno_(ziarno) {}
-  void zasiej() override { generator_.zasiej(ziarno_); }
+  LosowanieGlibc(std::optional<std::uint32_t> ziarno, Losowanie& zrodlo)
+      : ziarno_(ziarno), zrodlo_(&zrodlo) {}
+  void zasiej() override;
   int losuj(int modul) override { return generator_.losuj() % modul; }
 
  private:
-  std::uint32_t ziarno_;
+  std::optional<std::uint32_t> ziarno_;
+  Losowanie* zrodlo_ = nullptr;
   GeneratorGlibc generator_;
 };

@@ -13,10 +13,13 @@ Zdarzenie zdarzenie(RodzajZdarzenia rodzaj) {
   return z;
 }
 
-Zdarzenie plansza(int komputer, int ty) {
+// A board, with the computer's cell on the board before (0 for a round's
+// first board).
+Zdarzenie plansza(const Sytuacja& s, int opuszczone) {
   Zdarzenie z = zdarzenie(RodzajZdarzenia::plansza);
-  z.komputer = komputer;
-  z.ty = ty;
+  z.komputer = s.komputer;
+  z.ty = s.ty;
+  z.opuszczone = opuszczone;
   return z;
 }
 
@@ -53,7 +56,7 @@ void Mecz::nowaTura() {
   }
 }
 
-Zdarzenia Mecz::wpisz(int wpis) {
+Zdarzenia Mecz::wpisz(int wpis, Odmowa powod) {
   Zdarzenia zdarzenia;
   if (koniec_) {
     return zdarzenia;
@@ -61,7 +64,10 @@ Zdarzenia Mecz::wpisz(int wpis) {
   const OpisPoziomu& poziom = opis(widok_.poziom);
   const bool dozwolony = ruchDozwolony(ty_.getPole(), wpis);
   if (!dozwolony) {
-    zdarzenia.dodaj(zdarzenie(RodzajZdarzenia::odrzucony));
+    Zdarzenie z = zdarzenie(RodzajZdarzenia::odrzucony);
+    z.odmowa = powod;
+    z.turaStracona = poziom.odmowaKosztujeTure;
+    zdarzenia.dodaj(z);
     if (!poziom.odmowaKosztujeTure) {
       // Only the prompt comes back: nothing moves (where the computer moved
       // first, its choice of this turn stands, unseen).
@@ -70,6 +76,7 @@ Zdarzenia Mecz::wpisz(int wpis) {
     // The computer's move stands; the board is not shown.
     ++widok_.odmowyOdPlanszy;
   } else {
+    const int opuszczone = widok_.komputer;
     ty_.setPole(wpis);
     if (poziom.komputer == RuchKomputera::losowy) {
       komputer_.setPole(ruchLosowy(komputer_.getPole(), los_));
@@ -78,7 +85,7 @@ Zdarzenia Mecz::wpisz(int wpis) {
     widok_.komputer = komputer_.getPole();
     widok_.ty = ty_.getPole();
     widok_.odmowyOdPlanszy = 0;
-    zdarzenia.dodaj(plansza(widok_.komputer, widok_.ty));
+    zdarzenia.dodaj(plansza(widok_, opuszczone));
   }
   // A refused cell is kept as typed (the review names it); anything else
   // refused as the wait, 0.
@@ -116,6 +123,6 @@ void Mecz::koniecRundy(Zdarzenia& zdarzenia) {
   widok_.ty = startRundy2.ty;
   widok_.odmowyOdPlanszy = 0;
   zdarzenia.dodaj(zdarzenie(RodzajZdarzenia::zmianaRol));
-  zdarzenia.dodaj(plansza(startRundy2.komputer, startRundy2.ty));
+  zdarzenia.dodaj(plansza(widok_, 0));
   nowaTura();
 }

@@ -9,7 +9,7 @@ Podpowiedz podpowiedzZDecyzji(const Decyzja& decyzja) {
   p.rodzaj = RodzajPodpowiedzi::szansaWygranej;
   p.wartosc = decyzja.wartosc.wygrana;
   p.remis = decyzja.wartosc.remis;
-  if (decyzja.ruch == odmowa) {
+  if (decyzja.ruch == wpisOdmowy) {
     p.czekaj = true;
   } else {
     p.pola[static_cast<std::size_t>(decyzja.ruch)] = 1.0;
@@ -27,11 +27,12 @@ Podpowiedz podpowiedzZRownowagi(const StanRownowagi& stan) {
 }
 
 Podpowiedz podpowiedzDla(Rozwiazania& rozwiazania, const Sytuacja& s) {
-  if (const Rozwiazanie* r = rozwiazania.poziomu(s.poziom)) {
-    return podpowiedzZDecyzji(najlepszyRuch(*r, s));
+  // As the level's description says it is solved.
+  if (opis(s.poziom).komputer == RuchKomputera::rownowaga) {
+    return podpowiedzZRownowagi(
+        rozwiazania.mistrza().stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki));
   }
-  return podpowiedzZRownowagi(
-      rozwiazania.mistrza().stan(s.runda, s.komputer, s.ty, s.ruchy, s.ruchyUcieczki));
+  return podpowiedzZDecyzji(najlepszyRuch(rozwiazania.najlepszej(s.poziom), s));
 }
 
 int polaPodpowiedzi(const Podpowiedz& p) {

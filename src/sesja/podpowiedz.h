@@ -27,7 +27,7 @@ struct Podpowiedz {
 Podpowiedz podpowiedzZDecyzji(const Decyzja& decyzja);
 Podpowiedz podpowiedzZRownowagi(const StanRownowagi& stan);
 
-// The hint for `s`, from the solutions of its level.
+// The hint for `s`, from its level's best play, in its level's figure.
 Podpowiedz podpowiedzDla(Rozwiazania& rozwiazania, const Sytuacja& s);
 
 // The cells worth playing, as bits 1 << cell; a chance below a billionth

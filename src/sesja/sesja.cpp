@@ -1,5 +1,7 @@
 #include "sesja/sesja.h"
 
+#include "sesja/przeciwnik.h"
+
 namespace {
 
 const Sytuacja przedMeczem{};
@@ -7,11 +9,36 @@ const Przebieg bezRuchow{};
 
 }  // namespace
 
-void Sesja::zacznij(Przeciwnik przeciwnik, Gracz komputer, Gracz ty) {
+const StrategiaKomputera* mistrzZRozwiazan(Rozwiazania& rozwiazania) {
+  return &rozwiazania.mistrza();
+}
+
+bool Sesja::mozna(Poziom poziom) const {
+  return opis(poziom).komputer != RuchKomputera::rownowaga || mistrzZZewnatrz_ != nullptr ||
+         ustawienia_.liczMistrza != nullptr;
+}
+
+const StrategiaKomputera* Sesja::mistrz() {
+  if (mistrzZZewnatrz_ != nullptr) {
+    return mistrzZZewnatrz_;
+  }
+  return ustawienia_.liczMistrza != nullptr ? ustawienia_.liczMistrza(rozwiazania_) : nullptr;
+}
+
+bool Sesja::zacznij(Poziom poziom, Gracz komputer, Gracz ty) {
+  const bool rownowaga = opis(poziom).komputer == RuchKomputera::rownowaga;
+  const std::optional<Przeciwnik> przeciwnik =
+      przeciwnikPoziomu(poziom, rownowaga ? mistrz() : nullptr);
+  if (!przeciwnik) {
+    return false;
+  }
   mecz_.reset();
-  const bool rownowaga = opis(przeciwnik.poziom()).komputer == RuchKomputera::rownowaga;
-  Losowanie& los = rownowaga && losowanieMistrza_ != nullptr ? *losowanieMistrza_ : los_;
-  mecz_.emplace(przeciwnik, los, komputer, ty);
+  // Without a seed the master draws every move from the system, so that no
+  // clock and no earlier match tells them; with one it replays as the
+  // other levels do.
+  Losowanie& los = rownowaga && !ustawienia_.ziarno ? los_.systemowe : los_.generator;
+  mecz_.emplace(*przeciwnik, los, komputer, ty);
+  return true;
 }
 
 const Sytuacja& Sesja::sytuacja() const {
@@ -26,52 +53,42 @@ bool Sesja::czekanieMozliwe() const {
   return mecz_ && !mecz_->koniec() && opis(poziom()).odmowaKosztujeTure;
 }
 
-Wydarzenia Sesja::wykonaj(Czynnosc czynnosc) {
-  Wydarzenia wydarzenia;
+Zdarzenia Sesja::wykonaj(Czynnosc czynnosc) {
   if (!mecz_ || mecz_->koniec()) {
-    return wydarzenia;
+    return {};
   }
   int wpis = 0;
-  Odmowa odmowa = Odmowa::ruchNiedozwolony;
+  Odmowa powod = Odmowa::ruchNiedozwolony;
   switch (czynnosc.rodzaj) {
     case RodzajCzynnosci::pole:
       wpis = czynnosc.pole;
       break;
     case RodzajCzynnosci::czekanie:
       if (!czekanieMozliwe()) {
-        return wydarzenia;
+        return {};
       }
-      odmowa = Odmowa::czekanie;
+      powod = Odmowa::czekanie;
       break;
     case RodzajCzynnosci::pozaPlansze:
-      odmowa = Odmowa::pozaPlansze;
+      powod = Odmowa::pozaPlansze;
       break;
     case RodzajCzynnosci::inna:
-      return wydarzenia;
+      return {};
   }
-  int opuszczone = mecz_->sytuacja().komputer;
-  const bool kosztujeTure = opis(poziom()).odmowaKosztujeTure;
   // Anything but a cell in reach is refused by the match; 0 is never one.
-  for (const Zdarzenie& z : mecz_->wpisz(wpis)) {
-    Wydarzenie w;
-    w.rodzaj = z.rodzaj;
-    w.komputer = z.komputer;
-    w.ty = z.ty;
-    w.runda = z.runda;
-    w.ruchy = z.ruchy;
-    w.wynik = z.wynik;
-    w.opuszczone = opuszczone;
-    if (z.rodzaj == RodzajZdarzenia::odrzucony) {
-      w.odmowa = odmowa;
-      w.turaStracona = kosztujeTure;
+  const Zdarzenia zdarzenia = mecz_->wpisz(wpis, powod);
+  if (mecz_->koniec()) {
+    ++rozegrane_;
+    if (miejsce_ != nullptr) {
+      miejsce_->zachowaj(poziom(), mecz_->wynik(), mecz_->przebieg());
     }
-    if (z.rodzaj == RodzajZdarzenia::zmianaRol) {
-      opuszczone = 0;  // round 2's board starts afresh
-    }
-    if (z.rodzaj == RodzajZdarzenia::raport) {
-      ++rozegrane_;
-    }
-    wydarzenia.dodaj(w);
   }
-  return wydarzenia;
+  return zdarzenia;
+}
+
+std::optional<Przeglad> Sesja::przeglad() {
+  if (!koniec()) {
+    return std::nullopt;
+  }
+  return przegladMeczu(rozwiazania_, poziom(), mecz_->przebieg());
 }

@@ -98,6 +98,21 @@ const char* tekstCzekaniaWDialogu() {
   return tlumacz("Czekasz; komputer sie ruszyl (niewidocznie).");
 }
 
+std::string tekstOdrzucenia(Odmowa odmowa, bool turaStracona, int odmowyOdPlanszy) {
+  if (odmowa == Odmowa::czekanie) {
+    if (odmowyOdPlanszy < 2) {
+      return tekstCzekaniaWDialogu();
+    }
+    // TRANSLATORS: %d counts the turns waited in a row, from 2.
+    return sformatuj(tlumacz("Czekasz %d. ture z rzedu; komputer znow sie ruszyl (niewidocznie)."),
+                     odmowyOdPlanszy);
+  }
+  if (turaStracona) {
+    return tlumacz("Ten ruch nie jest dozwolony; tura przepada, komputer sie ruszyl.");
+  }
+  return tekstOdmowy();
+}
+
 std::string wierszKoncaRundy(int runda, int ruchy) {
   return sformatuj(runda == 1 ? tlumacz("Zostales zlapany. Ilosc ruchow: %d.")
                               : tlumacz("Zlapales go. Ilosc ruchow: %d."),

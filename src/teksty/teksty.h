@@ -7,6 +7,7 @@
 
 #include "mecz/poziom.h"
 #include "mecz/werdykt.h"
+#include "mecz/zdarzenie.h"
 #include "sesja/podpowiedz.h"
 
 // "Poziom 1 (latwy)", "Poziom 2 (trudny)" or "Poziom 3 (mistrz)".
@@ -30,6 +31,12 @@ const char* tekstOdmowy();
 // After the refusal of an entry that let the turn go by, where the hints
 // are on: that was the wait, and the computer has moved unseen.
 const char* tekstCzekaniaWDialogu();
+
+// The message of a refused entry in the front ends that word it as a
+// message of their own (the full screen, the page): for its reason, whether
+// the turn went by (then the computer has moved) and, for the wait, the
+// turns gone by in a row without a board, counted from the second.
+std::string tekstOdrzucenia(Odmowa odmowa, bool turaStracona, int odmowyOdPlanszy);
 
 // The line that closes round `runda`: who caught whom, and in how many moves.
 std::string wierszKoncaRundy(int runda, int ruchy);

@@ -57,7 +57,7 @@ TEST(Rozwiazanie, WaitingWithRefusedEntriesForAComputerThatComesCostsNoMoves) {
   const RozkladRuchow pogon = rozkladNajlepszy(r, 2);
   EXPECT_NEAR(pogon.srednia, 0.0, 1e-12);
   EXPECT_NEAR(pogon.p.at(0), 1.0, 1e-12);
-  EXPECT_EQ(r.ruchy2[9][1][0], odmowa);
+  EXPECT_EQ(r.ruchy2[9][1][0], wpisOdmowy);
   EXPECT_NEAR(szanseMeczu(r).wygrana, 1.0, 1e-9);
   EXPECT_NEAR(rozkladNajlepszy(r, 1).srednia, 9.0, 1e-9);
 }
@@ -93,7 +93,7 @@ TEST(Rozwiazanie, RefusedEntriesMakeTheHardLevelASureWin) {
   EXPECT_EQ(r.ruchy2[9][1][0], 5);
   for (int k = 1; k <= 9; ++k) {
     if (k != 5) {
-      EXPECT_EQ(r.ruchy2[static_cast<std::size_t>(k)][5][0], odmowa) << k;
+      EXPECT_EQ(r.ruchy2[static_cast<std::size_t>(k)][5][0], wpisOdmowy) << k;
     }
   }
   // With round 1 lost after one move, round 2 can only be drawn.
@@ -124,7 +124,7 @@ TEST(Rozwiazanie, ALostMatchIsPlayedOutByMovesNeverByWaiting) {
         s.ruchy = 3;
         s.odmowyOdPlanszy = n;
         const Decyzja d = najlepszyRuch(r, s);
-        EXPECT_NE(d.ruch, odmowa) << k << t << n;
+        EXPECT_NE(d.ruch, wpisOdmowy) << k << t << n;
         EXPECT_TRUE(ruchDozwolony(t, d.ruch)) << k << t << n;
         EXPECT_EQ(d.wartosc.wygrana, 0.0);
         EXPECT_EQ(d.wartosc.remis, 0.0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "konsola/menu.h"
+#include "mecz/sesjaSkryptu.h"
 #include "mecz/skryptLosowan.h"
 #include "wspolne/konsolaTestowa.h"
 #include "wspolne/teksty.h"
@@ -32,7 +33,8 @@ WynikProcesu sesja(std::size_t ileWpisow) {
   }
   ustawLosowania(losowania);
   KonsolaTestowa konsola(wejscie);
-  const int status = menuGlowne(skryptLosowan(), wpisyZKonsoli());
+  Sesja s = sesjaSkryptu();
+  const int status = menuGlowne(s, wpisyZKonsoli());
   return {konsola.wyjscie(), status};
 }
 

@@ -1,5 +1,7 @@
 #include "mecz/skryptLosowan.h"
 
+#include "mecz/sesjaSkryptu.h"
+
 namespace {
 
 class Skrypt final : public Losowanie {
@@ -26,6 +28,10 @@ Skrypt& skrypt() {
 
 Losowanie& skryptLosowan() {
   return skrypt();
+}
+
+Sesja sesjaSkryptu() {
+  return Sesja({}, {skrypt(), skrypt()});
 }
 
 ZrodloWpisow& wpisyZKonsoli() {

@@ -37,13 +37,52 @@ class Stoi final : public StrategiaKomputera {
   }
 };
 
+// A generator that counts its seeds, and draws as PoKolei does.
+class Liczace final : public Losowanie {
+ public:
+  void zasiej() override {
+    ++zasiewy;
+    n_ = 0;
+  }
+  int losuj(int modul) override { return n_++ % modul; }
+  int zasiewy = 0;
+
+ private:
+  int n_ = 0;
+};
+
+// The finished matches that a session keeps, as a list.
+class ListaMeczow final : public MiejsceMeczow {
+ public:
+  struct Mecz {
+    Poziom poziom;
+    Wynik wynik;
+    std::size_t tur;
+  };
+  void zachowaj(Poziom poziom, const Wynik& wynik, const Przebieg& przebieg) override {
+    mecze.push_back({poziom, wynik, przebieg.size()});
+  }
+  std::vector<Mecz> mecze;
+};
+
+// A session of the tests: every draw from `los` (a seed, so the master's
+// too), the master played only with the strategy handed over.
+Sesja sesjaTestu(Losowanie& los, const StrategiaKomputera* mistrz = nullptr,
+                 MiejsceMeczow* miejsce = nullptr) {
+  UstawieniaSesji ustawienia;
+  ustawienia.ziarno = 1;
+  Sesja sesja(ustawienia, {los, los}, miejsce);
+  sesja.ustawMistrza(mistrz);
+  return sesja;
+}
+
 using R = RodzajZdarzenia;
 
 // What happened, as one line a front end could word: the kinds in order,
 // with a refusal's reason and whether it cost the turn.
-std::string opisz(const Wydarzenia& wydarzenia) {
+std::string opisz(const Zdarzenia& wydarzenia) {
   std::string s;
-  for (const Wydarzenie& w : wydarzenia) {
+  for (const Zdarzenie& w : wydarzenia) {
     s += s.empty() ? "" : " ";
     switch (w.rodzaj) {
       case R::plansza:
@@ -72,7 +111,7 @@ std::string opisz(const Wydarzenia& wydarzenia) {
 TEST(Sesja, EachActionAtEachLevelFromTheStart) {
   const Stoi stoi;
   struct Przypadek {
-    Przeciwnik przeciwnik;
+    Poziom poziom;
     Czynnosc czynnosc;
     const char* wydarzenia;
     int ruchy;            // the round's count after it
@@ -82,9 +121,9 @@ TEST(Sesja, EachActionAtEachLevelFromTheStart) {
   const Czynnosc poza = Czynnosc::pozaPlanszeJest();
   const Czynnosc inna = Czynnosc::zadna();
   const auto pole = Czynnosc::naPole;
-  const Przeciwnik latwy = Przeciwnik::latwy();
-  const Przeciwnik trudny = Przeciwnik::trudny();
-  const Przeciwnik mistrz = Przeciwnik::mistrz(stoi);
+  const Poziom latwy = Poziom::latwy;
+  const Poziom trudny = Poziom::trudny;
+  const Poziom mistrz = Poziom::mistrz;
   for (const Przypadek& p : {
            // Easy: the player first; a refusal only asks again, and the wait
            // is no choice there.
@@ -111,9 +150,9 @@ TEST(Sesja, EachActionAtEachLevelFromTheStart) {
            Przypadek{mistrz, inna, "", 0, 0},
        }) {
     PoKolei los;
-    Sesja sesja(los);
-    sesja.zacznij(p.przeciwnik);
-    const std::string nazwa = std::string(opis(p.przeciwnik.poziom()).klucz) + " " +
+    Sesja sesja = sesjaTestu(los, &stoi);
+    ASSERT_TRUE(sesja.zacznij(p.poziom));
+    const std::string nazwa = std::string(opis(p.poziom).klucz) + " " +
                               std::to_string(static_cast<int>(p.czynnosc.rodzaj)) + "/" +
                               std::to_string(p.czynnosc.pole);
     EXPECT_EQ(opisz(sesja.wykonaj(p.czynnosc)), p.wydarzenia) << nazwa;
@@ -144,7 +183,7 @@ TEST(Sesja, AWaitOrAStepOffTheBoardNextToCellOneMovesNoPiece) {
 TEST(Sesja, TheWaitIsAChoiceOnlyWhereARefusalCostsTheTurnAndOnlyDuringAMatch) {
   const Stoi stoi;
   PoKolei los;
-  Sesja sesja(los);
+  Sesja sesja = sesjaTestu(los, &stoi);
   EXPECT_FALSE(sesja.czekanieMozliwe());
   // No match, nothing happens, whatever the player does.
   for (const Czynnosc c : {Czynnosc::naPole(8), Czynnosc::naPole(0), Czynnosc::czekaj(),
@@ -152,17 +191,17 @@ TEST(Sesja, TheWaitIsAChoiceOnlyWhereARefusalCostsTheTurnAndOnlyDuringAMatch) {
     EXPECT_TRUE(sesja.wykonaj(c).empty());
   }
   EXPECT_FALSE(sesja.koniec());
-  sesja.zacznij(Przeciwnik::latwy());
+  sesja.zacznij(Poziom::latwy);
   EXPECT_FALSE(sesja.czekanieMozliwe());
-  sesja.zacznij(Przeciwnik::mistrz(stoi));
+  sesja.zacznij(Poziom::mistrz);
   EXPECT_FALSE(sesja.czekanieMozliwe());
-  sesja.zacznij(Przeciwnik::trudny());
+  sesja.zacznij(Poziom::trudny);
   EXPECT_TRUE(sesja.czekanieMozliwe());
 }
 
 TEST(Sesja, BeforeTheFirstMatchItShowsRoundOnesStartAndNoTurns) {
   PoKolei los;
-  const Sesja sesja(los);
+  const Sesja sesja = sesjaTestu(los);
   EXPECT_EQ(sesja.sytuacja().runda, 1);
   EXPECT_EQ(sesja.sytuacja().komputer, 1);
   EXPECT_EQ(sesja.sytuacja().ty, 9);
@@ -178,8 +217,9 @@ TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
   // onto it, which ends round 1 after two moves.
   const Stoi stoi;
   PoKolei los;
-  Sesja sesja(los);
-  sesja.zacznij(Przeciwnik::mistrz(stoi));
+  ListaMeczow lista;
+  Sesja sesja = sesjaTestu(los, &stoi, &lista);
+  sesja.zacznij(Poziom::mistrz);
   EXPECT_EQ(opisz(sesja.wykonaj(Czynnosc::naPole(5))), "plansza(5,z 1)");
   EXPECT_EQ(opisz(sesja.wykonaj(Czynnosc::naPole(1))),
             "plansza(1,z 1) koniecRundy zmianaRol plansza(1,z 0)")
@@ -187,7 +227,8 @@ TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
   // Round 2: the computer stays on 9; the player reaches it in two moves.
   EXPECT_EQ(opisz(sesja.wykonaj(Czynnosc::naPole(5))), "plansza(5,z 9)");
   EXPECT_EQ(sesja.rozegrane(), 0);
-  const Wydarzenia koniec = sesja.wykonaj(Czynnosc::naPole(9));
+  EXPECT_TRUE(lista.mecze.empty()) << "kept only at its report";
+  const Zdarzenia koniec = sesja.wykonaj(Czynnosc::naPole(9));
   EXPECT_EQ(opisz(koniec), "plansza(9,z 9) koniecRundy raport");
   EXPECT_EQ(koniec[2].wynik.ruchyUcieczki, 2);
   EXPECT_EQ(koniec[2].wynik.ruchyPogoni, 2);
@@ -196,8 +237,187 @@ TEST(Sesja, AMatchToItsEndThenNothingMoreAndTheSessionCountsIt) {
   EXPECT_EQ(sesja.wynik().ruchyUcieczki, 2);
   EXPECT_EQ(sesja.wynik().ruchyPogoni, 2);
   EXPECT_EQ(sesja.przebieg().size(), 4U);
+  ASSERT_EQ(lista.mecze.size(), 1U) << "kept once, at its report";
+  EXPECT_EQ(lista.mecze[0].poziom, Poziom::mistrz);
+  EXPECT_EQ(lista.mecze[0].wynik.ruchyUcieczki, 2);
+  EXPECT_EQ(lista.mecze[0].wynik.ruchyPogoni, 2);
+  EXPECT_EQ(lista.mecze[0].tur, 4U);
   EXPECT_TRUE(sesja.wykonaj(Czynnosc::naPole(8)).empty());
   EXPECT_TRUE(sesja.wykonaj(Czynnosc::czekaj()).empty());
+}
+
+// A refused entry's words, as the full screen and the page show them, by
+// level and action: the same facts of the event give the same message in
+// both.
+TEST(Sesja, EachRefusalIsWordedByItsReasonAndWhetherTheTurnWentBy) {
+  const Stoi stoi;
+  const char* const niedozwolony = "Ten ruch nie jest dozwolony.";
+  const char* const tura = "Ten ruch nie jest dozwolony; tura przepada, komputer sie ruszyl.";
+  struct Przypadek {
+    Poziom poziom;
+    std::vector<Czynnosc> czynnosci;  // the last one is worded
+    const char* tekst;
+  };
+  const Czynnosc czekaj = Czynnosc::czekaj();
+  const Czynnosc poza = Czynnosc::pozaPlanszeJest();
+  const Czynnosc obok = Czynnosc::naPole(1);
+  for (const Przypadek& p : {
+           Przypadek{Poziom::latwy, {obok}, niedozwolony},
+           Przypadek{Poziom::latwy, {poza}, niedozwolony},
+           Przypadek{Poziom::trudny, {obok}, tura},
+           Przypadek{Poziom::trudny, {poza}, tura},
+           Przypadek{Poziom::trudny, {czekaj}, "Czekasz; komputer sie ruszyl (niewidocznie)."},
+           Przypadek{Poziom::trudny,
+                     {czekaj, czekaj},
+                     "Czekasz 2. ture z rzedu; komputer znow sie ruszyl (niewidocznie)."},
+           Przypadek{Poziom::trudny,
+                     {czekaj, obok, czekaj},
+                     "Czekasz 3. ture z rzedu; komputer znow sie ruszyl (niewidocznie)."},
+           Przypadek{Poziom::mistrz, {obok}, niedozwolony},
+           Przypadek{Poziom::mistrz, {poza}, niedozwolony},
+       }) {
+    PoKolei los;
+    Sesja sesja = sesjaTestu(los, &stoi);
+    ASSERT_TRUE(sesja.zacznij(p.poziom));
+    Zdarzenia z;
+    for (const Czynnosc& c : p.czynnosci) {
+      z = sesja.wykonaj(c);
+    }
+    ASSERT_EQ(z.size(), 1U) << p.tekst;
+    ASSERT_EQ(z[0].rodzaj, R::odrzucony) << p.tekst;
+    EXPECT_EQ(tekstOdrzucenia(z[0].odmowa, z[0].turaStracona, sesja.sytuacja().odmowyOdPlanszy),
+              p.tekst);
+  }
+}
+
+// Which source each match draws from: with a seed every level replays from
+// the generator; without one the master draws from the system, so that no
+// clock tells its moves, and the others from the generator, which seeds
+// itself.
+TEST(Sesja, EachLevelDrawsFromTheSourceItsSeedAsksFor) {
+  const Stoi stoi;
+  struct Przypadek {
+    bool ziarno;
+    Poziom poziom;
+    int zGeneratora;  // matches seeded on each source
+    int zSystemu;
+  };
+  for (const Przypadek& p : {
+           Przypadek{true, Poziom::latwy, 1, 0},
+           Przypadek{true, Poziom::trudny, 1, 0},
+           Przypadek{true, Poziom::mistrz, 1, 0},
+           Przypadek{false, Poziom::latwy, 1, 0},
+           Przypadek{false, Poziom::trudny, 1, 0},
+           Przypadek{false, Poziom::mistrz, 0, 1},
+       }) {
+    Liczace generator;
+    Liczace systemowe;
+    UstawieniaSesji ustawienia;
+    if (p.ziarno) {
+      ustawienia.ziarno = 7;
+    }
+    Sesja sesja(ustawienia, {generator, systemowe});
+    sesja.ustawMistrza(&stoi);
+    ASSERT_TRUE(sesja.zacznij(p.poziom));
+    const std::string nazwa = std::string(opis(p.poziom).klucz) + (p.ziarno ? " seeded" : "");
+    EXPECT_EQ(generator.zasiewy, p.zGeneratora) << nazwa;
+    EXPECT_EQ(systemowe.zasiewy, p.zSystemu) << nazwa;
+  }
+}
+
+// The master is played only where its strategy is at hand: handed over, or
+// worked out by the session where its settings allow.
+TEST(Sesja, TheMasterStartsOnlyWithItsStrategyAtHand) {
+  const Stoi stoi;
+  PoKolei los;
+  Sesja sesja = sesjaTestu(los);
+  EXPECT_TRUE(sesja.mozna(Poziom::latwy));
+  EXPECT_TRUE(sesja.mozna(Poziom::trudny));
+  EXPECT_FALSE(sesja.mozna(Poziom::mistrz));
+  EXPECT_FALSE(sesja.zacznij(Poziom::mistrz));
+  EXPECT_EQ(sesja.poziom(), Poziom::latwy) << "nothing started";
+  EXPECT_TRUE(sesja.wykonaj(Czynnosc::naPole(5)).empty());
+  sesja.ustawMistrza(&stoi);
+  EXPECT_TRUE(sesja.mozna(Poziom::mistrz));
+  EXPECT_TRUE(sesja.zacznij(Poziom::mistrz));
+  EXPECT_EQ(sesja.poziom(), Poziom::mistrz);
+  sesja.ustawMistrza(nullptr);
+  EXPECT_FALSE(sesja.mozna(Poziom::mistrz));
+  UstawieniaSesji wolno;
+  wolno.ziarno = 1;
+  wolno.liczMistrza = mistrzZRozwiazan;
+  Sesja liczaca(wolno, {los, los});
+  EXPECT_TRUE(liczaca.mozna(Poziom::mistrz)) << "worked out when first played";
+}
+
+// The review comes from the session once its match is over, and tells the
+// match that was played.
+TEST(Sesja, ReviewsItsLastMatchOnceItIsOver) {
+  PoKolei los;
+  ListaMeczow lista;
+  Sesja sesja = sesjaTestu(los, nullptr, &lista);
+  EXPECT_FALSE(sesja.przeglad().has_value()) << "no match yet";
+  sesja.zacznij(Poziom::trudny);
+  EXPECT_FALSE(sesja.przeglad().has_value()) << "not over yet";
+  for (int i = 0; !sesja.koniec() && i < 1000; ++i) {
+    const Podpowiedz p = sesja.podpowiedz();
+    int wpis = 0;
+    for (int c = 1; c <= 9 && !p.czekaj; ++c) {
+      if (p.pola[static_cast<std::size_t>(c)] > 0.0) {
+        wpis = c;
+        break;
+      }
+    }
+    sesja.wykonaj(wpis == 0 ? Czynnosc::czekaj() : Czynnosc::naPole(wpis));
+  }
+  ASSERT_TRUE(sesja.koniec());
+  const std::optional<Przeglad> przeglad = sesja.przeglad();
+  ASSERT_TRUE(przeglad.has_value());
+  EXPECT_EQ(przeglad->wynik.ruchyUcieczki, sesja.wynik().ruchyUcieczki);
+  EXPECT_EQ(przeglad->wynik.ruchyPogoni, sesja.wynik().ruchyPogoni);
+  EXPECT_NEAR(przeglad->start, 1.0, 1e-12) << "best play wins for sure at the hard level";
+  EXPECT_EQ(przeglad->koniec, 1.0);
+  ASSERT_EQ(lista.mecze.size(), 1U);
+  EXPECT_EQ(lista.mecze[0].poziom, Poziom::trudny);
+}
+
+// Each level's best play is solved as its description says, and the hint,
+// the review and the game playing itself take it from there: against chance
+// or rules one best entry and the chance of a win, against the master a
+// mixed strategy drawn at every turn and the expected score.
+TEST(Rozwiazania, EachLevelIsSolvedAsItsDescriptionSays) {
+  struct Przypadek {
+    Poziom poziom;
+    RodzajPodpowiedzi rodzaj;
+    double remis;  // what a draw is worth in the level's figure
+    int losowan;   // draws that one entry of best play takes
+  };
+  static Rozwiazania rozwiazania;
+  for (const Przypadek& p : {
+           Przypadek{Poziom::latwy, RodzajPodpowiedzi::szansaWygranej, 0.0, 0},
+           Przypadek{Poziom::trudny, RodzajPodpowiedzi::szansaWygranej, 0.0, 0},
+           Przypadek{Poziom::mistrz, RodzajPodpowiedzi::oczekiwanyWynik, 0.5, 1},
+       }) {
+    const char* nazwa = opis(p.poziom).klucz;
+    Sytuacja start;
+    start.poziom = p.poziom;
+    const GraPoziomu gra = rozwiazania.gry(p.poziom);
+    const Podpowiedz rada = podpowiedzDla(rozwiazania, start);
+    EXPECT_EQ(rada.rodzaj, p.rodzaj) << nazwa;
+    // The hint's figure at the start is the match's, as the analysis has it.
+    const Para szanse = rozwiazania.szanse(p.poziom);
+    EXPECT_NEAR(rada.wartosc, szanse.wygrana + p.remis * szanse.remis, 1e-9) << nazwa;
+    PoKolei los;
+    los.zasiej();
+    const int wpis = gra.wpis(start, los);
+    EXPECT_GT(rada.pola[static_cast<std::size_t>(wpis)], 0.0) << nazwa << ": " << wpis;
+    EXPECT_EQ(los.losuj(1000), p.losowan) << nazwa;
+  }
+  EXPECT_NEAR(rozwiazania.gry(Poziom::trudny).rada(Sytuacja{Poziom::trudny}).wartosc.wygrana, 1.0,
+              1e-12)
+      << "best play wins for sure at the hard level";
+  EXPECT_NEAR(podpowiedzDla(rozwiazania, Sytuacja{Poziom::mistrz}).wartosc,
+              rozwiazania.mistrza().wartosc(), 1e-15);
 }
 
 // The hint: which cells it marks, and its words in each medium.
@@ -292,7 +512,7 @@ TEST(Podpowiedz, FromABestEntryAndFromTheEquilibrium) {
   };
   for (const Przypadek& p : {
            // The wait is marked as such, for the page's button too.
-           Przypadek{decyzja(odmowa, 0.5), 0, true,
+           Przypadek{decyzja(wpisOdmowy, 0.5), 0, true,
                      "Podpowiedz: czekaj (wpisz 0); szansa wygranej 50,00%."},
            Przypadek{decyzja(1, 0.25), 1 << 1, false,
                      "Podpowiedz: pole 1 (wpisz 1); szansa wygranej 25,00%."},

@@ -217,7 +217,7 @@ test("after a wait at the hard level the computer is shown as last seen, and whe
   await karta.locator("#czekaj").click();
   await karta.clock.runFor(1000);
   assert.deepEqual(await komunikaty(karta),
-    ["Czekasz; komputer sie ruszyl.", "Komputer moze byc teraz na jednym z pol: 1, 2, 4, 5."]);
+    ["Czekasz; komputer sie ruszyl (niewidocznie).", "Komputer moze byc teraz na jednym z pol: 1, 2, 4, 5."]);
   assert.equal(await pole(karta, 1).locator(".K").textContent(), "K?");
   assert.equal(await pole(karta, 1).evaluate((b) => b.classList.contains("opuszczone")), false);
   assert.match(await pole(karta, 1).textContent(), /: komputer \(K\) widziany tu ostatnio$/);
@@ -228,7 +228,7 @@ test("after a wait at the hard level the computer is shown as last seen, and whe
   await karta.locator("#czekaj").click();
   await karta.clock.runFor(100);
   assert.deepEqual(await komunikaty(karta),
-    ["Czekasz; komputer sie ruszyl.", "Komputer zlapal cie po 0 ruchach.",
+    ["Czekasz; komputer sie ruszyl (niewidocznie).", "Komputer zlapal cie po 0 ruchach.",
       "OK. Teraz ty scigasz, a komputer jest sciganym."]);
   assert.equal(await pole(karta, 9).locator(".K, .T").count(), 2);
   assert.equal(await pole(karta, 1).locator(".K, .T").count(), 0);

@@ -52,24 +52,26 @@ test("the same match by keyboard: digits and arrows", { timeout: LIMIT }, async 
   await kontekst.close();
 });
 
-test("a refused entry gives the dialogue's message; at the hard level the board stays",
+test("a refused entry gives the full screen's message; at the hard level the turn goes by and the board stays",
   { timeout: LIMIT }, async () => {
-    // At the hard level the turn goes by: the computer is marked as last
-    // seen, and where it may be is said, wider with each turn unseen.
-    for (const [poziom, raz, dwa, komputer] of [
-      [1, [], [], "1K: komputer (K)"],
-      [2, ["Komputer moze byc teraz na jednym z pol: 1, 2, 4, 5."],
+    // At the hard level the turn goes by, as the message says: the computer
+    // is marked as last seen, and where it may be is said, wider with each
+    // turn unseen.
+    const tura = "Ten ruch nie jest dozwolony; tura przepada, komputer sie ruszyl.";
+    for (const [poziom, odmowa, raz, dwa, komputer] of [
+      [1, "Ten ruch nie jest dozwolony.", [], [], "1K: komputer (K)"],
+      [2, tura, ["Komputer moze byc teraz na jednym z pol: 1, 2, 4, 5."],
         ["Komputer moze byc teraz na jednym z pol: 1, 2, 3, 4, 5, 6, 7, 8."], "1K?: komputer (K) widziany tu ostatnio"]]) {
       const { kontekst, karta, bledy } = await otworz("?ziarno=5");
       await karta.keyboard.press(String(poziom));
       await pole(karta, 1).click();
-      assert.deepEqual(await komunikaty(karta), ["Ten ruch nie jest dozwolony.", ...raz]);
+      assert.deepEqual(await komunikaty(karta), [odmowa, ...raz]);
       assert.equal(await pole(karta, 1).textContent(), komputer);
       assert.equal(await pole(karta, 9).textContent(), "9T: ty (T)");
       // An arrow off the board is refused the same way, not taken for the wait.
       await gotowa(karta);
       await karta.keyboard.press("ArrowRight");
-      assert.deepEqual(await komunikaty(karta), ["Ten ruch nie jest dozwolony.", ...dwa]);
+      assert.deepEqual(await komunikaty(karta), [odmowa, ...dwa]);
       assert.equal(await pole(karta, 1).textContent(), komputer);
       assert.deepEqual(bledy, []);
       await kontekst.close();
