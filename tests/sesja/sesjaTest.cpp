@@ -166,13 +166,13 @@ TEST(Sesja, AWaitOrAStepOffTheBoardNextToCellOneMovesNoPiece) {
   // the turn and leave the player where it stands.
   for (const Czynnosc c : {Czynnosc::czekaj(), Czynnosc::pozaPlanszeJest()}) {
     PoKolei los;
-    Sesja sesja(los);
+    Sesja sesja = sesjaTestu(los);
     Gracz komputer;
     komputer.setPole(7);
     Gracz ty(1);
     ty.setPole(2);
-    sesja.zacznij(Przeciwnik::trudny(), komputer, ty);
-    const Wydarzenia w = sesja.wykonaj(c);
+    ASSERT_TRUE(sesja.zacznij(Poziom::trudny, komputer, ty));
+    const Zdarzenia w = sesja.wykonaj(c);
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0].rodzaj, R::odrzucony);
     EXPECT_EQ(sesja.sytuacja().ty, 2);

@@ -100,8 +100,8 @@ TEST_F(PoAngielsku, TheReviewsHeadingsStandOverTheirColumnsInEnglish) {
       graj({"--review", "-r", "2", "--no-record"}, "2\n5\n5\n5\n5\n0\n", poAngielsku);
   EXPECT_NE(
       p.wyjscie.find(
-          "move  entry   before  played   cost  verdict     better  computer  luck    after\n"
-          "1.1   5        100.0     0.0  100.0  blunder     6 8 9   5                   0.0\n"),
+          "turn  entry  before   cost  verdict  better  computer  luck  after\n"
+          "1.1   5       100.0  100.0  blunder  6 8 9   5                 0.0\n"),
       std::string::npos)
       << p.wyjscie;
 }
