@@ -170,8 +170,7 @@ TEST_F(Historia, ATornLastLineIsNeverCompletedIntoARecord) {
       naglowek +
           "v1 CZAS 1 5 1 #przerwany-zapis\nv2 CZAS 1 5 12 5251545155595956595659595958545755\n");
   const WynikProcesu wyniki = graj({"-s"}, "");
-  EXPECT_EQ(wyniki.bledy,
-            "poscig: " + plik + ": pominieto 1 uszkodzony wiersz (wiersz 2)\n");
+  EXPECT_EQ(wyniki.bledy, "poscig: " + plik + ": pominieto 1 uszkodzony wiersz (wiersz 2)\n");
   EXPECT_TRUE(
       wyniki.wyjscie.starts_with("Poziom 1 (latwy)\n"
                                  "  mecze: 1\n"
@@ -385,8 +384,7 @@ TEST_F(Historia, AnOverlongLineIsDamagedAndCostsNoMemoryOfItsOwn) {
   // A record at the end of a line far beyond the limit is no record.
   zapisz(plik, naglowek + std::string(20'000'000, '7') + rekord + rekord);
   const WynikProcesu wyniki = graj({"-s"}, "");
-  EXPECT_EQ(wyniki.bledy,
-            "poscig: " + plik + ": pominieto 1 uszkodzony wiersz (wiersz 2)\n");
+  EXPECT_EQ(wyniki.bledy, "poscig: " + plik + ": pominieto 1 uszkodzony wiersz (wiersz 2)\n");
   EXPECT_TRUE(
       wyniki.wyjscie.starts_with("Poziom 1 (latwy): brak meczow\n"
                                  "Poziom 2 (trudny)\n"

@@ -98,11 +98,9 @@ TEST_F(PoAngielsku, TheReviewsHeadingsStandOverTheirColumnsInEnglish) {
   // "before" is wider than the Polish "przed": its column widens with it.
   const WynikProcesu p =
       graj({"--review", "-r", "2", "--no-record"}, "2\n5\n5\n5\n5\n0\n", poAngielsku);
-  EXPECT_NE(
-      p.wyjscie.find(
-          "turn  entry  before   cost  verdict  better  computer  luck  after\n"
-          "1.1   5       100.0  100.0  blunder  6 8 9   5                 0.0\n"),
-      std::string::npos)
+  EXPECT_NE(p.wyjscie.find("turn  entry  before   cost  verdict  better  computer  luck  after\n"
+                           "1.1   5       100.0  100.0  blunder  6 8 9   5                 0.0\n"),
+            std::string::npos)
       << p.wyjscie;
 }
 
