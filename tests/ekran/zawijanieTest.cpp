@@ -35,6 +35,8 @@ TEST(Zawijanie, AWordWiderThanTheLineIsCutBetweenItsCharacters) {
   const std::string z = "\xC5\xBC";  // U+017C
   EXPECT_EQ(zawin(s + "cie" + z + "ka", 3), (Wiersze{s + "c", "ie", z + "k", "a"}));
   EXPECT_EQ(zawin(z + "a " + z + z, 1), (Wiersze{z, "a", z, z}));
+  const std::string euro = "\xE2\x82\xAC";  // U+20AC, three bytes
+  EXPECT_EQ(zawin(euro + "a", 1), (Wiersze{euro, "a"}));
 }
 
 TEST(Zawijanie, AKeyLineBreaksBetweenItsItemsNeverInsideOne) {
