@@ -190,15 +190,23 @@ bool radaMistrza(std::string_view w) {
 // A hint line: at levels 1 and 2 a cell or the wait, then the chance of a
 // win; at the master's, its advice and the expected score.
 bool podpowiedz(std::string_view w) {
-  constexpr std::string_view szansa = "; szansa wygranej ";
   constexpr std::string_view wynik = "; oczekiwany wynik ";
+  constexpr std::string_view przegrana = "; przegrana, najmniej ruchow.";
   if (!zdejmij(w, "Podpowiedz: ")) {
     return false;
   }
-  if (const std::size_t i = w.find(szansa); i != std::string_view::npos) {
-    std::string_view rada = w.substr(0, i);
-    return procent(w.substr(i + szansa.size())) &&
-           (rada == "czekaj (wpisz 0)" || (poleDoWpisania(rada) && rada.empty()));
+  const auto rada = [](std::string_view r) {
+    return r == "czekaj (wpisz 0)" || (poleDoWpisania(r) && r.empty());
+  };
+  // The chance of a win, or of a draw once the win is out of reach.
+  for (const std::string_view szansa : {"; szansa wygranej ", "; szansa remisu "}) {
+    if (const std::size_t i = w.find(szansa); i != std::string_view::npos) {
+      return procent(w.substr(i + szansa.size())) && rada(w.substr(0, i));
+    }
+  }
+  // A lost match: the entry that ends it soonest.
+  if (w.ends_with(przegrana)) {
+    return rada(w.substr(0, w.size() - przegrana.size()));
   }
   const std::size_t i = w.find(wynik);
   return i != std::string_view::npos && procent(w.substr(i + wynik.size())) &&
@@ -237,6 +245,8 @@ void sprawdzWyjscie(const std::string& wyjscie) {
 // comparison with the dialogue without them to find.
 std::string bezPodpowiedzi(const std::string& wyjscie) {
   constexpr std::string_view pytanie = "Podaj numer pola, w ktore chcesz sie przesunac.\n";
+  // What the hints add after a refused entry at the hard level.
+  constexpr std::string_view czekanie = "Czekasz; komputer sie ruszyl (niewidocznie).\n";
   std::vector<std::string_view> wiersze;  // each with its newline, if it has one
   for (std::size_t poczatek = 0; poczatek < wyjscie.size();) {
     const std::size_t koniec = std::min(wyjscie.find('\n', poczatek), wyjscie.size() - 1) + 1;
@@ -252,6 +262,9 @@ std::string bezPodpowiedzi(const std::string& wyjscie) {
       if (!podpowiedz(wiersz)) {
         blad("a move prompt without a hint before it; there", wiersz);
       }
+      continue;
+    }
+    if (wiersze[i] == czekanie) {
       continue;
     }
     reszta += wiersze[i];
