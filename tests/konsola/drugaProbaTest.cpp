@@ -16,10 +16,12 @@ namespace {
 // Real matches, the newest last: 1 and 2 at the hard level (1 with a costly
 // wait in round 1 and a blunder in round 2, 2 with a blunder after a
 // refused entry hid the computer), 3 at the easy level, 4 a hard one
-// without a mistake, 5 kept by an older game, 6 a course that never was.
+// without a mistake, 5 kept by an older game, 6 a course that never was, 7
+// a course that ends with other counts than its record's.
 const std::string historia =
     "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki "
     "ruchy-pogoni [przebieg])\n"
+    "v2 2026-01-01T08:00:00Z 2 1 3 555855\n"
     "v2 2026-01-01T09:00:00Z 2 1 1 5555\n"
     "v1 2026-01-01T10:00:00Z 1 4 3\n"
     "v2 2026-01-01T11:00:00Z 2 20 18 "
@@ -194,7 +196,10 @@ TEST_F(DrugaProbaWDialogu, AMatchWithoutASecondTryIsSaidAndFails) {
       {{"--druga-proba", "6"},
        1,
        "poscig: przebieg meczu 6 jest uszkodzony: nie ma drugiej proby\n"},
-      {{"--druga-proba", "7"}, 1, "poscig: brak meczu 7 na liscie ostatnich meczow (--wyniki)\n"},
+      {{"--druga-proba", "7"},
+       1,
+       "poscig: przebieg meczu 7 jest uszkodzony: nie ma drugiej proby\n"},
+      {{"--druga-proba", "8"}, 1, "poscig: brak meczu 8 na liscie ostatnich meczow (--wyniki)\n"},
       {{"--druga-proba", "0"},
        2,
        "poscig: niepoprawny numer meczu '0': oczekiwano liczby od 1 do 10\n"
@@ -214,6 +219,15 @@ TEST_F(DrugaProbaWDialogu, AMatchWithoutASecondTryIsSaidAndFails) {
     EXPECT_EQ(w.wyjscie, "") << p.argumenty[1];
     EXPECT_EQ(w.bledy, p.bledy) << p.argumenty[1];
   }
+}
+
+TEST_F(DrugaProbaWDialogu, AHistoryThatCannotBeReadIsSaidAndFails) {
+  std::filesystem::remove(plik);
+  std::filesystem::create_directories(plik);
+  const WynikProcesu w = graj({"--druga-proba", "1"}, "5\n");
+  EXPECT_EQ(w.status, 1);
+  EXPECT_EQ(w.wyjscie, "");
+  EXPECT_EQ(w.bledy, "poscig: " + plik + ": to nie jest zwykly plik\n");
 }
 
 TEST_F(DrugaProbaWDialogu, TheReviewOfAPastMatchWinsOverIt) {
