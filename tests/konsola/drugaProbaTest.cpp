@@ -52,7 +52,7 @@ const std::string poczatekMeczu1 =
     "\n"
     "Druga proba (szansa wygranej w %, przy najlepszej grze od tej chwili):\n"
     "\n"
-    "Blad 1 z 2: ruch 1.2; w meczu czekaj, koszt 10,0 pkt (blad).\n"
+    "Blad 1 z 2: ruch 1.2a; w meczu czekaj, koszt 10,0 pkt (blad).\n"
     "Runda 1 (uciekasz), ruchy ucieczki: 1.\n"
     "1 2 3\n"
     "4 K T\n"
@@ -160,7 +160,7 @@ TEST_F(DrugaProbaWDialogu, SpeaksThePlayersLanguage) {
             "\n"
             "Second try (chance of winning in %, with best play from then on):\n"
             "\n"
-            "Mistake 1 of 2: move 1.2; played wait, cost 10.0 points (mistake).\n"
+            "Mistake 1 of 2: move 1.2a; played wait, cost 10.0 points (mistake).\n"
             "Round 1 (you run), moves so far: 1.\n"
             "1 2 3\n"
             "4 C Y\n"
@@ -208,6 +208,10 @@ TEST_F(DrugaProbaWDialogu, AMatchWithoutASecondTryIsSaidAndFails) {
        2,
        "poscig: opcja '-r' nie dziala z '--retry'\n"
        "Sprobuj 'poscig --help'.\n"},
+      {{"--druga-proba", "1", "--przeglad-meczu", "2"},
+       2,
+       "poscig: opcja '--przeglad-meczu' nie dziala z '--druga-proba'\n"
+       "Sprobuj 'poscig --help'.\n"},
       {{"--druga-proba", "1", "--przeglad"},
        2,
        "poscig: opcja '--przeglad' nie dziala z '--druga-proba'\n"
@@ -228,14 +232,6 @@ TEST_F(DrugaProbaWDialogu, AHistoryThatCannotBeReadIsSaidAndFails) {
   EXPECT_EQ(w.status, 1);
   EXPECT_EQ(w.wyjscie, "");
   EXPECT_EQ(w.bledy, "poscig: " + plik + ": to nie jest zwykly plik\n");
-}
-
-TEST_F(DrugaProbaWDialogu, TheReviewOfAPastMatchWinsOverIt) {
-  const WynikProcesu w = graj({"--druga-proba", "1", "--przeglad-meczu", "2"}, "5\n");
-  EXPECT_EQ(w.status, 0);
-  EXPECT_TRUE(w.wyjscie.starts_with("Mecz 2: 2026-01-01T13:00:00Z") &&
-              w.wyjscie.find("Przeglad meczu") != std::string::npos)
-      << w.wyjscie;
 }
 
 }  // namespace
