@@ -989,6 +989,9 @@ std::vector<std::string> Ekran::wierszeStanu(std::string& klawisze) {
       dodaj(
           wierszBledu(static_cast<int>(ktoryBlad_) + 1, static_cast<int>(bledy_.size()), b->ruch));
       dodaj(wierszSytuacji(b->sytuacja));
+      if (const std::string m = wierszMiary(b->ruch); !m.empty()) {
+        dodaj(m);
+      }
       if (const std::string n = wierszNiewidocznego(b->sytuacja); !n.empty()) {
         dodaj(n);
       }

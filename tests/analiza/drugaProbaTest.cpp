@@ -131,6 +131,23 @@ TEST(DrugaProba, TheMistakesOfAMatchComeWithTheirSituations) {
   EXPECT_EQ(poCzekaniu->front().ruch.wpis, 3);
 }
 
+TEST(DrugaProba, OnceTheWinIsOutOfReachTheFiguresAreTheDraws) {
+  // Caught after one move at the easy level: round 2 can only be drawn, by
+  // a catch on the centre at once (the computer's one chance in four).
+  const auto bledy = bledyMeczu(rozwiazania(), Poziom::latwy, przebieg("552855"));
+  ASSERT_TRUE(bledy);
+  ASSERT_EQ(bledy->size(), 2U);
+  const BladMeczu& b = (*bledy)[1];
+  EXPECT_EQ(b.ruch.miara, Miara::remis);
+  EXPECT_EQ(b.ruch.wpis, 2);
+  EXPECT_NEAR(b.ruch.przed, 0.25, 1e-12);
+  EXPECT_NEAR(ocenProbe(rozwiazania(), b, 2).wartosc, 0.0, 1e-12);
+  const Proba srodekPola = ocenProbe(rozwiazania(), b, 5);
+  EXPECT_NEAR(srodekPola.wartosc, 0.25, 1e-12);
+  EXPECT_TRUE(srodekPola.najlepsza);
+  EXPECT_EQ((*bledy)[0].ruch.miara, Miara::wygrana);
+}
+
 TEST(DrugaProba, AMatchWithoutMistakesHasNoneAndNoMatchHasNoList) {
   const auto zadnych = bledyMeczu(
       rozwiazania(), Poziom::trudny,

@@ -17,10 +17,12 @@ namespace {
 // wait in round 1 and a blunder in round 2, 2 with a blunder after a
 // refused entry hid the computer), 3 at the easy level, 4 a hard one
 // without a mistake, 5 kept by an older game, 6 a course that never was, 7
-// a course that ends with other counts than its record's.
+// a course that ends with other counts than its record's, 8 an easy match
+// caught at once, whose round 2 could only be drawn.
 const std::string historia =
     "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki "
     "ruchy-pogoni [przebieg])\n"
+    "v2 2026-01-01T07:00:00Z 1 1 2 552855\n"
     "v2 2026-01-01T08:00:00Z 2 1 3 555855\n"
     "v2 2026-01-01T09:00:00Z 2 1 1 5555\n"
     "v1 2026-01-01T10:00:00Z 1 4 3\n"
@@ -134,6 +136,32 @@ TEST_F(DrugaProbaWDialogu, SetsEachMistakeAgainAndAnswersEveryEntry) {
            "Nie najlepiej: 7, 96,5%; najlepsze: 4, 97,3%.\n"
            "\n"
            "Poprawione bledy: 1 z 2.\n"},
+      // With the win out of reach the figures are the draw's, and say so.
+      {"8", "5\n5\n",
+       "Mecz 8: 2026-01-01T07:00:00Z, Poziom 1 (latwy), ucieczka 1, pogon 2: przegrana.\n"
+       "\n"
+       "Druga proba (szansa wygranej w %, przy najlepszej grze od tej chwili):\n"
+       "\n"
+       "Blad 1 z 2: ruch 1.1; w meczu 5, koszt 21,9 pkt (gruby blad).\n"
+       "Runda 1 (uciekasz), ruchy ucieczki: 0.\n"
+       "K 2 3\n"
+       "4 5 6\n"
+       "7 8 T\n"
+       "\n" +
+           pytanie +
+           "Nie najlepiej: 5, 70,9%; najlepsze: 6 8 9, 92,8%.\n"
+           "\n"
+           "Blad 2 z 2: ruch 2.1; w meczu 2, koszt 25,0 pkt (gruby blad).\n"
+           "Runda 2 (gonisz), ruchy pogoni: 0, ruchy ucieczki: 1.\n"
+           "Wygrana jest tu poza zasiegiem: liczby to szansa remisu.\n"
+           "T 2 3\n"
+           "4 5 6\n"
+           "7 8 K\n"
+           "\n" +
+           pytanie +
+           "Dobrze: 5, 25,0%, jest wsrod najlepszych (5).\n"
+           "\n"
+           "Poprawione bledy: 1 z 2.\n"},
       // The input ends: no more mistakes, no count.
       {"1", "5\n",
        poczatekMeczu1 + "Dobrze: 5, 100,0%, jest wsrod najlepszych (2 3 5 6 8 9).\n" +
@@ -199,7 +227,7 @@ TEST_F(DrugaProbaWDialogu, AMatchWithoutASecondTryIsSaidAndFails) {
       {{"--druga-proba", "7"},
        1,
        "poscig: przebieg meczu 7 jest uszkodzony: nie ma drugiej proby\n"},
-      {{"--druga-proba", "8"}, 1, "poscig: brak meczu 8 na liscie ostatnich meczow (--wyniki)\n"},
+      {{"--druga-proba", "9"}, 1, "poscig: brak meczu 9 na liscie ostatnich meczow (--wyniki)\n"},
       {{"--druga-proba", "0"},
        2,
        "poscig: niepoprawny numer meczu '0': oczekiwano liczby od 1 do 10\n"
