@@ -1,8 +1,9 @@
 # Bash completion of poscig: every option by its Polish and its English
 # name and the short ones, the levels after --poziom/--level and
 # --graj-sam/--autoplay (-g), the numbers of the recent matches after
-# --przeglad-meczu/--review-match. A long option may be cut to a prefix, as
-# the game reads it; the argument that follows is completed all the same.
+# --przeglad-meczu/--review-match and --druga-proba/--retry. A long option
+# may be cut to a prefix, as the game reads it; the argument that follows
+# is completed all the same.
 # Installed as usr/share/bash-completion/completions/poscig.
 
 _poscig() {
@@ -12,13 +13,13 @@ _poscig() {
   local -A argument=(
     [--ziarno]=liczba [--seed]=liczba [--mecze]=liczba [--matches]=liczba
     [--graj-sam]=poziom [--autoplay]=poziom [--poziom]=poziom [--level]=poziom
-    [--przeglad-meczu]=mecz [--review-match]=mecz
+    [--przeglad-meczu]=mecz [--review-match]=mecz [--druga-proba]=mecz [--retry]=mecz
   )
   local dlugie=(--help --version
     --zasady --wyniki --ziarno --bez-zapisu --analiza --podpowiedzi --graj-sam --mecze --ekran
-    --poziom --przeglad --przeglad-meczu
+    --poziom --przeglad --przeglad-meczu --druga-proba
     --rules --scores --seed --no-record --analysis --hints --autoplay --matches --full-screen
-    --level --review --review-match)
+    --level --review --review-match --retry)
   local krotkie=(-h -V -z -s -r -a -p -g -n -e)
 
   # What the previous word asks for: its own name, else the one option that

@@ -13,6 +13,7 @@
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
 #include "historia/zapisWynikow.h"
+#include "konsola/drugaProba.h"
 #include "konsola/graSama.h"
 #include "konsola/jezyk.h"
 #include "konsola/menu.h"
@@ -88,6 +89,12 @@ int program(int argc, char* argv[]) {
   }
   if (opcje.przegladMeczu) {
     if (!pokazPrzegladMeczu(sciezkaHistorii(), *opcje.przegladMeczu)) {
+      return statusBleduWejsciaWyjscia;
+    }
+    return statusKonca();
+  }
+  if (opcje.drugaProba) {
+    if (!drugaProbaMeczu(sciezkaHistorii(), *opcje.drugaProba)) {
       return statusBleduWejsciaWyjscia;
     }
     return statusKonca();

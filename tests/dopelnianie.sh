@@ -19,9 +19,9 @@ complete -p poscig | grep -q -- '-F _poscig' || blad "the script does not comple
 
 dlugie=(--help --version
   --zasady --wyniki --ziarno --bez-zapisu --analiza --podpowiedzi --graj-sam --mecze --ekran
-  --poziom --przeglad --przeglad-meczu
+  --poziom --przeglad --przeglad-meczu --druga-proba
   --rules --scores --seed --no-record --analysis --hints --autoplay --matches --full-screen
-  --level --review --review-match)
+  --level --review --review-match --retry)
 krotkie=(-h -V -z -s -r -a -p -g -n -e)
 
 # The options of the game's own table, in its order.
@@ -88,6 +88,9 @@ poscig --review-match |1 10 2 3 4 5 6 7 8 9
 poscig --review-match=1|1 10
 poscig --przeglad-m |1 10 2 3 4 5 6 7 8 9
 poscig --przeglad-meczu 7|7
+poscig --druga-proba |1 10 2 3 4 5 6 7 8 9
+poscig --ret=|1 10 2 3 4 5 6 7 8 9
+poscig --dru|--druga-proba
 poscig --ziarno |
 poscig --seed 4|
 poscig -r |

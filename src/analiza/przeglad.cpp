@@ -228,3 +228,8 @@ std::optional<Przeglad> przegladMeczu(Rozwiazania& rozwiazania, Poziom poziom,
   }
   return p;
 }
+
+double wartoscWpisu(Rozwiazania& rozwiazania, const Sytuacja& s, int wpis) {
+  const Ocenianie o(rozwiazania, s.poziom);
+  return skladnik(o.wartoscWpisu(s, o.rozklad(s), wpis), o.miara(o.wartosc(s)));
+}

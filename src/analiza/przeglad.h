@@ -65,3 +65,10 @@ struct Przeglad {
 // no whole match.
 std::optional<Przeglad> przegladMeczu(Rozwiazania& rozwiazania, Poziom poziom,
                                       const Przebieg& przebieg);
+
+// What entering `wpis` in `s` is worth before the computer's move is known,
+// with best play after it: the review's figure of an entry, in the measure
+// of its turn (the win's, or the draw's where the win is out of reach).
+// `wpis` is a cell in reach of the player's, or 0, the lost turn, where the
+// level has one.
+double wartoscWpisu(Rozwiazania& rozwiazania, const Sytuacja& s, int wpis);

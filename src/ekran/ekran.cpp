@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "analiza/drugaProba.h"
 #include "analiza/przeglad.h"
 #include "ekran/klawisze.h"
 #include "ekran/tekstyEkranu.h"
@@ -31,6 +32,7 @@
 #include "mecz/losowanieSystemowe.h"
 #include "sesja/podpowiedz.h"
 #include "sesja/sesja.h"
+#include "teksty/drugaProba.h"
 #include "teksty/przeglad.h"
 #include "teksty/teksty.h"
 #include "teksty/tlumaczenie.h"
@@ -61,7 +63,7 @@ constexpr int najwyzszyWykres = 16;
 constexpr int ctrlD = 4;
 constexpr int ctrlL = 12;
 
-enum class Stan { poziom, gra, potwierdzenie, zlapanie, poMeczu, pomoc, wyniki, przeglad };
+enum class Stan { poziom, gra, potwierdzenie, zlapanie, poMeczu, pomoc, wyniki, przeglad, proba };
 
 enum Kolor : short { kolorK = 1, kolorT, kolorPodpowiedzi };
 
@@ -116,6 +118,16 @@ class Ekran {
   // The review of a match: `opis` names it; an empty course is a record
   // kept without one.
   void otworzPrzeglad(std::optional<Przeglad> przeglad, std::string opis);
+  // The reviewed match's course and level, kept for its second try.
+  void zapamietajMecz(Poziom poziom, std::optional<Przebieg> przebieg);
+  // The second try at the reviewed match's mistakes, from the first; a
+  // key while it asks or answers.
+  void zacznijProbe();
+  void klawiszProby(int k);
+  // The mistake that the second try sets out, none once it has ended.
+  [[nodiscard]] const BladMeczu* biezacyBlad() const {
+    return ktoryBlad_ < bledy_.size() ? &bledy_[ktoryBlad_] : nullptr;
+  }
   // A key on the history that opens a recent match's review; false if it
   // is no such key.
   bool klawiszHistorii(int k);
@@ -143,6 +155,9 @@ class Ekran {
   [[nodiscard]] Tekst wierszeTekstu() const;
   [[nodiscard]] std::vector<std::string> wierszePrzegladu() const;
   [[nodiscard]] std::string klawiszeTekstu() const {
+    if (stan_ == Stan::przeglad && przeglad_ && przebiegPrzegladu_) {
+      return klawiszePrzegladu(przewijanie_);
+    }
     return stan_ == Stan::wyniki && historia_ && historia_->ileRekordow > 0
                ? klawiszeHistorii(przewijanie_)
                : klawiszePrzewijania(przewijanie_);
@@ -203,6 +218,16 @@ class Ekran {
   std::string opisPrzegladu_;
   std::optional<Przeglad> przeglad_;
   const char* brakPrzegladu_ = nullptr;
+  // The second try: the reviewed match's level and course, its mistakes,
+  // the one set out, the answer to it ("" while it asks), whether the last
+  // key was refused, and how many were put right.
+  Poziom poziomPrzegladu_ = Poziom::latwy;
+  std::optional<Przebieg> przebiegPrzegladu_;
+  std::vector<BladMeczu> bledy_;
+  std::size_t ktoryBlad_ = 0;
+  std::string odpowiedzProby_;
+  bool odmowaProby_ = false;
+  int poprawione_ = 0;
   // Block characters where the terminal's characters are UTF-8.
   bool utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   bool podpowiedz_;
@@ -339,8 +364,21 @@ void Ekran::klawisz(int k) {
         klawiszTekstu(k);
       }
       return;
-    case Stan::pomoc:
     case Stan::przeglad:
+      if (k == 'd' && przeglad_ && przebiegPrzegladu_) {
+        zacznijProbe();
+      } else {
+        klawiszTekstu(k);
+      }
+      return;
+    case Stan::proba:
+      if (k == KEY_MOUSE) {
+        mysz();
+      } else {
+        klawiszProby(k);
+      }
+      return;
+    case Stan::pomoc:
       klawiszTekstu(k);
       return;
     case Stan::zlapanie:
@@ -378,6 +416,7 @@ void Ekran::klawisz(int k) {
       } else if (k == 'r') {
         // From the solutions that the hints use: nothing is solved twice.
         otworzPrzeglad(sesja_.przeglad(), nazwaPoziomu(sesja_.poziom()));
+        zapamietajMecz(sesja_.poziom(), sesja_.przebieg());
       } else if (k == 'q') {
         koniec_ = true;
       }
@@ -465,7 +504,55 @@ bool Ekran::klawiszHistorii(int k) {
   brakPrzegladu_ = p.brak == BrakPrzegladu::bezPrzebiegu ? tekstMeczuBezPrzebiegu()
                    : p.brak == BrakPrzegladu::uszkodzony ? tekstUszkodzonegoPrzebiegu()
                                                          : nullptr;
+  zapamietajMecz(r->poziom, przebiegRekordu(*r));
   return true;
+}
+
+void Ekran::zapamietajMecz(Poziom poziom, std::optional<Przebieg> przebieg) {
+  poziomPrzegladu_ = poziom;
+  przebiegPrzegladu_ = std::move(przebieg);
+}
+
+void Ekran::zacznijProbe() {
+  bledy_ = bledyMeczu(sesja_.rozwiazania(), poziomPrzegladu_, *przebiegPrzegladu_)
+               .value_or(std::vector<BladMeczu>{});
+  ktoryBlad_ = 0;
+  odpowiedzProby_.clear();
+  odmowaProby_ = false;
+  poprawione_ = 0;
+  stan_ = Stan::proba;
+}
+
+// While it asks: a cell's digit (or a click) is the entry, 0 the wait
+// where the level has one; a cell out of reach is refused as in the match,
+// and is the wait where a refusal loses the turn. Once it has answered,
+// any key sets out the next mistake, then the count; q goes back to the
+// review at any time.
+void Ekran::klawiszProby(int k) {
+  const BladMeczu* b = biezacyBlad();
+  if (k == 'q' || (b == nullptr && odpowiedzProby_.empty())) {
+    stan_ = Stan::przeglad;
+    return;
+  }
+  if (!odpowiedzProby_.empty()) {
+    ++ktoryBlad_;
+    odpowiedzProby_.clear();
+    odmowaProby_ = false;
+    return;
+  }
+  if (k < '0' || k > '9') {
+    return;
+  }
+  const bool czekanie = opis(poziomPrzegladu_).odmowaKosztujeTure;
+  int wpis = k - '0';
+  odmowaProby_ = !ruchDozwolony(b->sytuacja.ty, wpis) && (wpis != 0 || !czekanie);
+  if (odmowaProby_ && !czekanie) {
+    return;
+  }
+  wpis = odmowaProby_ ? 0 : wpis;
+  const Proba proba = ocenProbe(sesja_.rozwiazania(), *b, wpis);
+  poprawione_ += proba.najlepsza ? 1 : 0;
+  odpowiedzProby_ = wierszProby(*b, wpis, proba);
 }
 
 void Ekran::otworzPrzeglad(std::optional<Przeglad> przeglad, std::string opis) {
@@ -528,6 +615,8 @@ void Ekran::mysz() {
     if (const std::optional<Poziom> p = poziomONumerze(pole)) {
       zacznijMecz(*p);
     }
+  } else if (stan_ == Stan::proba) {
+    klawiszProby('0' + pole);
   } else {
     wykonaj(Czynnosc::naPole(pole));
   }
@@ -813,6 +902,11 @@ void Ekran::rysujPlansze() {
   if (stan_ == Stan::zlapanie || stan_ == Stan::poMeczu) {
     komputer = zlapanie_.pole;
     ty = zlapanie_.pole;
+  } else if (stan_ == Stan::proba) {
+    if (const BladMeczu* b = biezacyBlad()) {
+      komputer = b->sytuacja.komputer;
+      ty = b->sytuacja.ty;
+    }
   } else if (stan_ != Stan::poziom) {
     komputer = sesja_.sytuacja().komputer;
     ty = sesja_.sytuacja().ty;
@@ -847,8 +941,11 @@ void Ekran::rysujPole(int pole, int x0, int komputer, int ty, int najlepsze) {
   }
   mvaddch(y + 1, x + 1, static_cast<chtype>('0' + pole));
   // The computer last seen before turns without a board is drawn dim.
-  const attr_t widziany =
-      stan_ == Stan::gra && sesja_.sytuacja().odmowyOdPlanszy > 0 ? A_DIM : A_BOLD;
+  const BladMeczu* b = stan_ == Stan::proba ? biezacyBlad() : nullptr;
+  const bool niewidziany = b != nullptr
+                               ? b->sytuacja.odmowyOdPlanszy > 0
+                               : stan_ == Stan::gra && sesja_.sytuacja().odmowyOdPlanszy > 0;
+  const attr_t widziany = niewidziany ? A_DIM : A_BOLD;
   const auto pionek = [widziany](int kolumna, int wiersz, bool k) {
     attron((k ? widziany : A_BOLD) | COLOR_PAIR(k ? kolorK : kolorT));
     mvaddstr(wiersz, kolumna, pierwszyZnak(k ? literaKomputera() : literaGracza()).c_str());
@@ -879,6 +976,36 @@ std::vector<std::string> Ekran::wierszeStanu(std::string& klawisze) {
   if (stan_ == Stan::poziom) {
     dodaj(tekstWyboruPoziomu());
     klawisze = klawiszeWyboru();
+    return wiersze;
+  }
+  if (stan_ == Stan::proba) {
+    dodaj(tytulDrugiejProby(poziomPrzegladu_));
+    const BladMeczu* b = biezacyBlad();
+    if (bledy_.empty()) {
+      dodaj(tekstBrakuBledow());
+    } else if (b == nullptr) {
+      dodaj(wierszPoprawionych(poprawione_, static_cast<int>(bledy_.size())));
+    } else {
+      dodaj(
+          wierszBledu(static_cast<int>(ktoryBlad_) + 1, static_cast<int>(bledy_.size()), b->ruch));
+      dodaj(wierszSytuacji(b->sytuacja));
+      if (const std::string m = wierszMiary(b->ruch); !m.empty()) {
+        dodaj(m);
+      }
+      if (const std::string n = wierszNiewidocznego(b->sytuacja); !n.empty()) {
+        dodaj(n);
+      }
+      if (odmowaProby_) {
+        dodaj(tekstOdrzucenia(Odmowa::ruchNiedozwolony, opis(poziomPrzegladu_).odmowaKosztujeTure,
+                              0));
+      }
+      if (!odpowiedzProby_.empty()) {
+        dodaj(odpowiedzProby_);
+      }
+    }
+    klawisze = b != nullptr && odpowiedzProby_.empty()
+                   ? klawiszeProby(opis(poziomPrzegladu_).odmowaKosztujeTure)
+                   : klawiszeDalejProby();
     return wiersze;
   }
   const Sytuacja& s = sesja_.sytuacja();

@@ -55,6 +55,22 @@ std::string klawiszeHistorii(const KlawiszePrzewijania& k) {
                    nazwyPrzewijania(k).c_str());
 }
 
+std::string klawiszePrzegladu(const KlawiszePrzewijania& k) {
+  // TRANSLATORS: d opens the second try at the reviewed match's mistakes;
+  // %s lists the keys that scroll, as in "%s: przewijanie".
+  return sformatuj(tlumacz("d: druga proba  %s: przewijanie  inny klawisz: powrot"),
+                   nazwyPrzewijania(k).c_str());
+}
+
+const char* klawiszeProby(bool czekanie) {
+  return !czekanie ? tlumacz("1-9: pole  q: powrot do przegladu")
+                   : tlumacz("1-9: pole  0: czekaj  q: powrot do przegladu");
+}
+
+const char* klawiszeDalejProby() {
+  return tlumacz("inny klawisz: dalej  q: powrot do przegladu");
+}
+
 std::string meczZHistorii(const std::string& czas, Poziom poziom) {
   // The record's time, 2026-12-15T09:15:55Z, to the minute as people
   // write it: 2026-12-15 09:15 UTC.
@@ -123,6 +139,8 @@ std::vector<WierszPomocy> wierszePomocy() {
       {tlumacz("mysz"), tlumacz("klikniecie pola")},
       {"p", tlumacz("podpowiedz: klawisz najlepszego ruchu i szansa wygranej")},
       {"r", tlumacz("po meczu: jego przeglad, ruch po ruchu, wedlug dokladnej analizy")},
+      {"d", tlumacz("w przegladzie: druga proba kazdego bledu meczu, od planszy, ktora wtedy "
+                    "widziales")},
       {"s", tlumacz("historia wynikow; w niej 1-9, 0 albo Enter: przeglad jednego z ostatnich "
                     "meczow (1 i Enter: najnowszy, 0: dziesiaty)")},
       {"?", tlumacz("ta pomoc")},

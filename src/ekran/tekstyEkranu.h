@@ -25,6 +25,12 @@ struct KlawiszePrzewijania {
 std::string klawiszePrzewijania(const KlawiszePrzewijania& k);
 // The history's keys: its matches' reviews by number, and the scrolling.
 std::string klawiszeHistorii(const KlawiszePrzewijania& k);
+// A review with a course: the second try at its mistakes, and the scrolling.
+std::string klawiszePrzegladu(const KlawiszePrzewijania& k);
+// The second try: while it asks (`czekanie`: the level offers the wait,
+// key 0), and once it has answered or ended.
+const char* klawiszeProby(bool czekanie);
+const char* klawiszeDalejProby();
 
 // What the player is asked for on the level choice and on quitting.
 const char* tekstWyboruPoziomu();

@@ -16,6 +16,7 @@ constexpr int opcjaBezZapisu = 1000;
 constexpr int opcjaPoziomu = 1001;
 constexpr int opcjaPrzegladu = 1002;
 constexpr int opcjaPrzegladuMeczu = 1003;
+constexpr int opcjaDrugiejProby = 1004;
 
 const option dlugieOpcje[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -32,6 +33,7 @@ const option dlugieOpcje[] = {
     {"poziom", required_argument, nullptr, opcjaPoziomu},
     {"przeglad", no_argument, nullptr, opcjaPrzegladu},
     {"przeglad-meczu", required_argument, nullptr, opcjaPrzegladuMeczu},
+    {"druga-proba", required_argument, nullptr, opcjaDrugiejProby},
     // The same options by their English names.
     {"rules", no_argument, nullptr, 'z'},
     {"scores", no_argument, nullptr, 's'},
@@ -45,6 +47,7 @@ const option dlugieOpcje[] = {
     {"level", required_argument, nullptr, opcjaPoziomu},
     {"review", no_argument, nullptr, opcjaPrzegladu},
     {"review-match", required_argument, nullptr, opcjaPrzegladuMeczu},
+    {"retry", required_argument, nullptr, opcjaDrugiejProby},
     {nullptr, 0, nullptr, 0},
 };
 constexpr const char* krotkieOpcje = "+:hVzsr:apg:n:e";
@@ -112,7 +115,8 @@ struct Modyfikator {
 // the review only on the dialogue's, the number of matches only on the
 // game playing by itself.
 bool dziala(int znak, const Opcje& o) {
-  const bool grajacy = !o.wersja && !o.zasady && !o.wyniki && !o.przegladMeczu && !o.analiza;
+  const bool grajacy =
+      !o.wersja && !o.zasady && !o.wyniki && !o.przegladMeczu && !o.drugaProba && !o.analiza;
   switch (znak) {
     case 'r':
       return grajacy;
@@ -135,7 +139,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
     }
   };
   // The action options as typed, in the order in which they win.
-  std::string wpisaneAkcje[7];
+  std::string wpisaneAkcje[8];
   // Two different actions on one line are a usage error: the first typed,
   // and the error that the next one makes.
   int pierwszaAkcja = -1;
@@ -195,15 +199,18 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         opcje.bezZapisu = true;
         modyfikatory.push_back({nazwa, znak});
         break;
-      case opcjaPrzegladuMeczu: {
+      case opcjaPrzegladuMeczu:
+      case opcjaDrugiejProby: {
+        std::optional<int>& mecz =
+            znak == opcjaPrzegladuMeczu ? opcje.przegladMeczu : opcje.drugaProba;
         const std::optional<std::uint32_t> n = czytajLiczbeBezZnaku(optarg);
         if (n && *n >= 1 && *n <= ostatnieMecze) {
-          opcje.przegladMeczu = static_cast<int>(*n);
+          mecz = static_cast<int>(*n);
         } else {
           blad(sformatuj(tlumacz("niepoprawny numer meczu '%s': oczekiwano liczby od 1 do %d"),
                          optarg, static_cast<int>(ostatnieMecze)));
         }
-        akcja(3);
+        akcja(znak == opcjaPrzegladuMeczu ? 3 : 4);
         break;
       }
       case opcjaPrzegladu:
@@ -212,7 +219,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         break;
       case 'a':
         opcje.analiza = true;
-        akcja(4);
+        akcja(5);
         break;
       case 'p':
         opcje.podpowiedzi = true;
@@ -224,7 +231,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         } else {
           blad(sformatuj(tlumacz("niepoprawny poziom '%s': oczekiwano 1, 2 albo 3"), optarg));
         }
-        akcja(5);
+        akcja(6);
         break;
       case opcjaPoziomu:
         if (const std::optional<Poziom> p = poziomZTekstu(optarg)) {
@@ -236,7 +243,7 @@ Opcje czytajOpcje(int argc, char* argv[]) {
         break;
       case 'e':
         opcje.ekran = true;
-        akcja(6);
+        akcja(7);
         break;
       case 'n':
         opcje.mecze = czytajLiczbeBezZnaku(optarg);

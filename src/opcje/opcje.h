@@ -9,14 +9,16 @@
 
 struct Opcje {
   // Options that show something and end the program, or choose how to
-  // play: help, version, rules, history, the review of a past match,
-  // analysis, the game playing by itself, the full-screen mode. Help goes
+  // play: help, version, rules, history, the review of a past match, the
+  // second try at its mistakes, analysis, the game playing by itself, the
+  // full-screen mode. Help goes
   // with any of the others; two of the others are a usage error.
   bool pomoc = false;
   bool wersja = false;
   bool zasady = false;
   bool wyniki = false;
   std::optional<int> przegladMeczu;  // a match of --wyniki's list: 1 the newest
+  std::optional<int> drugaProba;     // a match of that list whose mistakes are tried again
   bool analiza = false;
   std::optional<Poziom> grajSam;       // the level that the game plays by itself
   std::optional<std::uint32_t> mecze;  // how many matches it plays

@@ -18,6 +18,9 @@ void pokazPomoc() {
                    "      --przeglad-meczu, --review-match NR\n"
                    "                              pokazuje przeglad meczu NR z listy -s (1 to\n"
                    "                              najnowszy) i konczy program\n"
+                   "      --druga-proba, --retry NR\n"
+                   "                              stawia cie jeszcze raz przed kazdym bledem\n"
+                   "                              meczu NR z listy -s i konczy program\n"
                    "  -r, --ziarno, --seed N      uzywa w kazdym meczu ziarna N (0-4294967295)\n"
                    "                              zamiast zegara, wiec mecz mozna powtorzyc;\n"
                    "                              mistrz z ziarnem gra wciaz tak samo i mozna\n"
@@ -42,9 +45,10 @@ void pokazPomoc() {
                    "                              ktory gra najlepiej, jak sie da\n")
             << "\n"
             << tlumacz(
-                   "Z opcji -V, -z, -s, --przeglad-meczu, -a, -g i -e wolno podac tylko\n"
-                   "jedna; -h pokazuje ten opis obok kazdej. Opcje -r, --bez-zapisu, -p,\n"
-                   "--przeglad, --poziom i -n sa bledem tam, gdzie nic nie zmieniaja.\n"
+                   "Z opcji -V, -z, -s, --przeglad-meczu, --druga-proba, -a, -g i -e wolno\n"
+                   "podac tylko jedna; -h pokazuje ten opis obok kazdej. Opcje -r,\n"
+                   "--bez-zapisu, -p, --przeglad, --poziom i -n sa bledem tam, gdzie nic\n"
+                   "nie zmieniaja.\n"
                    "Mecze rozegrane przez gre sama nie trafiaja do historii.\n"
                    "Historia wynikow: $XDG_STATE_HOME/poscig/wyniki\n"
                    "(domyslnie ~/.local/state/poscig/wyniki).\n"

@@ -6,8 +6,9 @@
 # keypad on every common terminal, its centre with NumLock off too; escape
 # sequences that mean nothing, an old-style mouse report, a sequence cut by
 # a pause; the hints followed at the hard level; the capture, which keys
-# typed ahead do not take away; scrolling; a terminal too small; every way
-# out leaving the terminal as it was; no terminal, one clear line.
+# typed ahead do not take away; scrolling; the second try at a reviewed
+# match's mistakes; a terminal too small; every way out leaving the
+# terminal as it was; no terminal, one clear line.
 #   bash tests/ekran/ekran.sh --lista           the cases' names
 #   bash tests/ekran/ekran.sh BUILD_DIR CASE    one case: status 0 passed,
 #                                               1 failed, 77 skipped
@@ -806,8 +807,8 @@ Szansa wygranej: 92,8% na starcie, 61,2% na poczatku rundy 2; wynik: przegrana.
 Bledy:
 1.1: poszedles na 5, co kosztowalo 21,9 pkt proc. (gruby blad); lepsze: kazdy
     inny wpis.
-1.2: poszedles na 5, co kosztowalo 10,9 pkt proc. (blad); lepsze: 8.
-strzalki, spacja, PgUp, PgDn, Home, End: przewijanie  inny klawisz: powrot
+d: druga proba  strzalki, spacja, PgUp, PgDn, Home, End: przewijanie
+inny klawisz: powrot
 EOF
   klawisze q
   czekaj "Zlapales komputer po" || blad "a key does not go back to the result"
@@ -946,6 +947,119 @@ HistoryReviews() {
   ! poZmianie "$historia" 5 || blad "a number past the recent matches left the history"
   klawisze x
   czekaj "n: jeszcze raz" || blad "a key does not go back from the history to the result"
+}
+
+# 11. The second try from a review: d sets out each mistake on the board as
+#     the player saw it, a digit or a click answers, any key goes on, q or
+#     the end goes back to the review. Real recorded hard matches at 80x24.
+historiaProby() {
+  mkdir -p "$XDG_STATE_HOME/poscig"
+  {
+    echo "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni [przebieg])"
+    echo "v2 2026-01-01T12:00:00Z 1 8 5 81754356625652555959595855"
+    echo "v2 2026-01-01T13:00:00Z 2 2 3 6556050858083658040203030302020405"
+    echo "v2 2026-01-01T14:00:00Z 2 3 3 6509250605115636580405"
+  } >"$XDG_STATE_HOME/poscig/wyniki"
+}
+
+SecondTryFromTheReview() {
+  historiaProby
+  uruchom "$gra -e"
+  czekaj "q: koniec" || blad "no level choice"
+  klawisze s
+  czekaj "1-9, 0, Enter: przeglad meczu" || blad "no history"
+  klawisze Enter
+  czekaj "d: druga proba" || blad "the review's key line does not name d"
+  klawisze d
+  calyEkran "the first mistake at 80x24" <<'EOT'
+                                     POSCIG
+                           K: komputer  T: ty
+                           +-------+-------+-------+
+                           |1      |2      |3      |
+                           |       |       |       |
+                           +-------+-------+-------+
+                           |4      |5      |6      |
+                           |       |   K   |   T   |
+                           +-------+-------+-------+
+                           |7      |8      |9      |
+                           |       |       |       |
+                           +-------+-------+-------+
+Druga proba (szansa wygranej w %, przy najlepszej grze od tej chwili):
+Blad 1 z 2: ruch 1.2a; w meczu czekaj, koszt 10,0 pkt (blad).
+Runda 1 (uciekasz), ruchy ucieczki: 1.
+
+
+
+
+
+
+
+
+1-9: pole  0: czekaj  q: powrot do przegladu
+EOT
+  # A click on the centre is its digit.
+  klik 39 7
+  czekaj "Dobrze: 5, 100,0%, jest wsrod najlepszych (2 3 5 6 8 9)." || blad "a click is not the entry"
+  czekaj "inny klawisz: dalej  q: powrot do przegladu" || blad "no key line after the answer"
+  klawisze x
+  czekaj "Blad 2 z 2: ruch 2.2; w meczu 3, koszt 90,0 pkt (gruby blad)." || blad "no second mistake"
+  ekran | grep -qxF "Runda 2 (gonisz), ruchy pogoni: 1, ruchy ucieczki: 3." || blad "no situation"
+  ekran | grep -qF "|   T   |   K   |" || blad "the second mistake's board differs"
+  klawisze 3
+  czekaj "Nie najlepiej: 3, 10,0%; najlepsze: czekaj 5, 100,0%." || blad "the blunder again is not said"
+  klawisze x
+  czekaj "Poprawione bledy: 1 z 2." || blad "no count at the end"
+  klawisze x
+  czekaj "Przeglad meczu" || blad "the end does not go back to the review"
+  # Again, from the start; q leaves at once.
+  klawisze d
+  czekaj "Blad 1 z 2" || blad "d does not start afresh"
+  klawisze q
+  czekaj "d: druga proba" || blad "q does not go back to the review"
+  # The older match: the wait before the blunder hid the computer, drawn
+  # where it was last seen; a cell out of reach at the hard level is the
+  # wait.
+  klawisze x
+  czekaj "Ostatnie mecze" || blad "a key does not go back to the history"
+  klawisze 2
+  czekaj "d: druga proba" || blad "no review of match 2"
+  klawisze d
+  czekaj "Tury stracone od tej planszy: 1 (komputera nie widac)." || blad "the lost turn is not said"
+  ekran | grep -qF "|   K   |       |" || blad "the computer is not where it was last seen"
+  klawisze 0
+  czekaj "Dobrze: czekaj, 100,0%, jest wsrod najlepszych (czekaj)." || blad "0 is not the wait"
+  ! ekran | grep -qF "Ten ruch nie jest dozwolony" || blad "the wait is refused"
+}
+
+# At 40x24, under the board: the easy match of the history refuses a cell
+# out of reach and asks again; the review right after a match offers it
+# too. No line is wider than the terminal.
+SecondTryAt40x24() {
+  historiaProby
+  SZER=40 uruchom "$gra -e -r 2 --bez-zapisu"
+  czekaj "q: koniec" || blad "no level choice"
+  klawisze s
+  czekaj "Ostatnie mecze" || blad "no history"
+  klawisze 3
+  czekaj "Mecz rozegrany 2026-01-01 12:00 UTC" || blad "no review of match 3"
+  klawisze d
+  czekajZawiniete "Blad 1 z 2: ruch 1.4; w meczu 5, koszt 10,5 pkt (blad)." || blad "no first mistake at 40x24"
+  klawisze 9
+  czekaj "Ten ruch nie jest dozwolony." || blad "a cell out of reach is not refused"
+  ekran | grep -qF "1-9: pole  q: powrot do" || blad "the easy level's keys name a wait"
+  klawisze 4
+  czekajZawiniete "Dobrze: 4, 96,3%, jest wsrod najlepszych (4 7 8)." || blad "no answer at 40x24"
+  ! ekran | grep -qF "Ten ruch nie jest dozwolony." || blad "the refusal stays after the answer"
+  ! ekran | grep -q '.\{41\}' || blad "a line of the second try is wider than the terminal"
+  klawisze q x x
+  czekaj "latwy" || blad "no level choice after the history"
+  grajLatwyCyframi
+  czekaj "r: przeglad" || blad "no result"
+  klawisze r
+  czekaj "d: druga proba" || blad "the review after a match does not name d"
+  klawisze d
+  czekajZawiniete "Blad 1 z 5: ruch 1.1; w meczu 5, koszt 21,9 pkt (gruby blad)." ||
+    blad "the match just played has no second try"
 }
 
 # 7. Too small a terminal asks for a bigger one within its width, and no
@@ -1338,6 +1452,7 @@ przypadki+=(MeaninglessSequences X10MouseReport SequenceCutByPause KeysTypedAhea
 for z in 3 7 11 42; do przypadki+=("HintsFollowed/$z"); done
 przypadki+=(HistoryScrolls HistoryAt40x24 HistoryDamagedLines HistoryResizeKeepsPlace ReviewAfterMatchUtf8 ReviewInCLocale ReviewAt40x24 ReviewScrolls HistoryReviews
   HelpEndsWithTheReviewsLegend HardReviewAt40x24
+  SecondTryFromTheReview SecondTryAt40x24
   TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws
   EscLeavesHelp IdleSleeps CtrlC CtrlBackslash Sigterm Sighup CtrlD DigitAndEnter At80x23 At40x20
   QuitOnTooSmallTerminal HomeAndEndAsTildeSequences Vt100KeyLine Vt100ClearsScreen QuitAsksFirst

@@ -117,8 +117,8 @@ TEST_F(PoAngielsku, HelpErrorsHintsAndNumbersFollowTheLanguage) {
   EXPECT_NE(pomoc.wyjscie.find("  -z, --rules, --zasady       show the rules and exit\n"),
             std::string::npos);
   EXPECT_TRUE(pomoc.wyjscie.ends_with(
-      "Only one of -V, -z, -s, --review-match, -a, -g and -e may be given; -h\n"
-      "shows this help beside any of them. It is an error to give -r,\n"
+      "Only one of -V, -z, -s, --review-match, --retry, -a, -g and -e may be\n"
+      "given; -h shows this help beside any of them. It is an error to give -r,\n"
       "--no-record, -p, --review, --level or -n where they have no effect.\n"
       "Matches the game plays by itself are not recorded. Your results are kept\n"
       "in $XDG_STATE_HOME/poscig/wyniki (by default ~/.local/state/poscig/wyniki).\n"
