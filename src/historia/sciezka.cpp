@@ -32,7 +32,7 @@ std::chrono::milliseconds czekanieNaZamek() {
   constexpr std::chrono::milliseconds zwykle{2000};
   constexpr long najwiecej = 600'000;
   const char* wartosc = std::getenv("POSCIG_CZEKANIE_ZAMKU_MS");
-  if (wartosc == nullptr || *wartosc == '\0') {
+  if (wartosc == nullptr) {
     return zwykle;
   }
   long ms = 0;

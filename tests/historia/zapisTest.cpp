@@ -427,9 +427,12 @@ TEST_F(Zapis, AFileReplacedDuringTheWaitTakesTheRecords) {
   ASSERT_TRUE(inny.trzyma());
   Czekanie czekanie;
   czekanie.bezZmian = 5s;
+  const int deskryptory = otwarteDeskryptory();
   const WynikZapisu wynik = zapiszRekordy(plik, rekordy, czekanie);
   EXPECT_EQ(wynik.stan, StanZapisu::zapisany) << wynik.powod;
   EXPECT_EQ(czytaj(plik), nowa + wiersz);
+  // The old file is let go, and its lock with it.
+  EXPECT_EQ(otwarteDeskryptory(), deskryptory);
 }
 
 // The other game of the next test: told to go by a byte on a pipe, it
