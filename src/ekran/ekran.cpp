@@ -710,7 +710,7 @@ std::vector<std::string> Ekran::wierszePrzegladu() const {
   for (std::string& w : wykresPrzegladu(punkty, runda2, COLS, wysokosc, utf8_, skala)) {
     wiersze.push_back(std::move(w));
   }
-  dodaj(opisWykresu());
+  dodaj(opisWykresu(kolumnyWykresu(punkty.size(), runda2, COLS) == punkty.size()));
   wiersze.emplace_back();
   const std::size_t szerokosc = static_cast<std::size_t>(std::max(COLS, 1));
   for (std::string& w : podsumowaniePrzegladu(p, szerokosc)) {

@@ -948,6 +948,28 @@ HistoryReviews() {
   czekaj "n: jeszcze raz" || blad "a key does not go back from the history to the result"
 }
 
+# A match of 54 turns: at 40 columns its 55 points are sampled into 33 and
+# the caption says so; at 80 each has its column again, and the caption
+# says one a turn.
+LongMatchReviewSampled() {
+  mkdir -p "$XDG_STATE_HOME/poscig"
+  {
+    echo "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni [przebieg])"
+    echo "v2 2027-01-02T16:00:01Z 1 8 46 854578768293936619155275461948467282569595939581629295816265949765834629581827241515514152233669592838345899"
+  } >"$XDG_STATE_HOME/poscig/wyniki"
+  SZER=40 WYS=20 uruchom "$gra -e"
+  czekaj "latwy" || blad "no level choice"
+  klawisze s
+  czekaj "1-9, 0, Enter: przeglad meczu" || blad "no history"
+  klawisze Enter
+  czekaj "Przeglad meczu" || blad "Enter shows no review"
+  czekajZawiniete "Tur jest wiecej niz kolumn: kolumny pokazuja tury co pewien odstep, pierwsza start meczu, ostatnia jego koniec;" ||
+    blad "a sampled chart is captioned as one column a turn"
+  tmux -L "$gniazdo" resize-window -t gra -x 80 -y 24
+  czekajZawiniete "Kolumna na ture, pierwsza to start meczu;" || blad "a chart of every turn is not captioned so at 80x24"
+  ! ekran | grep -qF "Tur jest wiecej" || blad "the sampled caption stays at 80x24"
+}
+
 # 7. Too small a terminal asks for a bigger one within its width, and no
 #    key moves a piece meanwhile; growing it back restores the game.
 TooSmallTerminal() {
@@ -1336,7 +1358,7 @@ for t in "${terminale[@]}"; do przypadki+=("KeypadCentre/$t"); done
 przypadki+=(WaitForAMovingLockIsTold)
 przypadki+=(MeaninglessSequences X10MouseReport SequenceCutByPause KeysTypedAheadOfCapture)
 for z in 3 7 11 42; do przypadki+=("HintsFollowed/$z"); done
-przypadki+=(HistoryScrolls HistoryAt40x24 HistoryDamagedLines HistoryResizeKeepsPlace ReviewAfterMatchUtf8 ReviewInCLocale ReviewAt40x24 ReviewScrolls HistoryReviews
+przypadki+=(HistoryScrolls HistoryAt40x24 HistoryDamagedLines HistoryResizeKeepsPlace ReviewAfterMatchUtf8 ReviewInCLocale ReviewAt40x24 ReviewScrolls HistoryReviews LongMatchReviewSampled
   HelpEndsWithTheReviewsLegend HardReviewAt40x24
   TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws
   EscLeavesHelp IdleSleeps CtrlC CtrlBackslash Sigterm Sighup CtrlD DigitAndEnter At80x23 At40x20
