@@ -83,7 +83,8 @@ const char* opisWykresu(bool kazdaTura) {
 
 const char* tekstMeczuBezPrzebiegu() {
   return tlumacz(
-      "Ten mecz nie ma przegladu: jego zapis nie zawiera ruchow (zapisala go starsza wersja).");
+      "Ten mecz nie ma przegladu: jego zapis nie zawiera ruchow (zapisala go starsza wersja "
+      "albo mecz byl bardzo dlugi).");
 }
 
 const char* tekstUszkodzonegoPrzebiegu() {

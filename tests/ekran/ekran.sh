@@ -935,7 +935,7 @@ HistoryReviews() {
   klawisze x
   czekaj "Ostatnie mecze" || blad "a key does not go back to the history"
   klawisze 3
-  czekajZawiniete "Ten mecz nie ma przegladu: jego zapis nie zawiera ruchow (zapisala go starsza wersja)." ||
+  czekajZawiniete "Ten mecz nie ma przegladu: jego zapis nie zawiera ruchow (zapisala go starsza wersja albo mecz byl bardzo dlugi)." ||
     blad "a record without a course is not said"
   ekran | grep -qxF "Mecz rozegrany 2026-01-10 12:00 UTC, Poziom 2 (trudny)" || blad "3 is not the third newest"
   klawisze x
