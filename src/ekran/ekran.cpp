@@ -534,12 +534,15 @@ void Ekran::mysz() {
 }
 
 void Ekran::wykonaj(Czynnosc czynnosc) {
+  // Where the player stands until a board of this turn says otherwise: a
+  // capture on a refused entry or a wait is on this square, while the
+  // session has by then set up round 2.
+  int poleGracza = sesja_.sytuacja().ty;
   const Zdarzenia wydarzenia = sesja_.wykonaj(czynnosc);
   if (wydarzenia.empty()) {
     return;  // a key of no move leaves the messages as they were
   }
   komunikaty_.clear();
-  int poleGracza = sesja_.sytuacja().ty;
   for (const Zdarzenie& z : wydarzenia) {
     switch (z.rodzaj) {
       case RodzajZdarzenia::plansza:

@@ -107,6 +107,22 @@ WaitsInARowAndOffTheBoard() {
   ! ekran | grep -qF "Czekasz" || blad "an arrow off the board is worded as a wait"
 }
 
+# A capture on a refused entry is drawn where it happened: seed 4, two
+# waits and 1 from 9, the computer steps onto 9. Round 2's start (the player
+# on 1) waits for a key, and no piece stands on 1 meanwhile.
+CaptureOnARefusedEntry() {
+  uruchom "$gra -e -r 4 --bez-zapisu"
+  czekaj "q: koniec" || blad "no level choice"
+  klawisze 2 0 0 1
+  czekaj "Komputer zlapal cie po 0 ruchach." || blad "no capture on the refused entry"
+  ekran | grep -qxF "                           |       |       |  K T  |" ||
+    blad "the capture is not drawn on 9, where the player stood"
+  ! ekran | grep -qF "|  K T  |       |       |" || blad "the capture is drawn on round 2's start"
+  klawisze x
+  czekaj "Ruchy: 0 (runda 1: 0)" || blad "no round 2 after the key"
+  ekran | grep -qxF "                           |   T   |       |       |" || blad "round 2 does not start on 1"
+}
+
 # The waits in English: the computer moved unseen, and the second says how
 # many turns in a row.
 WaitsInEnglish() {
@@ -1350,7 +1366,7 @@ NotATerminal() {
 
 # The cases, in the order they run one after another; NAME/ARGUMENT calls
 # NAME with ARGUMENT.
-przypadki=(LevelChoiceAt80x24 QuitAfterMatch WaitsInARowAndOffTheBoard WaitsInEnglish RefusedEntryAt80x24 HintInColourAt40x24 NoColour ResultAt40x24
+przypadki=(LevelChoiceAt80x24 QuitAfterMatch WaitsInARowAndOffTheBoard CaptureOnARefusedEntry WaitsInEnglish RefusedEntryAt80x24 HintInColourAt40x24 NoColour ResultAt40x24
   CaptureInEnglish HelpInEnglishAt40x24 LongerLanguageFits40x24
   EasyByDigits EasyByKeysAfterZ HardByClicks UnrecordedResultShown MasterLevel)
 for t in "${terminale[@]}"; do przypadki+=("Keypad/$t"); done
