@@ -623,12 +623,15 @@ void Ekran::mysz() {
 }
 
 void Ekran::wykonaj(Czynnosc czynnosc) {
+  // Where the player stands until a board of this turn says otherwise: a
+  // capture on a refused entry or a wait is on this square, while the
+  // session has by then set up round 2.
+  int poleGracza = sesja_.sytuacja().ty;
   const Zdarzenia wydarzenia = sesja_.wykonaj(czynnosc);
   if (wydarzenia.empty()) {
     return;  // a key of no move leaves the messages as they were
   }
   komunikaty_.clear();
-  int poleGracza = sesja_.sytuacja().ty;
   for (const Zdarzenie& z : wydarzenia) {
     switch (z.rodzaj) {
       case RodzajZdarzenia::plansza:
@@ -799,7 +802,7 @@ std::vector<std::string> Ekran::wierszePrzegladu() const {
   for (std::string& w : wykresPrzegladu(punkty, runda2, COLS, wysokosc, utf8_, skala)) {
     wiersze.push_back(std::move(w));
   }
-  dodaj(opisWykresu());
+  dodaj(opisWykresu(kolumnyWykresu(punkty.size(), runda2, COLS) == punkty.size()));
   wiersze.emplace_back();
   const std::size_t szerokosc = static_cast<std::size_t>(std::max(COLS, 1));
   for (std::string& w : podsumowaniePrzegladu(p, szerokosc)) {

@@ -81,7 +81,15 @@ std::string meczZHistorii(const std::string& czas, Poziom poziom) {
   return sformatuj(tlumacz("Mecz rozegrany %s, %s"), kiedy.c_str(), nazwaPoziomu(poziom));
 }
 
-const char* opisWykresu() {
+const char* opisWykresu(bool kazdaTura) {
+  if (!kazdaTura) {
+    // TRANSLATORS: under the review's chart when the match has more turns
+    // than the screen has columns: the columns show turns at even steps,
+    // the first the start of the match, the last its end.
+    return tlumacz(
+        "Tur jest wiecej niz kolumn: kolumny pokazuja tury co pewien odstep, pierwsza start "
+        "meczu, ostatnia jego koniec; skala siega od najmniejszej do najwiekszej liczby meczu.");
+  }
   // TRANSLATORS: under the review's chart: a column a turn, the first the
   // start of the match; its scale spans the match's own figures.
   return tlumacz(
@@ -91,7 +99,8 @@ const char* opisWykresu() {
 
 const char* tekstMeczuBezPrzebiegu() {
   return tlumacz(
-      "Ten mecz nie ma przegladu: jego zapis nie zawiera ruchow (zapisala go starsza wersja).");
+      "Ten mecz nie ma przegladu: jego zapis nie zawiera ruchow (zapisala go starsza wersja "
+      "albo mecz byl bardzo dlugi).");
 }
 
 const char* tekstUszkodzonegoPrzebiegu() {

@@ -43,10 +43,11 @@ std::string wierszStanuMeczu(Poziom poziom, int runda);
 std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki);
 
 // The review's lines around the shared table: the match it is (from the
-// history: its time and level), what the chart shows, and why a match from
+// history: its time and level), what the chart shows (a column a turn, or
+// turns at even steps where they outnumber the columns), and why a match from
 // the history has no review.
 std::string meczZHistorii(const std::string& czas, Poziom poziom);
-const char* opisWykresu();
+const char* opisWykresu(bool kazdaTura);
 const char* tekstMeczuBezPrzebiegu();
 const char* tekstUszkodzonegoPrzebiegu();
 

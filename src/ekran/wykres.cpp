@@ -48,7 +48,21 @@ std::string etykieta(double v) {
   return s;
 }
 
+// The columns for the points: the width less the axis and round 2's mark.
+std::size_t miejsceNaPunkty(bool znacznik, int szerokosc) {
+  return static_cast<std::size_t>(
+      std::max(znacznik ? 2 : 1, szerokosc - szerokoscOsi - (znacznik ? 1 : 0)));
+}
+
+bool zeZnacznikiem(std::size_t n, std::size_t poczatekRundy2) {
+  return poczatekRundy2 > 0 && poczatekRundy2 < n;
+}
+
 }  // namespace
+
+std::size_t kolumnyWykresu(std::size_t punkty, std::size_t poczatekRundy2, int szerokosc) {
+  return std::min(punkty, miejsceNaPunkty(zeZnacznikiem(punkty, poczatekRundy2), szerokosc));
+}
 
 Skala skalaWartosci(const std::vector<double>& wartosci) {
   Skala s;
@@ -70,9 +84,8 @@ std::vector<std::string> wykresPrzegladu(const std::vector<double>& wartosci,
                                          std::size_t poczatekRundy2, int szerokosc, int wysokosc,
                                          bool utf8, const Skala& skala) {
   const std::size_t n = wartosci.size();
-  const bool znacznik = poczatekRundy2 > 0 && poczatekRundy2 < n;
-  const std::size_t miejsce = static_cast<std::size_t>(
-      std::max(znacznik ? 2 : 1, szerokosc - szerokoscOsi - (znacznik ? 1 : 0)));
+  const bool znacznik = zeZnacznikiem(n, poczatekRundy2);
+  const std::size_t miejsce = miejsceNaPunkty(znacznik, szerokosc);
   // Each round its share of the columns, at least one, none left unused.
   std::vector<std::size_t> kolumny;
   if (!znacznik) {

@@ -19,6 +19,10 @@ struct Skala {
 // tenth below the least to the tenth above the most, a tenth at least.
 Skala skalaWartosci(const std::vector<double>& wartosci);
 
+// The point columns that the chart of `punkty` points draws at
+// `szerokosc`: one a point, or fewer where the points are sampled.
+std::size_t kolumnyWykresu(std::size_t punkty, std::size_t poczatekRundy2, int szerokosc);
+
 // The chart of `wartosci` (each 0 to 1, one column a point) in `wysokosc`
 // rows, every line at most `szerokosc` columns: a label of the scale's top
 // and bottom and an axis on the left, a column of dots before the point

@@ -13,10 +13,12 @@
 
 namespace {
 
+// The review's width in columns.
+constexpr std::size_t szerokosc = 80;
+
 // The review within 80 columns: the title, the table, its legend under
 // it, the summary.
 void wypisz(const Przeglad& p) {
-  constexpr std::size_t szerokosc = 80;
   wypiszWiersz();
   wypiszWiersz(tytulPrzegladu(p));
   for (const std::string& w : tabelaPrzegladu(p, szerokosc)) {
@@ -73,9 +75,13 @@ bool pokazPrzegladMeczu(const std::string& sciezka, int numer) {
   const Werdykt w = werdykt(r->ruchyUcieczki, r->ruchyPogoni);
   // TRANSLATORS: the match that is reviewed: its number on the list, its
   // time, level, both counts and the result.
-  wypiszWiersz(sformatuj(tlumacz("Mecz %d: %s, %s, ucieczka %d, pogon %d: %s."), numer,
-                         r->czas.c_str(), nazwaPoziomu(r->poziom), r->ruchyUcieczki, r->ruchyPogoni,
-                         slowaWerdyktu(w).nazwa));
+  const char* wzor = tlumacz("Mecz %d: %s, %s, ucieczka %d, pogon %d: %s.");
+  const std::string tytul = sformatuj(wzor, numer, r->czas.c_str(), nazwaPoziomu(r->poziom),
+                                      r->ruchyUcieczki, r->ruchyPogoni, slowaWerdyktu(w).nazwa);
+  // Two-digit counts and a long level's name take it past the width.
+  for (const std::string& wiersz : zawinZdanie(tytul, szerokosc, 2)) {
+    wypiszWiersz(wiersz);
+  }
   wypisz(*p.przeglad);
   return true;
 }

@@ -108,6 +108,22 @@ WaitsInARowAndOffTheBoard() {
   ! ekran | grep -qF "Czekasz" || blad "an arrow off the board is worded as a wait"
 }
 
+# A capture on a refused entry is drawn where it happened: seed 4, two
+# waits and 1 from 9, the computer steps onto 9. Round 2's start (the player
+# on 1) waits for a key, and no piece stands on 1 meanwhile.
+CaptureOnARefusedEntry() {
+  uruchom "$gra -e -r 4 --bez-zapisu"
+  czekaj "q: koniec" || blad "no level choice"
+  klawisze 2 0 0 1
+  czekaj "Komputer zlapal cie po 0 ruchach." || blad "no capture on the refused entry"
+  ekran | grep -qxF "                           |       |       |  K T  |" ||
+    blad "the capture is not drawn on 9, where the player stood"
+  ! ekran | grep -qF "|  K T  |       |       |" || blad "the capture is drawn on round 2's start"
+  klawisze x
+  czekaj "Ruchy: 0 (runda 1: 0)" || blad "no round 2 after the key"
+  ekran | grep -qxF "                           |   T   |       |       |" || blad "round 2 does not start on 1"
+}
+
 # The waits in English: the computer moved unseen, and the second says how
 # many turns in a row.
 WaitsInEnglish() {
@@ -936,7 +952,7 @@ HistoryReviews() {
   klawisze x
   czekaj "Ostatnie mecze" || blad "a key does not go back to the history"
   klawisze 3
-  czekajZawiniete "Ten mecz nie ma przegladu: jego zapis nie zawiera ruchow (zapisala go starsza wersja)." ||
+  czekajZawiniete "Ten mecz nie ma przegladu: jego zapis nie zawiera ruchow (zapisala go starsza wersja albo mecz byl bardzo dlugi)." ||
     blad "a record without a course is not said"
   ekran | grep -qxF "Mecz rozegrany 2026-01-10 12:00 UTC, Poziom 2 (trudny)" || blad "3 is not the third newest"
   klawisze x
@@ -1060,6 +1076,28 @@ SecondTryAt40x24() {
   klawisze d
   czekajZawiniete "Blad 1 z 5: ruch 1.1; w meczu 5, koszt 21,9 pkt (gruby blad)." ||
     blad "the match just played has no second try"
+}
+
+# A match of 54 turns: at 40 columns its 55 points are sampled into 33 and
+# the caption says so; at 80 each has its column again, and the caption
+# says one a turn.
+LongMatchReviewSampled() {
+  mkdir -p "$XDG_STATE_HOME/poscig"
+  {
+    echo "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni [przebieg])"
+    echo "v2 2027-01-02T16:00:01Z 1 8 46 854578768293936619155275461948467282569595939581629295816265949765834629581827241515514152233669592838345899"
+  } >"$XDG_STATE_HOME/poscig/wyniki"
+  SZER=40 WYS=20 uruchom "$gra -e"
+  czekaj "latwy" || blad "no level choice"
+  klawisze s
+  czekaj "1-9, 0, Enter: przeglad meczu" || blad "no history"
+  klawisze Enter
+  czekaj "Przeglad meczu" || blad "Enter shows no review"
+  czekajZawiniete "Tur jest wiecej niz kolumn: kolumny pokazuja tury co pewien odstep, pierwsza start meczu, ostatnia jego koniec;" ||
+    blad "a sampled chart is captioned as one column a turn"
+  tmux -L "$gniazdo" resize-window -t gra -x 80 -y 24
+  czekajZawiniete "Kolumna na ture, pierwsza to start meczu;" || blad "a chart of every turn is not captioned so at 80x24"
+  ! ekran | grep -qF "Tur jest wiecej" || blad "the sampled caption stays at 80x24"
 }
 
 # 7. Too small a terminal asks for a bigger one within its width, and no
@@ -1442,7 +1480,7 @@ NotATerminal() {
 
 # The cases, in the order they run one after another; NAME/ARGUMENT calls
 # NAME with ARGUMENT.
-przypadki=(LevelChoiceAt80x24 QuitAfterMatch WaitsInARowAndOffTheBoard WaitsInEnglish RefusedEntryAt80x24 HintInColourAt40x24 NoColour ResultAt40x24
+przypadki=(LevelChoiceAt80x24 QuitAfterMatch WaitsInARowAndOffTheBoard CaptureOnARefusedEntry WaitsInEnglish RefusedEntryAt80x24 HintInColourAt40x24 NoColour ResultAt40x24
   CaptureInEnglish HelpInEnglishAt40x24 LongerLanguageFits40x24
   EasyByDigits EasyByKeysAfterZ HardByClicks UnrecordedResultShown MasterLevel)
 for t in "${terminale[@]}"; do przypadki+=("Keypad/$t"); done
@@ -1450,7 +1488,7 @@ for t in "${terminale[@]}"; do przypadki+=("KeypadCentre/$t"); done
 przypadki+=(WaitForAMovingLockIsTold)
 przypadki+=(MeaninglessSequences X10MouseReport SequenceCutByPause KeysTypedAheadOfCapture)
 for z in 3 7 11 42; do przypadki+=("HintsFollowed/$z"); done
-przypadki+=(HistoryScrolls HistoryAt40x24 HistoryDamagedLines HistoryResizeKeepsPlace ReviewAfterMatchUtf8 ReviewInCLocale ReviewAt40x24 ReviewScrolls HistoryReviews
+przypadki+=(HistoryScrolls HistoryAt40x24 HistoryDamagedLines HistoryResizeKeepsPlace ReviewAfterMatchUtf8 ReviewInCLocale ReviewAt40x24 ReviewScrolls HistoryReviews LongMatchReviewSampled
   HelpEndsWithTheReviewsLegend HardReviewAt40x24
   SecondTryFromTheReview SecondTryAt40x24
   TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws

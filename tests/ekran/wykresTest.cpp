@@ -139,6 +139,29 @@ TEST(Wykres, SampledRoundsKeepTheirFirstAndLastPoints) {
   }
 }
 
+TEST(Wykres, ColumnsCountedAsDrawnSoThatTheCaptionKnowsASampledChart) {
+  // The axis and round 2's mark take 7 of the width (6 without a round 2):
+  // up to that many points each have a column, one more and they are
+  // sampled. The count is the columns that the axis below shows.
+  struct Przypadek {
+    std::size_t punkty, runda2;
+    int szerokosc;
+    std::size_t kolumn;
+  };
+  for (const Przypadek& p :
+       {Przypadek{73, 30, 80, 73}, Przypadek{74, 30, 80, 73}, Przypadek{74, 0, 80, 74},
+        Przypadek{75, 0, 80, 74}, Przypadek{74, 74, 80, 74}, Przypadek{33, 10, 40, 33},
+        Przypadek{55, 9, 40, 33}, Przypadek{5, 3, 80, 5}, Przypadek{30, 2, 3, 2},
+        Przypadek{30, 0, 3, 1}}) {
+    EXPECT_EQ(kolumnyWykresu(p.punkty, p.runda2, p.szerokosc), p.kolumn)
+        << p.punkty << " points, round 2 from " << p.runda2 << ", " << p.szerokosc << " columns";
+    const Wiersze w =
+        wykresPrzegladu(std::vector<double>(p.punkty, 0.5), p.runda2, p.szerokosc, 1, false);
+    const bool znacznik = p.runda2 > 0 && p.runda2 < p.punkty;
+    EXPECT_EQ(w[1].size() - 6 - (znacznik ? 1 : 0), p.kolumn) << w[1];
+  }
+}
+
 TEST(Wykres, EveryLineFitsTheWidthWithOneMarkForRoundTwo) {
   // A long round 1 and a round 2 of one turn (two points) among them: the
   // mark and its "2" stay.

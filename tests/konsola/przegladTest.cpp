@@ -154,6 +154,27 @@ TEST_F(PrzegladWDialogu, APastMatchIsReviewedByItsNumberOrSaysWhyNot) {
   }
 }
 
+TEST_F(PrzegladWDialogu, ALongTitleIsWrappedWithinTheWidthLikeTheRest) {
+  // Two counts of two digits at the hard level: the title's line would
+  // take 82 columns.
+  historia(
+      "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki "
+      "ruchy-pogoni [przebieg])\n"
+      "v2 2027-01-02T16:00:01Z 2 12 15 "
+      "955645821559256485571515623532222678484696967626467696365618284876869242521535"
+      "91\n");
+  const WynikProcesu w = graj({"--przeglad-meczu", "1"});
+  EXPECT_EQ(w.status, 0) << w.bledy;
+  EXPECT_EQ(w.wyjscie.substr(0, w.wyjscie.find("Przeglad meczu")),
+            "Mecz 1: 2027-01-02T16:00:01Z, Poziom 2 (trudny), ucieczka 12, pogon 15:\n"
+            "  przegrana.\n"
+            "\n");
+  std::istringstream wiersze(w.wyjscie);
+  for (std::string wiersz; std::getline(wiersze, wiersz);) {
+    EXPECT_LE(wiersz.size(), 80u) << wiersz;
+  }
+}
+
 TEST_F(PrzegladWDialogu, AHardMatchTellsRefusedCellsFoldsAlikeTurnsAndTheLostEndOnce) {
   // Twice 1 from 9 (out of reach), a win thrown away in round 2, then a
   // loss that nothing could change.
@@ -164,7 +185,8 @@ TEST_F(PrzegladWDialogu, AHardMatchTellsRefusedCellsFoldsAlikeTurnsAndTheLostEnd
   const WynikProcesu w = graj({"--przeglad-meczu", "1"});
   EXPECT_EQ(w.status, 0) << w.bledy;
   EXPECT_EQ(w.wyjscie,
-            "Mecz 1: 2027-01-02T14:59:04Z, Poziom 2 (trudny), ucieczka 7, pogon 15: przegrana.\n"
+            "Mecz 1: 2027-01-02T14:59:04Z, Poziom 2 (trudny), ucieczka 7, pogon 15:\n"
+            "  przegrana.\n"
             "\n"
             "Przeglad meczu (szansa wygranej w %, przy najlepszej grze od tej chwili):\n"
             "tura     wpis      przed  koszt  ocena       lepsze      komputer  los       po\n"
