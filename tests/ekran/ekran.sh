@@ -1093,6 +1093,8 @@ LongMatchReviewSampled() {
   czekaj "1-9, 0, Enter: przeglad meczu" || blad "no history"
   klawisze Enter
   czekaj "Przeglad meczu" || blad "Enter shows no review"
+  # The caption under the chart, scrolled into view above the key lines.
+  klawisze Down Down Down
   czekajZawiniete "Tur jest wiecej niz kolumn: kolumny pokazuja tury co pewien odstep, pierwsza start meczu, ostatnia jego koniec;" ||
     blad "a sampled chart is captioned as one column a turn"
   tmux -L "$gniazdo" resize-window -t gra -x 80 -y 24
