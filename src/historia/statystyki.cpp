@@ -72,9 +72,17 @@ void wypiszPoziom(Poziom poziom, const StatystykiPoziomu& p, std::string& wyjsci
     znaki += w == Werdykt::wygrana ? '+' : (w == Werdykt::remis ? '=' : '-');
   }
   // TRANSLATORS: the level's latest results as marks, the oldest first.
-  wyjscie +=
-      sformatuj(tlumacz("  ostatnie wyniki (+ wygrana, = remis, - przegrana): %s"), znaki.c_str()) +
-      "\n";
+  const char* wzor = tlumacz("  ostatnie wyniki (+ wygrana, = remis, - przegrana): %s");
+  std::string wiersz = sformatuj(wzor, znaki.c_str());
+  // Many marks go on a line of their own, so that the summary keeps within
+  // 80 columns as every text of the game does.
+  constexpr std::size_t szerokosc = 80;
+  if (wiersz.size() > szerokosc) {
+    wiersz = sformatuj(wzor, "");
+    wiersz.erase(wiersz.find_last_not_of(' ') + 1);
+    wiersz += "\n    " + znaki;
+  }
+  wyjscie += wiersz + "\n";
 }
 
 }  // namespace

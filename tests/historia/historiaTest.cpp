@@ -377,6 +377,44 @@ TEST_F(Historia, TheSummaryTakesTheBestOfAllMatchesNotTheLatest) {
             "Przeglad meczu z listy: poscig --przeglad-meczu NR\n");
 }
 
+TEST_F(Historia, ManyLatestResultsKeepTheSummaryWithin80Columns) {
+  // 27 marks end the line at column 80; 28 and more, up to the 30 kept,
+  // go on a line of their own.
+  struct Przypadek {
+    int mecze;
+    std::string wiersze;
+  };
+  for (const Przypadek& p : {
+           Przypadek{27,
+                     "  ostatnie wyniki (+ wygrana, = remis, - przegrana): "
+                     "-++-++-++-++-++-++-++-++-++\n"},
+           Przypadek{28,
+                     "  ostatnie wyniki (+ wygrana, = remis, - przegrana):\n"
+                     "    -++-++-++-++-++-++-++-++-++-\n"},
+           Przypadek{40,
+                     "  ostatnie wyniki (+ wygrana, = remis, - przegrana):\n"
+                     "    ++-++-++-++-++-++-++-++-++-++-\n"},
+       }) {
+    std::string tresc = naglowek;
+    for (int i = 0; i < p.mecze; ++i) {
+      tresc += i % 3 == 0 ? "v1 2026-01-01T12:00:00Z 1 1 2\n" : "v1 2026-01-01T12:00:00Z 1 3 2\n";
+    }
+    mkdir((katalog + "/stan").c_str(), 0700);
+    mkdir((katalog + "/stan/poscig").c_str(), 0700);
+    zapisz(plik, tresc);
+    const WynikProcesu wyniki = graj({"-s"}, "");
+    EXPECT_EQ(wyniki.status, 0) << p.mecze;
+    EXPECT_NE(wyniki.wyjscie.find("\n" + p.wiersze + "Poziom 2 (trudny): brak meczow\n"),
+              std::string::npos)
+        << p.mecze << " matches:\n"
+        << wyniki.wyjscie;
+    std::istringstream wiersze(wyniki.wyjscie);
+    for (std::string wiersz; std::getline(wiersze, wiersz);) {
+      EXPECT_LE(wiersz.size(), 80u) << wiersz;
+    }
+  }
+}
+
 TEST_F(Historia, AnOverlongLineIsDamagedAndCostsNoMemoryOfItsOwn) {
   mkdir((katalog + "/stan").c_str(), 0700);
   mkdir((katalog + "/stan/poscig").c_str(), 0700);
