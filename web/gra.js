@@ -8,7 +8,7 @@ import {
 import { Komunikaty, pokazStan, pokazWynik } from "./komunikaty.js";
 import { Historia, zapamietajJezyk, zapamietanyJezyk } from "./pamiec.js";
 import { dlaczegoBrak, pokazAnalize, pokazHistorie, tekstZasad, wczytajZasady } from "./panele.js";
-import { KIERUNKI, Plansza, poleWKierunku } from "./plansza.js";
+import { KIERUNKI, Plansza } from "./plansza.js";
 import { Rozwiazania } from "./rozwiazania.js";
 import { otworzWpis, wstecz, zamknijWpis, zamykanyEsc } from "./wstecz.js";
 
@@ -35,15 +35,6 @@ function ziarnoZAdresu() {
     return null;
   }
   return Number(tekst);
-}
-
-// The cells where the computer may be after `ile` moves unseen from cell
-// `widziany`: those within that many steps, but the player's own (it would
-// have caught the player, or been caught).
-function gdzieMozeByc(widziany, ty, ile) {
-  const odleglosc = (a, b) => Math.max(Math.abs(Math.floor((a - 1) / 3) - Math.floor((b - 1) / 3)),
-    Math.abs(((a - 1) % 3) - ((b - 1) % 3)));
-  return [1, 2, 3, 4, 5, 6, 7, 8, 9].filter((p) => p !== ty && odleglosc(p, widziany) <= ile);
 }
 
 // The buttons that go on after a match brought into view, and with them
@@ -96,7 +87,6 @@ class Strona {
   constructor(modul, jezyki) {
     this.modul = modul;
     this.jezyki = jezyki;
-    this.teksty = modul.teksty();
     this.rozwiazania = new Rozwiazania();
     this.mistrz = new modul.Mistrz();
     this.sesja = new modul.Sesja();
@@ -146,7 +136,6 @@ class Strona {
     // the entries by RS.
     this.modul.ustawKatalog(katalog?.jezyk ?? "", Object.entries(katalog?.wpisy ?? {})
       .map(([id, formy]) => [id, ...formy].join("\x1f")).join("\x1e"));
-    this.teksty = this.modul.teksty();
     document.documentElement.lang = katalog ? jezyk : "pl";
     $("jezyk").value = katalog ? jezyk : "pl";
     // The page's description and manifest (the build writes one for each
@@ -398,8 +387,8 @@ class Strona {
     for (const krok of [
       () => this.rozwiazania.uruchom(),
       () => sesja.zacznij(1, 0, this.mistrz),
-      () => sesja.wykonaj("pole", 5),
-      () => sesja.sytuacja(),
+      () => sesja.wykonaj("pole", 5, 0).map((z) => this.modul.slowa(z)),
+      () => [sesja.sytuacja(), sesja.stan()],
       () => [this.modul.potwierdzenie(1), this.modul.nazwaPoziomu(1), this.modul.wynik(3, 2)],
     ]) {
       await dalej();
@@ -446,7 +435,7 @@ class Strona {
     if (history.state?.ekran !== "mecz") {
       history.pushState({ ekran: "mecz" }, "");
     }
-    this.plansza.rysuj(1, 9);
+    this.plansza.rysuj(this.stanMeczu.komputer, this.stanMeczu.ty, this.stanMeczu.zasieg);
     this.komunikaty.pokaz([() => this.modul.potwierdzenie(poziom)]);
     this.pokazMecz();
     this.pokazAnalize();
@@ -457,10 +446,11 @@ class Strona {
     this.wykonaj("pole", pole);
   }
 
-  // What the player did ("pole" with its number, "czekanie", "pozaPlansze"),
-  // told by the session as what happened. While the computer's move is
-  // being shown, input is ignored (a double tap makes one move).
-  wykonaj(rodzaj, pole = 0) {
+  // What the player did ("pole" with its number `a`, "krok" by `a` rows
+  // down and `b` columns right, "czekanie"), told by the session as what
+  // happened, worded by the game. While the computer's move is being
+  // shown, input is ignored (a double tap makes one move).
+  wykonaj(rodzaj, a = 0, b = 0) {
     if (!this.mecz || this.koniec || this.zajete) {
       return;
     }
@@ -468,10 +458,7 @@ class Strona {
     // board or the keys (not from the wait's button, which keeps it).
     const skupic = rodzaj !== "czekanie" || this.plansza.zawiera(document.activeElement) ||
       !document.activeElement || document.activeElement === document.body;
-    const { ruchy: przed, ty: tyPrzed } = this.sytuacja;
-    // A legal entry counts one move more in its round.
-    const ruchy = przed + 1;
-    const wydarzenia = this.sesja.wykonaj(rodzaj, pole);
+    const wydarzenia = this.sesja.wykonaj(rodzaj, a, b);
     if (wydarzenia.length === 0) {
       return;
     }
@@ -480,37 +467,30 @@ class Strona {
     // fetched once the player plays, so that they are there for the rest
     // of the visit, offline or after a new version too.
     this.przygotujNaPozniej();
-    const wiadomosci = [];
+    // Each event's words, worded again in the language of the moment.
+    const wiadomosci = wydarzenia.filter((z) => this.modul.slowa(z) !== "")
+      .map((z) => () => this.modul.slowa(z));
     let opuszczone = 0;
     const plansze = [];
+    // Turns gone by unseen: the board keeps the computer where it was last
+    // seen, marked so.
+    let niewidziany = null;
     let poprzednie = null;
     for (const z of wydarzenia) {
       switch (z.rodzaj) {
         case "plansza":
-          plansze.push([z.komputer, z.ty]);
+          plansze.push([z.komputer, z.ty, z.zasieg]);
           opuszczone ||= z.opuszczone;
-          if (plansze.length === 1) {
-            wiadomosci.push(() => sformatuj(tlumacz("Komputer na polu %d, ty na polu %d; ruchy: %d."),
-              z.komputer, z.ty, ruchy));
-          }
-          break;
-        case "odrzucony":
-          wiadomosci.push(() => this.modul.odrzucenie(z.odmowa, z.turaStracona, this.stanMeczu.odmowyOdPlanszy));
           break;
         case "koniecRundy":
           // A round ended by the computer's unseen move (a wait or a
-          // refused entry): the capture is shown on the player's cell.
+          // refused entry): the capture is shown where it took place.
           if (poprzednie !== "plansza") {
-            plansze.push([tyPrzed, tyPrzed]);
-          }
-          // The match's last capture is told with the result, which
-          // follows it.
-          if (z.runda === 1) {
-            wiadomosci.push(() => this.modul.zlapanie(z.runda, z.ruchy));
+            plansze.push([z.komputer, z.ty, z.zasieg]);
           }
           break;
-        case "zmianaRol":
-          wiadomosci.push(() => this.teksty.zmianaRol);
+        case "niewidziany":
+          niewidziany = z;
           break;
         case "raport":
           this.wynikMeczu = [z.ruchyUcieczki, z.ruchyPogoni];
@@ -525,16 +505,6 @@ class Strona {
       }
       poprzednie = z.rodzaj;
     }
-    // Turns gone by unseen: the board keeps the computer where it was last
-    // seen, marked so, and the player is told where it may be now.
-    const s = this.stanMeczu;
-    const niewidziany = plansze.length === 0 && s.odmowyOdPlanszy > 0;
-    if (niewidziany) {
-      // TRANSLATORS: after a wait, the squares where the computer, unseen,
-      // may be: a list of numbers, e.g. "1, 2, 4, 5".
-      wiadomosci.push(() => sformatuj(tlumacz("Komputer moze byc teraz na jednym z pol: %s."),
-        gdzieMozeByc(s.komputer, s.ty, s.odmowyOdPlanszy).join(", ")));
-    }
     // The computer's move is seen: the cell it left is marked; a capture
     // that ends round 1 stays a moment before round 2's board. The last
     // hint no longer holds.
@@ -543,7 +513,7 @@ class Strona {
     if (plansze.length > 0) {
       this.plansza.rysuj(...plansze[0], opuszczone);
     } else if (niewidziany) {
-      this.plansza.rysuj(s.komputer, s.ty, 0, true);
+      this.plansza.rysuj(niewidziany.komputer, niewidziany.ty, niewidziany.zasieg, 0, true);
     }
     this.komunikaty.pokaz(wiadomosci);
     this.pokazStan();
@@ -590,8 +560,7 @@ class Strona {
   }
 
   pokazStan() {
-    const s = this.sytuacja;
-    pokazStan($("stan"), s, this.modul.nazwaPoziomu(s.poziom));
+    pokazStan($("stan"), this.sesja.stan());
   }
 
   // The session's hint, from the worker (the hint stays busy until it
@@ -746,9 +715,7 @@ class Strona {
       this.wykonaj("czekanie");
     } else if (e.key in KIERUNKI && this.plansza.zawiera(document.activeElement)) {
       e.preventDefault();
-      const [w, k] = KIERUNKI[e.key];
-      const pole = poleWKierunku(this.sytuacja.ty, w, k);
-      this.wykonaj(pole === 0 ? "pozaPlansze" : "pole", pole);
+      this.wykonaj("krok", ...KIERUNKI[e.key]);
     }
   }
 }

@@ -1,7 +1,5 @@
 // What the player is told during a match: the status (level, round, roles,
 // counts), the latest messages in a live region, and the result as a card.
-import { sformatuj, tlumacz } from "./jezyk.js";
-
 const akapity = (element, linie, znacznik = () => "p") => {
   element.replaceChildren(...linie.map((tekst, i) => {
     const akapit = document.createElement(znacznik(i));
@@ -50,14 +48,9 @@ export class Komunikaty {
   }
 }
 
-// The status: the level and the roles of the round, and the counts.
-export function pokazStan(element, s, nazwaPoziomu) {
-  const wiersze = [
-    sformatuj(s.runda === 1 ? tlumacz("%s, runda 1: uciekasz, komputer goni")
-      : tlumacz("%s, runda 2: gonisz, komputer ucieka"), nazwaPoziomu),
-    s.runda === 1 ? sformatuj(tlumacz("Ruchy: %d"), s.ruchy)
-      : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), s.ruchy, s.ruchyUcieczki),
-  ];
+// The status: the level and the roles of the round, and the counts, as
+// the game words them.
+export function pokazStan(element, wiersze) {
   akapity(element, wiersze, () => "span");
 }
 

@@ -13,26 +13,17 @@
 export const PODWOJNE_DOTKNIECIE = 300;
 import { tlumacz, tlumaczK } from "./jezyk.js";
 
-// The cell one step from `ty` in a direction, or 0 (out of reach) off the board.
-export function poleWKierunku(ty, wiersz, kolumna) {
-  const w = Math.floor((ty - 1) / 3) + wiersz;
-  const k = ((ty - 1) % 3) + kolumna;
-  return w < 0 || w > 2 || k < 0 || k > 2 ? 0 : w * 3 + k + 1;
-}
-
+// The arrows' steps: rows down, columns right.
 export const KIERUNKI = {
   ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1],
 };
-
-export const wZasiegu = (pole, ty) => Math.abs(Math.floor((pole - 1) / 3) - Math.floor((ty - 1) / 3)) <= 1 &&
-  Math.abs(((pole - 1) % 3) - ((ty - 1) % 3)) <= 1;
 
 export class Plansza {
   // `naPole(n)` is called for a click on cell n.
   constructor(element, naPole) {
     this.element = element;
     this.pola = [];
-    this.ostatnia = [1, 9, 0, false];
+    this.ostatnia = [1, 9, 0, 0, false];
     // What each cell shows now, as drawn last.
     this.tresci = [];
     // The last tap that counted: its cell and time.
@@ -76,10 +67,11 @@ export class Plansza {
 
   // A move changes a few cells: only a cell whose pieces or words change is
   // built anew, so that a move lays out little.
-  // `ostatnio`: the computer's piece is where it was last seen, and it
-  // has moved since, unseen.
-  rysuj(komputer, ty, opuszczone = 0, ostatnio = false) {
-    this.ostatnia = [komputer, ty, opuszczone, ostatnio];
+  // `zasieg`: the cells the player can reach, bit n for cell n, as the
+  // game gives them. `ostatnio`: the computer's piece is where it was last
+  // seen, and it has moved since, unseen.
+  rysuj(komputer, ty, zasieg, opuszczone = 0, ostatnio = false) {
+    this.ostatnia = [komputer, ty, zasieg, opuszczone, ostatnio];
     this.pola.forEach((przycisk, i) => {
       const pole = i + 1;
       // A capture shows both pieces on the cell.
@@ -108,7 +100,7 @@ export class Plansza {
         }), opisPola);
       }
       przycisk.classList.toggle("opuszczone", pole === opuszczone && pole !== komputer && !ostatnio);
-      przycisk.classList.toggle("zasieg", wZasiegu(pole, ty) && komputer !== ty);
+      przycisk.classList.toggle("zasieg", (zasieg >> pole & 1) === 1);
       przycisk.disabled = false;
     });
   }

@@ -24,6 +24,8 @@
 #include "mecz/generatorGlibc.h"
 #include "mecz/losowanieSystemowe.h"
 #include "mecz/mecz.h"
+#include "plansza/pole.h"
+#include "sesja/czynnosc.h"
 #include "sesja/podpowiedz.h"
 #include "sesja/sesja.h"
 #include "teksty/teksty.h"
@@ -266,6 +268,18 @@ class MiejsceStrony final : public MiejsceMeczow {
   std::string wiersz;  // the last match's
 };
 
+// The cells the player on `ty` can reach, bit n for cell n, for the board
+// to mark; none once caught.
+int zasieg(int komputer, int ty) {
+  int wynik = 0;
+  for (int c = 1; c <= 9; ++c) {
+    if (komputer != ty && ruchDozwolony(ty, c)) {
+      wynik |= 1 << c;
+    }
+  }
+  return wynik;
+}
+
 class SesjaStrony {
  public:
   // A match of the level numbered `numerPoziomu`, from seed `ziarno` or
@@ -312,21 +326,38 @@ class SesjaStrony {
     wynik.set("ruchyUcieczki", s.ruchyUcieczki);
     wynik.set("koniec", sesja_->koniec());
     wynik.set("czekanie", sesja_->czekanieMozliwe());
+    wynik.set("zasieg", zasieg(s.komputer, s.ty));
     return wynik;
   }
 
-  // What the player did ("pole" with its number, "czekanie", "pozaPlansze"),
-  // and what happened.
-  val wykonaj(const std::string& rodzaj, int pole) {
+  // The status above the board, as the full screen words it: the level and
+  // the round, then the moves.
+  val stan() const {
+    if (!sesja_) {
+      return val::array();
+    }
+    const Sytuacja& s = sesja_->sytuacja();
+    return tablica(
+        {wierszStanuMeczu(s.poziom, s.runda), wierszRuchow(s.runda, s.ruchy, s.ruchyUcieczki)});
+  }
+
+  // What the player did ("pole" with the cell's number `a`, "krok" by `a`
+  // rows down and `b` columns right, "czekanie"), and what happened, each
+  // event for `slowa` to word. When turns have gone by unseen, one more,
+  // "niewidziany": the cell where the computer was last seen, the player's
+  // and the turns since (`ruchy`).
+  val wykonaj(const std::string& rodzaj, int a, int b) {
     val wynik = val::array();
     if (!sesja_) {
       return wynik;
     }
-    const Czynnosc czynnosc = rodzaj == "pole"          ? Czynnosc::naPole(pole)
-                              : rodzaj == "czekanie"    ? Czynnosc::czekaj()
-                              : rodzaj == "pozaPlansze" ? Czynnosc::pozaPlanszeJest()
-                                                        : Czynnosc::zadna();
-    for (const Zdarzenie& w : sesja_->wykonaj(czynnosc)) {
+    const Czynnosc czynnosc = rodzaj == "pole"       ? Czynnosc::naPole(a)
+                              : rodzaj == "krok"     ? krok(sesja_->sytuacja().ty, a, b)
+                              : rodzaj == "czekanie" ? Czynnosc::czekaj()
+                                                     : Czynnosc::zadna();
+    const Zdarzenia zdarzenia = sesja_->wykonaj(czynnosc);
+    const Sytuacja& s = sesja_->sytuacja();
+    for (const Zdarzenie& w : zdarzenia) {
       val e = val::object();
       e.set("rodzaj", std::string(nazwaZdarzenia(w.rodzaj)));
       e.set("komputer", w.komputer);
@@ -338,9 +369,20 @@ class SesjaStrony {
       e.set("ruchy", w.ruchy);
       e.set("ruchyUcieczki", w.wynik.ruchyUcieczki);
       e.set("ruchyPogoni", w.wynik.ruchyPogoni);
+      e.set("zasieg", zasieg(w.komputer, w.ty));
+      e.set("odmowyOdPlanszy", s.odmowyOdPlanszy);
       if (w.rodzaj == RodzajZdarzenia::raport) {
         e.set("wiersz", miejsce_.wiersz);
       }
+      wynik.call<void>("push", e);
+    }
+    if (!zdarzenia.empty() && !sesja_->koniec() && s.odmowyOdPlanszy > 0) {
+      val e = val::object();
+      e.set("rodzaj", std::string("niewidziany"));
+      e.set("komputer", s.komputer);
+      e.set("ty", s.ty);
+      e.set("zasieg", zasieg(s.komputer, s.ty));
+      e.set("ruchy", s.odmowyOdPlanszy);
       wynik.call<void>("push", e);
     }
     return wynik;
@@ -352,13 +394,6 @@ class SesjaStrony {
   std::unique_ptr<LosowanieGlibc> generator_;
   std::unique_ptr<Sesja> sesja_;
 };
-
-// The texts of the dialogue that the page shows as they are.
-val teksty() {
-  val t = val::object();
-  t.set("zmianaRol", std::string(tekstZmianyRol()));
-  return t;
-}
 
 // A hint in words, from the worker's numbers, for a player who taps
 // (`dotyk`) or clicks and types.
@@ -388,20 +423,37 @@ std::string potwierdzenie(int numerPoziomu) {
   return poziom ? tekstPotwierdzeniaPoziomu(*poziom) : "";
 }
 
-// The message of a refused entry, as the full screen words it: `odmowa`
-// named as the events name it.
-std::string odrzucenie(const std::string& odmowa, bool turaStracona, int odmowyOdPlanszy) {
-  const Odmowa o = odmowa == "czekanie"      ? Odmowa::czekanie
-                   : odmowa == "pozaPlansze" ? Odmowa::pozaPlansze
-                                             : Odmowa::ruchNiedozwolony;
-  return tekstOdrzucenia(o, turaStracona, odmowyOdPlanszy);
+// An event of `Sesja.wykonaj` in the page's words, in the language of the
+// moment; empty for one the page tells otherwise (a round's first board,
+// which follows its banner; the match's last capture, which the result
+// tells).
+std::string slowa(val e) {
+  const auto rodzaj = e["rodzaj"].as<std::string>();
+  const int ruchy = e["ruchy"].as<int>();
+  if (rodzaj == "plansza") {
+    return ruchy == 0 ? "" : tekstPlanszy(e["komputer"].as<int>(), e["ty"].as<int>(), ruchy);
+  }
+  if (rodzaj == "odrzucony") {
+    const auto odmowa = e["odmowa"].as<std::string>();
+    return tekstOdrzucenia(odmowa == "czekanie"      ? Odmowa::czekanie
+                           : odmowa == "pozaPlansze" ? Odmowa::pozaPlansze
+                                                     : Odmowa::ruchNiedozwolony,
+                           e["turaStracona"].as<bool>(), e["odmowyOdPlanszy"].as<int>());
+  }
+  if (rodzaj == "koniecRundy") {
+    const int runda = e["runda"].as<int>();
+    return runda == 1 ? tekstZlapania(runda, ruchy) : "";
+  }
+  if (rodzaj == "zmianaRol") {
+    return tekstZmianyRol();
+  }
+  if (rodzaj == "niewidziany") {
+    return tekstNiewidzianego(e["komputer"].as<int>(), e["ty"].as<int>(), ruchy);
+  }
+  return "";
 }
 
-// The page's own words for a capture and for the result.
-std::string zlapanie(int runda, int ruchy) {
-  return tekstZlapania(runda, ruchy);
-}
-
+// The result's card: both counts and the verdict.
 val wynik(int ucieczki, int pogoni) {
   return tablica(wierszeWyniku(ucieczki, pogoni));
 }
@@ -427,14 +479,13 @@ EMSCRIPTEN_BINDINGS(poscig) {
       .constructor<>()
       .function("zacznij", &SesjaStrony::zacznij)
       .function("sytuacja", &SesjaStrony::sytuacja)
+      .function("stan", &SesjaStrony::stan)
       .function("wykonaj", &SesjaStrony::wykonaj);
-  emscripten::function("teksty", &teksty);
   emscripten::function("slowaPodpowiedzi", &slowaPodpowiedzi);
   emscripten::function("ulamek", &ulamekStrony);
   emscripten::function("ustawKatalog", &ustawKatalogStrony);
   emscripten::function("nazwaPoziomu", &nazwa);
-  emscripten::function("zlapanie", &zlapanie);
-  emscripten::function("odrzucenie", &odrzucenie);
+  emscripten::function("slowa", &slowa);
   emscripten::function("potwierdzenie", &potwierdzenie);
   emscripten::function("graRownowage", &graRownowage);
   emscripten::function("wynik", &wynik);

@@ -124,17 +124,6 @@ std::string legenda(bool podpowiedzi) {
   return wiersz;
 }
 
-std::string wierszStanuMeczu(Poziom poziom, int runda) {
-  return sformatuj(runda == 1 ? tlumacz("%s, runda 1: uciekasz, komputer goni")
-                              : tlumacz("%s, runda 2: gonisz, komputer ucieka"),
-                   nazwaPoziomu(poziom));
-}
-
-std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki) {
-  return runda == 1 ? sformatuj(tlumacz("Ruchy: %d"), ruchy)
-                    : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), ruchy, ruchyUcieczki);
-}
-
 std::vector<WierszPomocy> wierszePomocy() {
   return {
       {"1-9", tlumacz("pole, na ktore chcesz sie ruszyc")},

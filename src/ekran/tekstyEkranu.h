@@ -38,10 +38,6 @@ const char* tekstPytaniaOKoniec();
 // What the letters on the board mean (and the hint's mark, with hints on).
 std::string legenda(bool podpowiedzi);
 
-// The level and the round, and the count of the moves.
-std::string wierszStanuMeczu(Poziom poziom, int runda);
-std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki);
-
 // The review's lines around the shared table: the match it is (from the
 // history: its time and level), what the chart shows (a column a turn, or
 // turns at even steps where they outnumber the columns), and why a match from

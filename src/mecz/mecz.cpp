@@ -14,12 +14,13 @@ Zdarzenie zdarzenie(RodzajZdarzenia rodzaj) {
 }
 
 // A board, with the computer's cell on the board before (0 for a round's
-// first board).
+// first board) and the round's moves so far.
 Zdarzenie plansza(const Sytuacja& s, int opuszczone) {
   Zdarzenie z = zdarzenie(RodzajZdarzenia::plansza);
   z.komputer = s.komputer;
   z.ty = s.ty;
   z.opuszczone = opuszczone;
+  z.ruchy = s.ruchy;
   return z;
 }
 
@@ -104,6 +105,10 @@ void Mecz::koniecRundy(Zdarzenia& zdarzenia) {
   Zdarzenie koniec = zdarzenie(RodzajZdarzenia::koniecRundy);
   koniec.runda = widok_.runda;
   koniec.ruchy = widok_.ruchy;
+  // Where the capture took place, seen or not (after a wait, on the
+  // player's cell).
+  koniec.komputer = komputer_.getPole();
+  koniec.ty = ty_.getPole();
   zdarzenia.dodaj(koniec);
   if (widok_.runda == 2) {
     wynik_ = {widok_.ruchyUcieczki, widok_.ruchy};

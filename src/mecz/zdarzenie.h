@@ -26,14 +26,14 @@ enum class Odmowa {
 
 struct Zdarzenie {
   RodzajZdarzenia rodzaj = RodzajZdarzenia::plansza;
-  int komputer = 0;  // plansza: both cells
+  int komputer = 0;  // plansza, koniecRundy: both cells
   int ty = 0;
   int opuszczone = 0;  // plansza: the computer's cell on the board before; 0 for a round's first
   Odmowa odmowa = Odmowa::ruchNiedozwolony;  // odrzucony: why
   bool turaStracona = false;  // odrzucony: the turn went by, the computer's move stands
-  int runda = 0;              // koniecRundy: the round and its count
-  int ruchy = 0;
-  Wynik wynik;  // raport: both counts
+  int runda = 0;              // koniecRundy: the round
+  int ruchy = 0;              // plansza, koniecRundy: the round's moves so far
+  Wynik wynik;                // raport: both counts
 };
 
 // The events of one entry, in order: at most a board or a refusal, the end

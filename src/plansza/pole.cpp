@@ -1,5 +1,6 @@
 #include "plansza/pole.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -30,4 +31,8 @@ bool ruchDozwolony(int z, int na) {
     return false;
   }
   return std::abs(wiersz(z) - wiersz(na)) <= 1 && std::abs(kolumna(z) - kolumna(na)) <= 1;
+}
+
+int odleglosc(int a, int b) {
+  return std::max(std::abs(wiersz(a) - wiersz(b)), std::abs(kolumna(a) - kolumna(b)));
 }

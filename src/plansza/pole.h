@@ -21,3 +21,6 @@ bool czyKrawedz(int c);
 
 // True when `na` is a cell one king step from cell `z`, or `z` itself.
 bool ruchDozwolony(int z, int na);
+// The king steps from cell `a` to cell `b`, both cells: how many moves a
+// piece needs between them at least.
+int odleglosc(int a, int b);

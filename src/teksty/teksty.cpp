@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mecz/werdykt.h"
+#include "plansza/pole.h"
 #include "teksty/tlumaczenie.h"
 #include "teksty/ulamek.h"
 
@@ -121,6 +122,35 @@ std::string wierszKoncaRundy(int runda, int ruchy) {
 
 const char* tekstZmianyRol() {
   return tlumacz("OK. Teraz ty scigasz, a komputer jest sciganym.");
+}
+
+std::string wierszStanuMeczu(Poziom poziom, int runda) {
+  return sformatuj(runda == 1 ? tlumacz("%s, runda 1: uciekasz, komputer goni")
+                              : tlumacz("%s, runda 2: gonisz, komputer ucieka"),
+                   nazwaPoziomu(poziom));
+}
+
+std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki) {
+  return runda == 1 ? sformatuj(tlumacz("Ruchy: %d"), ruchy)
+                    : sformatuj(tlumacz("Ruchy: %d  (runda 1: %d)"), ruchy, ruchyUcieczki);
+}
+
+std::string tekstPlanszy(int komputer, int ty, int ruchy) {
+  return sformatuj(tlumacz("Komputer na polu %d, ty na polu %d; ruchy: %d."), komputer, ty, ruchy);
+}
+
+std::string tekstNiewidzianego(int widziany, int ty, int ile) {
+  // The cells within `ile` steps, but the player's own: there it would
+  // have caught the player, or been caught.
+  std::string pola;
+  for (int c = 1; c <= 9; ++c) {
+    if (c != ty && odleglosc(c, widziany) <= ile) {
+      pola += (pola.empty() ? "" : ", ") + std::to_string(c);
+    }
+  }
+  // TRANSLATORS: after a wait, the squares where the computer, unseen,
+  // may be: a list of numbers, e.g. "1, 2, 4, 5".
+  return sformatuj(tlumacz("Komputer moze byc teraz na jednym z pol: %s."), pola.c_str());
 }
 
 std::vector<std::string> wierszeRaportu(int ruchyUcieczki, int ruchyPogoni) {

@@ -42,6 +42,18 @@ std::string tekstOdrzucenia(Odmowa odmowa, bool turaStracona, int odmowyOdPlansz
 std::string wierszKoncaRundy(int runda, int ruchy);
 // The line that announces the change of sides.
 const char* tekstZmianyRol();
+// The status of a match in the front ends that keep one in view (the full
+// screen, the page): the level and the round, and the count of the moves.
+std::string wierszStanuMeczu(Poziom poziom, int runda);
+std::string wierszRuchow(int runda, int ruchy, int ruchyUcieczki);
+
+// The page's words for a board, read out after each move: both cells and
+// the round's moves so far.
+std::string tekstPlanszy(int komputer, int ty, int ruchy);
+// The page's words after turns gone by unseen: the cells where the
+// computer may be now, `ile` moves after it was seen on `widziany`.
+std::string tekstNiewidzianego(int widziany, int ty, int ile);
+
 // The lines of the result report, from both counts to the verdict's face.
 std::vector<std::string> wierszeRaportu(int ruchyUcieczki, int ruchyPogoni);
 

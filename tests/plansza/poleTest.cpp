@@ -38,6 +38,26 @@ TEST(RuchDozwolony, RefusesNumbersThatAreNoCells) {
   }
 }
 
+// The king steps between cells, whose one step is the move rule.
+TEST(Odleglosc, CountsKingStepsBetweenCells) {
+  struct Przypadek {
+    int a;
+    int b;
+    int krokow;
+  };
+  for (const Przypadek& p :
+       {Przypadek{5, 5, 0}, Przypadek{1, 5, 1}, Przypadek{1, 9, 2}, Przypadek{1, 3, 2},
+        Przypadek{4, 3, 2}, Przypadek{2, 8, 2}, Przypadek{7, 3, 2}, Przypadek{6, 8, 1}}) {
+    EXPECT_EQ(odleglosc(p.a, p.b), p.krokow) << p.a << " -> " << p.b;
+    EXPECT_EQ(odleglosc(p.b, p.a), p.krokow) << p.b << " -> " << p.a;
+  }
+  for (int z = 1; z <= 9; ++z) {
+    for (int na = 1; na <= 9; ++na) {
+      EXPECT_EQ(odleglosc(z, na) <= 1, ruchDozwolony(z, na)) << z << " -> " << na;
+    }
+  }
+}
+
 TEST(Pola, KindsOfCells) {
   for (int c = -1; c <= 10; ++c) {
     const bool naroznik = c == 1 || c == 3 || c == 7 || c == 9;

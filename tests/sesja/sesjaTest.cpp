@@ -290,6 +290,70 @@ TEST(Sesja, EachRefusalIsWordedByItsReasonAndWhetherTheTurnWentBy) {
   }
 }
 
+// What the page reads out of the events: each board with the round's
+// moves so far (none on a round's first), and each capture where it took
+// place, seen or not.
+TEST(Sesja, BoardsCarryTheRoundsMovesAndCapturesTheirCell) {
+  const Stoi stoi;
+  PoKolei los;
+  Sesja sesja = sesjaTestu(los, &stoi);
+  ASSERT_TRUE(sesja.zacznij(Poziom::mistrz));
+  const Zdarzenia pierwszy = sesja.wykonaj(Czynnosc::naPole(5));
+  ASSERT_EQ(pierwszy.size(), 1U);
+  EXPECT_EQ(pierwszy[0].ruchy, 1);
+  EXPECT_EQ(tekstPlanszy(pierwszy[0].komputer, pierwszy[0].ty, pierwszy[0].ruchy),
+            "Komputer na polu 1, ty na polu 5; ruchy: 1.");
+  const Zdarzenia zlapanie = sesja.wykonaj(Czynnosc::naPole(1));
+  ASSERT_EQ(zlapanie.size(), 4U);
+  EXPECT_EQ(zlapanie[0].ruchy, 2);
+  EXPECT_EQ(zlapanie[1].komputer, 1);
+  EXPECT_EQ(zlapanie[1].ty, 1);
+  EXPECT_EQ(zlapanie[3].ruchy, 0) << "round 2's first board";
+
+  // At the hard level the computer chases unseen while the player waits
+  // on 9: it is caught there.
+  PoKolei losTrudny;
+  Sesja trudna = sesjaTestu(losTrudny);
+  ASSERT_TRUE(trudna.zacznij(Poziom::trudny));
+  Zdarzenia z;
+  for (int tura = 0; tura < 30 && (z.size() < 2 || z[1].rodzaj != R::koniecRundy); ++tura) {
+    z = trudna.wykonaj(Czynnosc::czekaj());
+  }
+  ASSERT_EQ(opisz(z), "czekanie/tura koniecRundy zmianaRol plansza(1,z 0)");
+  EXPECT_EQ(z[1].komputer, 9);
+  EXPECT_EQ(z[1].ty, 9);
+}
+
+// After turns gone by unseen, the page names the cells where the computer
+// may be now: within as many steps of where it was seen, but the player's.
+TEST(Sesja, UnseenTurnsNameTheCellsTheComputerMayBeOn) {
+  struct Przypadek {
+    int widziany;
+    int ty;
+    int ile;
+    const char* pola;
+  };
+  for (const Przypadek& p : {
+           Przypadek{1, 9, 1, "1, 2, 4, 5"},
+           Przypadek{1, 5, 1, "1, 2, 4"},
+           Przypadek{1, 9, 2, "1, 2, 3, 4, 5, 6, 7, 8"},
+           Przypadek{2, 8, 1, "1, 2, 3, 4, 5, 6"},
+           Przypadek{5, 6, 1, "1, 2, 3, 4, 5, 7, 8, 9"},
+       }) {
+    EXPECT_EQ(tekstNiewidzianego(p.widziany, p.ty, p.ile),
+              std::string("Komputer moze byc teraz na jednym z pol: ") + p.pola + ".")
+        << p.widziany << " " << p.ty << " " << p.ile;
+  }
+  PoKolei los;
+  Sesja sesja = sesjaTestu(los);
+  ASSERT_TRUE(sesja.zacznij(Poziom::trudny));
+  sesja.wykonaj(Czynnosc::czekaj());
+  const Sytuacja& s = sesja.sytuacja();
+  EXPECT_EQ(tekstNiewidzianego(s.komputer, s.ty, s.odmowyOdPlanszy),
+            "Komputer moze byc teraz na jednym z pol: 1, 2, 4, 5.")
+      << "seen last on its start";
+}
+
 // Which source each match draws from: with a seed every level replays from
 // the generator; without one the master draws from the system, so that no
 // clock tells its moves, and the others from the generator, which seeds

@@ -232,9 +232,15 @@ test("after a wait at the hard level the computer is shown as last seen, and whe
       "OK. Teraz ty scigasz, a komputer jest sciganym."]);
   assert.equal(await pole(karta, 9).locator(".K, .T").count(), 2);
   assert.equal(await pole(karta, 1).locator(".K, .T").count(), 0);
+  // Caught, the player reaches nothing; on round 2's board, from 1, the
+  // four cells of its corner.
+  const zasieg = () => karta.locator("#plansza button.zasieg")
+    .evaluateAll((p) => p.map((b) => Number(b.dataset.pole)));
+  assert.deepEqual(await zasieg(), []);
   await karta.clock.runFor(1000);
   assert.equal(await pole(karta, 9).locator(".K").textContent(), "K");
   assert.equal(await pole(karta, 1).locator(".T").textContent(), "T");
+  assert.deepEqual(await zasieg(), [1, 2, 4, 5]);
   // A move seen again: no mark.
   await pole(karta, 5).click();
   await karta.clock.runFor(1000);
