@@ -402,7 +402,7 @@ class Strona {
   async zacznij(poziom) {
     const nr = ++this.nrWyboru;
     if (this.modul.graRownowage(poziom)) {
-      const przycisk = $("poziom3");
+      const przycisk = $(`poziom${poziom}`);
       przycisk.setAttribute("aria-busy", "true");
       $("wyborPoziomu").setAttribute("aria-busy", "true");
       this.komunikaty.pokaz([() => tlumacz("Mistrz obmysla swoja strategie...")]);
@@ -624,16 +624,7 @@ class Strona {
   // are listed below it, in a table of their own (web/przeglad.js), not
   // in the console's columns, which a phone's width breaks.
   pokazHistorie() {
-    let tekst = this.modul.podsumowanieHistorii(this.historia.czytaj());
-    const lista = tekst.indexOf(`\n${tlumacz("Ostatnie mecze (najnowszy na dole):")}\n`);
-    if (lista >= 0) {
-      tekst = tekst.slice(0, lista);
-      const mistrz = this.modul.nazwaPoziomu(3);
-      if (!tekst.split("\n").includes(mistrz)) {
-        tekst += `${sformatuj(tlumacz("%s: brak meczow"), mistrz)}\n`;
-      }
-    }
-    pokazHistorie(tekst);
+    pokazHistorie(this.modul.podsumowanieHistorii(this.historia.czytaj()));
     if ($("historia").open) {
       this.modulPrzegladu().then((m) => m.pokazObrazHistorii(this), async () => {
         const slowa = await brakPrzegladu();

@@ -73,7 +73,7 @@ const wSvg = (nazwa, atrybuty = {}, ...dzieci) => {
 
 // The worker's answer as the review: its head and its turns from its
 // numbers, and its words.
-export function czytajPrzeglad({ liczby, tytul, naglowki, wiersze, legenda, podsumowanie }) {
+export function czytajPrzeglad({ liczby, tytul, tytulWykresu, opisWykresu, naglowki, wiersze, legenda, podsumowanie }) {
   const [poziom, ucieczki, pogoni, start, poRundzie1, koniec, najwiekszy] = liczby;
   const ruchy = [];
   for (let i = GLOWA; i + POLA_RUCHU <= liczby.length; i += POLA_RUCHU) {
@@ -85,8 +85,8 @@ export function czytajPrzeglad({ liczby, tytul, naglowki, wiersze, legenda, pods
     });
   }
   return {
-    poziom, ucieczki, pogoni, start, poRundzie1, koniec, najwiekszy, ruchy, tytul, naglowki, wiersze, legenda,
-    podsumowanie,
+    poziom, ucieczki, pogoni, start, poRundzie1, koniec, najwiekszy, ruchy, tytul, tytulWykresu, opisWykresu,
+    naglowki, wiersze, legenda, podsumowanie,
   };
 }
 
@@ -221,7 +221,6 @@ function rysujPrzeglad(strona, p) {
     return;
   }
   okno.removeAttribute("aria-busy");
-  const mistrz = p.poziom === 3;
   const wartosci = [p.ruchy[0]?.przed ?? p.start, ...p.ruchy.map((r) => r.po)];
   // The rounds' starts, and where the figures turn to the chance of a draw.
   // TRANSLATORS: marks on the review's chart: where each round starts, and
@@ -235,11 +234,7 @@ function rysujPrzeglad(strona, p) {
   if (remis > 0) {
     podzialy.push({ i: remis, nazwa: tlumacz("dalej remis") });
   }
-  // TRANSLATORS: the title of the review's chart, shown above it.
-  const tytulWykresu = mistrz ? tlumacz("Oczekiwany wynik po kazdej turze")
-    : tlumacz("Szansa wygranej po kazdej turze");
-  const opis = sformatuj(tlumacz("%s przed pierwszym ruchem i po kazdym; liczby sa w tabeli ponizej."),
-    mistrz ? tlumacz("Oczekiwany wynik") : tlumacz("Szansa wygranej"));
+  const { tytulWykresu, opisWykresu: opis } = p;
   const [naglowekTury, ...naglowki] = p.naglowki;
   // Each row keeps how many turns it tells (a line of words across the
   // table: those of a decided end, or none).
@@ -328,7 +323,7 @@ export async function pokazObrazHistorii(strona) {
     document.getElementById("historia").append(obraz);
   }
   // The records, oldest first, as the game reads them (in the worker):
-  // {wiersz, czas, poziom, ucieczki, pogoni, przebieg}.
+  // {wiersz, czas, poziom, ucieczki, pogoni, wygrana, wynik, przebieg}.
   let wszystkie = [];
   try {
     wszystkie = await strona.rozwiazania.zapytaj({ pytanie: "rekordy", wiersz: strona.historia.czytaj() });
@@ -336,14 +331,12 @@ export async function pokazObrazHistorii(strona) {
     // no picture this time
   }
   const bloki = [];
-  for (const poziom of [1, 2, 3]) {
+  // Each level played, in the order of their numbers.
+  for (const poziom of [...new Set(wszystkie.map((r) => r.poziom))].sort((a, b) => a - b)) {
     const mecze = wszystkie.filter((r) => r.poziom === poziom);
-    if (mecze.length === 0) {
-      continue;
-    }
     const udzialy = mecze.map((_, i) => {
       const okno = mecze.slice(Math.max(0, i + 1 - OKNO), i + 1);
-      return okno.filter((r) => r.pogoni < r.ucieczki).length / okno.length;
+      return okno.filter((r) => r.wygrana).length / okno.length;
     });
     const nazwa = strona.modul.nazwaPoziomu(poziom);
     const tytul = sformatuj(tlumacz("%s: udzial wygranych w ostatnich %d meczach"), nazwa, OKNO);
@@ -357,13 +350,12 @@ export async function pokazObrazHistorii(strona) {
       : element("p", { textContent: `${tytul}. ${opis}` }));
   }
   const wiersze = wszystkie.slice(-OSTATNIE).reverse().map((r) => {
-    const wynik = r.pogoni < r.ucieczki ? "wygrana" : r.pogoni === r.ucieczki ? "remis" : "przegrana";
     const komorka = element("td");
     const tr = element("tr", {},
       element("td", { textContent: r.czas.replace("T", " ").replace("Z", "") }),
       element("td", { textContent: String(r.poziom) }),
       element("td", { textContent: `${r.ucieczki}:${r.pogoni}` }),
-      element("td", { textContent: tlumaczK("wynik", wynik) }), komorka);
+      element("td", { textContent: tlumaczK("wynik", r.wynik) }), komorka);
     if (r.przebieg) {
       const przycisk = element("button", { type: "button", textContent: tlumacz("Przeglad") });
       przycisk.setAttribute("aria-label", sformatuj(tlumacz("Przeglad meczu z %s"), r.czas));

@@ -14,6 +14,7 @@
 
 #include "historia/przegladRekordu.h"
 #include "katalogStrony.h"
+#include "mecz/werdykt.h"
 #include "teksty/przeglad.h"
 
 using emscripten::val;
@@ -87,6 +88,8 @@ class Przegladanie {
     wynik.set("liczby", val::global("Float64Array")
                             .new_(emscripten::typed_memory_view(liczby.size(), liczby.data())));
     wynik.set("tytul", tytulPrzegladu(*p));
+    wynik.set("tytulWykresu", std::string(tytulWykresuStrony(*p)));
+    wynik.set("opisWykresu", opisWykresuStrony(*p));
     wynik.set("naglowki", tekstyJs(naglowkiPrzegladu()));
     wynik.set("wiersze", wiersze);
     wynik.set("legenda", legenda);
@@ -99,8 +102,8 @@ class Przegladanie {
 };
 
 // The records of a history's text, as the game reads them (a line's '\r'
-// at its end dropped): for each, its line, time, level, both counts and
-// whether it keeps its course. Headers, comments and damaged lines are not
+// at its end dropped): for each, its line, time, level, both counts, its
+// verdict and whether it keeps its course. Headers, comments and damaged lines are not
 // among them.
 val rekordyHistorii(const std::string& tekst) {
   val rekordy = val::array();
@@ -120,6 +123,12 @@ val rekordyHistorii(const std::string& tekst) {
       rekord.set("ucieczki", r->ruchyUcieczki);
       rekord.set("pogoni", r->ruchyPogoni);
       rekord.set("przebieg", !r->przebieg.empty());
+      // Its verdict, as the key of the page's word for it.
+      const Werdykt w = werdykt(r->ruchyUcieczki, r->ruchyPogoni);
+      rekord.set("wygrana", w == Werdykt::wygrana);
+      rekord.set("wynik", std::string(w == Werdykt::wygrana ? "wygrana"
+                                      : w == Werdykt::remis ? "remis"
+                                                            : "przegrana"));
       rekordy.call<void>("push", rekord);
     }
   }

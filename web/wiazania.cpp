@@ -459,11 +459,12 @@ val wynik(int ucieczki, int pogoni) {
 }
 
 // The history's lines (as the console keeps them) summed up as `poscig
-// --wyniki` writes them.
+// --wyniki` writes them, every level's lines, without the list of the
+// latest matches, which the page shows in a table of its own.
 std::string podsumowanieHistorii(const std::string& historia) {
   ZbieranieHistorii zbieranie;
   zbieranie.dodaj(historia);
-  return tekstStatystyk(zbieranie.zakoncz());
+  return tekstPoziomow(zbieranie.zakoncz());
 }
 
 }  // namespace

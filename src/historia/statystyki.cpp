@@ -149,6 +149,17 @@ std::string tekstStatystyk(const Statystyki& s) {
   return wyjscie;
 }
 
+std::string tekstPoziomow(const Statystyki& s) {
+  if (s.ileRekordow == 0) {
+    return std::string(tlumacz("Brak zapisanych wynikow.")) + "\n";
+  }
+  std::string wyjscie;
+  for (const Poziom p : wszystkiePoziomy) {
+    wypiszPoziom(p, s.poziomy[static_cast<std::size_t>(p)], wyjscie);
+  }
+  return wyjscie;
+}
+
 std::vector<std::string> tabelaOstatnich(const Statystyki& s) {
   if (s.ileRekordow == 0) {
     return {};

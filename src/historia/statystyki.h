@@ -58,6 +58,10 @@ class ZbieranieHistorii {
 // The summary as `poscig --wyniki` writes it, line ends included. It ends
 // with the list of the latest matches: a title, then tabelaOstatnich.
 std::string tekstStatystyk(const Statystyki& s);
+// The summary's lines of every level, the master's before its first match
+// too, without the list of the latest matches: for a front end that lists
+// them its own way (the page).
+std::string tekstPoziomow(const Statystyki& s);
 
 // The list of the latest matches as a table: its headings, then a row a
 // match, the newest last; none without a record.

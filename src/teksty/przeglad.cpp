@@ -75,6 +75,25 @@ std::string tytulPrzegladu(const Przeglad& p) {
   return tlumacz("Przeglad meczu (szansa wygranej w %, przy najlepszej grze od tej chwili):");
 }
 
+namespace {
+
+bool oczekiwanyWynik(const Przeglad& p) {
+  return opis(p.poziom).podpowiedz == RodzajPodpowiedzi::oczekiwanyWynik;
+}
+
+}  // namespace
+
+const char* tytulWykresuStrony(const Przeglad& p) {
+  // TRANSLATORS: the title of the review's chart, shown above it.
+  return oczekiwanyWynik(p) ? tlumacz("Oczekiwany wynik po kazdej turze")
+                            : tlumacz("Szansa wygranej po kazdej turze");
+}
+
+std::string opisWykresuStrony(const Przeglad& p) {
+  return sformatuj(tlumacz("%s przed pierwszym ruchem i po kazdym; liczby sa w tabeli ponizej."),
+                   oczekiwanyWynik(p) ? tlumacz("Oczekiwany wynik") : tlumacz("Szansa wygranej"));
+}
+
 KomorkiPrzegladu naglowkiPrzegladu() {
   // TRANSLATORS: the review's column headings, each a word or two: the
   // turn (round.move), the entry, the figure before it, what the entry

@@ -27,6 +27,10 @@ std::string numerTury(const RuchWPrzegladzie& r);
 // The review's title: what its figures are ("szansa wygranej" or
 // "oczekiwany wynik"), in percent.
 std::string tytulPrzegladu(const Przeglad& p);
+// The page's chart of the review: its title and the line under it, which
+// name its figures as the level's hint does.
+const char* tytulWykresuStrony(const Przeglad& p);
+std::string opisWykresuStrony(const Przeglad& p);
 
 // The table's columns, in order.
 inline constexpr std::size_t kolumnyPrzegladu = 9;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "historia/statystyki.h"
 #include "historia/wspolne.h"
 #include "historia/zapis.h"
 #include "wspolne/katalogStanu.h"
@@ -413,6 +414,27 @@ TEST_F(Historia, ManyLatestResultsKeepTheSummaryWithin80Columns) {
       EXPECT_LE(wiersz.size(), 80u) << wiersz;
     }
   }
+}
+
+// The page's summary: every level's lines, the master's before its first
+// match too, and no list of the latest matches (the page has a table).
+TEST(PodsumowaniePoziomow, EveryLevelWithoutTheListOfTheLatestMatches) {
+  ZbieranieHistorii pusta;
+  EXPECT_EQ(tekstPoziomow(pusta.zakoncz()), "Brak zapisanych wynikow.\n");
+  ZbieranieHistorii zbieranie;
+  zbieranie.dodaj("v1 2026-01-01T12:00:00Z 2 4 3\n");
+  EXPECT_EQ(tekstPoziomow(zbieranie.zakoncz()),
+            "Poziom 1 (latwy): brak meczow\n"
+            "Poziom 2 (trudny)\n"
+            "  mecze: 1\n"
+            "  wygrane: 1 (100,0%)\n"
+            "  remisy: 0 (0,0%)\n"
+            "  przegrane: 0 (0,0%)\n"
+            "  najdluzsza ucieczka (ruchy): 4\n"
+            "  najszybsze zlapanie (ruchy): 3\n"
+            "  obecna seria: 1 wygrana\n"
+            "  ostatnie wyniki (+ wygrana, = remis, - przegrana): +\n"
+            "Poziom 3 (mistrz): brak meczow\n");
 }
 
 TEST_F(Historia, AnOverlongLineIsDamagedAndCostsNoMemoryOfItsOwn) {
