@@ -169,9 +169,9 @@ class Strona {
     $("tytulZasad").textContent = tlumacz("Zasady gry");
     $("zamknijZasady").textContent = tlumacz("Zamknij");
     $("etykietaJezyka").textContent = tlumacz("Jezyk");
-    $("poziom1").textContent = `1: ${tlumaczK("poziom", "latwy")}`;
-    $("poziom2").textContent = `2: ${tlumaczK("poziom", "trudny")}`;
-    $("poziom3").textContent = `3: ${tlumaczK("poziom", "mistrz")}`;
+    for (const { numer, nazwa } of this.modul.poziomy()) {
+      $(`poziom${numer}`).textContent = `${numer}: ${nazwa}`;
+    }
     $("gra").setAttribute("aria-label", tlumacz("Mecz"));
     $("plansza").setAttribute("aria-label", tlumacz("Plansza 3x3"));
     $("legenda").textContent =
@@ -223,8 +223,7 @@ class Strona {
   }
 
   async uruchom(jezyk, katalog) {
-    for (const id of ["poziom1", "poziom2", "poziom3"]) {
-      const przycisk = $(id);
+    for (const przycisk of document.querySelectorAll("[data-poziom]")) {
       przycisk.addEventListener("click", () => this.zacznij(Number(przycisk.dataset.poziom)));
     }
     $("wrocDoMeczu").addEventListener("click", () => {
@@ -339,7 +338,7 @@ class Strona {
     }
     const wstrzymany = this.mecz;
     $("wrocDoMeczu").hidden = !wstrzymany;
-    (wstrzymany ? $("wrocDoMeczu") : $("poziom1")).focus();
+    (wstrzymany ? $("wrocDoMeczu") : document.querySelector("[data-poziom]")).focus();
   }
 
   // The match, as it stands.
@@ -688,7 +687,7 @@ class Strona {
       return;
     }
     if (!$("wyborPoziomu").hidden) {
-      if (e.key === "1" || e.key === "2" || e.key === "3") {
+      if (this.modul.poziomy().some((p) => String(p.numer) === e.key)) {
         e.preventDefault();
         this.zacznij(Number(e.key));
       }

@@ -410,6 +410,19 @@ std::string nazwa(int numerPoziomu) {
   return poziom ? nazwaPoziomu(*poziom) : "";
 }
 
+// The levels, each its number and short name, in the language of the
+// moment, for the level choice's buttons and keys.
+val poziomy() {
+  val wynik = val::array();
+  for (const Poziom p : wszystkiePoziomy) {
+    val poziom = val::object();
+    poziom.set("numer", numer(p));
+    poziom.set("nazwa", std::string(krotkaNazwaPoziomu(p)));
+    wynik.call<void>("push", poziom);
+  }
+  return wynik;
+}
+
 // Whether the level numbered `numerPoziomu` plays the master's equilibrium,
 // which the page must then have worked out first.
 bool graRownowage(int numerPoziomu) {
@@ -486,6 +499,7 @@ EMSCRIPTEN_BINDINGS(poscig) {
   emscripten::function("ulamek", &ulamekStrony);
   emscripten::function("ustawKatalog", &ustawKatalogStrony);
   emscripten::function("nazwaPoziomu", &nazwa);
+  emscripten::function("poziomy", &poziomy);
   emscripten::function("slowa", &slowa);
   emscripten::function("potwierdzenie", &potwierdzenie);
   emscripten::function("graRownowage", &graRownowage);
