@@ -88,7 +88,11 @@ int program(int argc, char* argv[]) {
     return statusKonca();
   }
   if (opcje.przegladMeczu) {
-    if (!pokazPrzegladMeczu(sciezkaHistorii(), *opcje.przegladMeczu)) {
+    // A session that plays no match: the review asks its solutions.
+    LosowanieC los;
+    LosowanieSystemowe systemowe;
+    Sesja sesja({}, {los, systemowe});
+    if (!pokazPrzegladMeczu(sesja, sciezkaHistorii(), *opcje.przegladMeczu)) {
       return statusBleduWejsciaWyjscia;
     }
     return statusKonca();

@@ -42,7 +42,7 @@ void wypiszPrzeglad(const std::optional<Przeglad>& przeglad) {
   }
 }
 
-bool pokazPrzegladMeczu(const std::string& sciezka, int numer) {
+bool pokazPrzegladMeczu(Sesja& sesja, const std::string& sciezka, int numer) {
   std::string blad;
   const std::optional<Statystyki> s = czytajHistorie(sciezka, blad);
   if (!s) {
@@ -56,8 +56,7 @@ bool pokazPrzegladMeczu(const std::string& sciezka, int numer) {
               << "\n";
     return false;
   }
-  Rozwiazania rozwiazania;
-  const PrzegladRekordu p = przegladRekordu(rozwiazania, *r);
+  const PrzegladRekordu p = przegladRekordu(sesja.rozwiazania(), *r);
   if (p.brak == BrakPrzegladu::bezPrzebiegu) {
     std::cerr << "poscig: "
               << sformatuj(tlumacz("mecz %d zapisano bez przebiegu (starsza wersja gry albo bardzo "

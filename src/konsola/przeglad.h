@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analiza/przeglad.h"
+#include "sesja/sesja.h"
 
 // Writes the review of a match, if there is one: an empty line, the title,
 // the table of turns and the summary.
@@ -14,5 +15,6 @@ void wypiszPrzeglad(const std::optional<Przeglad>& przeglad);
 // --przeglad-meczu: the review of the match that --wyniki's list numbers
 // `numer` (1 the newest) in the history at `sciezka`. False, with one line
 // on standard error, if there is no such match, it was kept without its
-// course (by an older game) or its course tells no match.
-bool pokazPrzegladMeczu(const std::string& sciezka, int numer);
+// course (by an older game) or its course tells no match. The review is
+// worked out from the session's solutions.
+bool pokazPrzegladMeczu(Sesja& sesja, const std::string& sciezka, int numer);
