@@ -582,6 +582,9 @@ TEST(Podpowiedz, FromABestEntryAndFromTheEquilibrium) {
                      "Podpowiedz: pole 1 (wpisz 1); szansa wygranej 25,00%."},
            Przypadek{decyzja(9, 1.0), 1 << 9, false,
                      "Podpowiedz: pole 9 (wpisz 9); szansa wygranej 100,00%."},
+           // A small chance of a win is still one, not the draw's words.
+           Przypadek{decyzja(5, 0.02), 1 << 5, false,
+                     "Podpowiedz: pole 5 (wpisz 5); szansa wygranej 2,00%."},
            // A cell under 10 % is still one to draw.
            Przypadek{rownowaga({0, 0.089, 0, 0, 0, 0, 0, 0, 0, 0.911}, 0.5), 1 << 1 | 1 << 9, false,
                      "Podpowiedz: losuj pole: 1 (8,9%) albo 9 (91,1%); oczekiwany wynik 50,00%."},
