@@ -87,21 +87,16 @@ int program(int argc, char* argv[]) {
     }
     return statusKonca();
   }
-  if (opcje.przegladMeczu) {
-    // A session that plays no match: the review asks its solutions.
+  if (opcje.przegladMeczu || opcje.drugaProba) {
+    // A session that plays no match: the review of a past match and the
+    // second try at its mistakes ask its solutions.
     LosowanieC los;
     LosowanieSystemowe systemowe;
     Sesja sesja({}, {los, systemowe});
-    if (!pokazPrzegladMeczu(sesja, sciezkaHistorii(), *opcje.przegladMeczu)) {
-      return statusBleduWejsciaWyjscia;
-    }
-    return statusKonca();
-  }
-  if (opcje.drugaProba) {
-    if (!drugaProbaMeczu(sciezkaHistorii(), *opcje.drugaProba)) {
-      return statusBleduWejsciaWyjscia;
-    }
-    return statusKonca();
+    const bool zrobione = opcje.przegladMeczu
+                              ? pokazPrzegladMeczu(sesja, sciezkaHistorii(), *opcje.przegladMeczu)
+                              : drugaProbaMeczu(sesja, sciezkaHistorii(), *opcje.drugaProba);
+    return zrobione ? statusKonca() : statusBleduWejsciaWyjscia;
   }
   if (opcje.analiza) {
     pokazAnalize();

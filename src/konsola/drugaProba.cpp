@@ -61,7 +61,7 @@ std::optional<int> wpisProby(const Sytuacja& s) {
 
 }  // namespace
 
-bool drugaProbaMeczu(const std::string& sciezka, int numer) {
+bool drugaProbaMeczu(Sesja& sesja, const std::string& sciezka, int numer) {
   std::string powod;
   const std::optional<Statystyki> s = czytajHistorie(sciezka, powod);
   if (!s) {
@@ -73,8 +73,7 @@ bool drugaProbaMeczu(const std::string& sciezka, int numer) {
     blad(sformatuj(tlumacz("brak meczu %d na liscie ostatnich meczow (--wyniki)"), numer));
     return false;
   }
-  Rozwiazania rozwiazania;
-  const std::optional<std::vector<BladMeczu>> bledy = bledyRekordu(rozwiazania, *r, numer);
+  const std::optional<std::vector<BladMeczu>> bledy = bledyRekordu(sesja.rozwiazania(), *r, numer);
   if (!bledy) {
     return false;
   }
@@ -111,7 +110,7 @@ bool drugaProbaMeczu(const std::string& sciezka, int numer) {
     if (!wpis) {
       return true;
     }
-    const Proba proba = ocenProbe(rozwiazania, b, *wpis);
+    const Proba proba = ocenProbe(sesja.rozwiazania(), b, *wpis);
     poprawione += proba.najlepsza ? 1 : 0;
     wypiszWiersz(wierszProby(b, *wpis, proba));
   }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "sesja/sesja.h"
+
 // Sets each mistake of the match that --wyniki's list numbers `numer` (1
 // the newest) in the history at `sciezka` before the player again: the
 // board and the counts as they stood, the move prompt, the answer to the
@@ -11,5 +13,6 @@
 // refused as in the match: at a level where that loses the turn it is the
 // wait, elsewhere the prompt comes back. False, with one line on standard
 // error, if there is no such match or its course was not kept or is
-// damaged; true also when the input ends midway.
-bool drugaProbaMeczu(const std::string& sciezka, int numer);
+// damaged; true also when the input ends midway. The figures come from
+// the session's solutions.
+bool drugaProbaMeczu(Sesja& sesja, const std::string& sciezka, int numer);
