@@ -308,9 +308,9 @@ class SesjaStrony {
     return sesja_->zacznij(*poziom);
   }
 
-  // What the player can see, and what the page needs to know of the
-  // level: its number, whether the wait is a choice now; null before the
-  // first match.
+  // What the player can see (the cells in reach too), and what the page
+  // needs to know of the level: its number, whether the wait is a choice
+  // now; null before the first match.
   val sytuacja() const {
     if (!sesja_) {
       return val::null();
