@@ -4,7 +4,8 @@
 // context joined to its id by EOT as gettext does. Untranslated and fuzzy
 // messages are left out, so that the page shows the Polish text for them,
 // and so are the messages that only the console shows. The review's own
-// messages (those of web/przeglad.js and src/teksty/przeglad.cpp alone)
+// messages (those of web/przeglad.js, src/teksty/przeglad.cpp and
+// src/teksty/drugaProba.cpp alone, the second try's words among them)
 // are a catalog of their own, which that module loads with it, so that a
 // first visit does not bring them.
 //   node web/po2json.mjs po/en.po > en.json
@@ -56,7 +57,8 @@ const [plik, czesc] = process.argv.slice(2);
 // A message of the review alone: every place it is used is the review's.
 const przegladu = (miejsca) => {
   const gdzie = miejsca.replace(/#:/g, " ").trim().split(/\s+/).map((m) => m.replace(/:\d+$/, ""));
-  return gdzie.length > 0 && gdzie.every((m) => m === "web/przeglad.js" || m === "src/teksty/przeglad.cpp");
+  return gdzie.length > 0 && gdzie.every((m) => ["web/przeglad.js", "src/teksty/przeglad.cpp", "src/teksty/drugaProba.cpp"]
+    .includes(m));
 };
 const katalog = { jezyk: path.basename(plik, ".po"), nazwa: "", wpisy: {} };
 for (const w of wpisy(readFileSync(plik, "utf8"))) {

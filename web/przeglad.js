@@ -4,7 +4,9 @@
 // worker (rozwiazaniaWatek.js): its numbers for the chart, and its summary
 // and table worded by the game's own words (src/teksty/przeglad.cpp, as in
 // the console) from the page's catalog and the review's own part of it
-// (po/LANG.przeglad.json), which the worker is sent.
+// (po/LANG.przeglad.json), which the worker is sent. From the review, a
+// second try at the match's mistakes: each set again on a board of its
+// own, answered in the dialogue's words.
 import { sformatuj, tlumacz as tlumaczStrony, tlumaczK as tlumaczKStrony } from "./jezyk.js";
 import { otworzWpis, zamknijWpis, zamykanyEsc } from "./wstecz.js";
 
@@ -147,7 +149,8 @@ function tabela(id, podpis, naglowki, wiersze) {
 }
 
 let okno = null;
-// The review being shown (a newer one wins over one still worked out).
+// The review being shown (a newer one wins over one still worked out):
+// {nr, p, wiersz, strona}, and `proba` while its second try is shown.
 let otwarty = null;
 
 // The review's and the history picture's look, with the module: the page's
@@ -185,6 +188,14 @@ const STYL = `
 #oknoPrzegladu .legenda dt { font-weight: bold; }
 #oknoPrzegladu .legenda dd { margin: 0 0 0.25rem 1rem; }
 .wykres .nazwaCzesci { font-size: 9px; }
+#oknoPrzegladu .planszaProby { display: grid; grid-template-columns: repeat(3, 3.5rem); gap: 0.3rem; margin: 0.5rem 0; }
+#oknoPrzegladu .planszaProby button { aspect-ratio: 1; position: relative; padding: 0; font-size: 1.5rem; font-weight: bold; }
+#oknoPrzegladu .planszaProby .numer { position: absolute; top: 0.15rem; left: 0.25rem; font-size: 0.8rem; font-weight: normal; }
+#oknoPrzegladu .planszaProby .K { color: var(--k); }
+#oknoPrzegladu .planszaProby .T { color: var(--t); }
+#oknoPrzegladu .planszaProby button.zasieg { border: 3px solid var(--ramka); }
+#oknoPrzegladu .planszaProby button.wybrane, #oknoPrzegladu button.czekajProby.wybrane { outline: 3px solid var(--podpowiedz); outline-offset: 2px; }
+#oknoPrzegladu .odpowiedzProby { min-height: 1.5rem; font-weight: bold; }
 `;
 document.head.append(element("style", { textContent: STYL }));
 
@@ -193,6 +204,13 @@ function utworzOkno() {
   okno.setAttribute("aria-labelledby", "tytulPrzegladu");
   okno.addEventListener("close", () => {
     otwarty = null;
+  });
+  // Esc in the second try goes back to the review; in the review it closes it.
+  okno.addEventListener("keydown", (e) => {
+    if (e.key === "Escape" && otwarty?.proba) {
+      e.preventDefault();
+      wrocDoPrzegladu();
+    }
   });
   zamykanyEsc(okno, "przeglad");
   // The back button closes it.
@@ -265,9 +283,14 @@ function rysujPrzeglad(strona, p) {
     zamknijWpis("przeglad");
     okno.close();
   });
+  // TRANSLATORS: the button of a match's review that sets each of its
+  // mistakes before the player again, and the title of what it shows.
+  const proba = element("button", { type: "button", className: "drugaProba", textContent: tlumacz("Druga proba") });
+  proba.addEventListener("click", () => pokazDrugaProbe(strona));
   okno.replaceChildren(gora,
     element("p", { textContent: `${strona.modul.nazwaPoziomu(p.poziom)}. ${strona.modul.wynik(p.ucieczki, p.pogoni).join(" ")}` }),
     element("ul", { className: "podsumowanie" }, ...p.podsumowanie.map((l) => element("li", { textContent: l }))),
+    element("p", {}, proba),
     element("figure", {}, element("figcaption", { textContent: tytulWykresu }),
       wykres("wykresPrzegladu", tytulWykresu, opis, wartosci,
         // TRANSLATORS: the name of the review chart's axis along: the
@@ -285,7 +308,7 @@ export async function pokazPrzeglad(strona, wiersz) {
     utworzOkno();
   }
   const nr = Symbol("przeglad");
-  otwarty = { nr, p: undefined };
+  otwarty = { nr, p: undefined, wiersz: wiersz.trimEnd(), strona };
   await wczytajCzesc();
   rysujPrzeglad(strona, undefined);
   if (!okno.open) {
@@ -310,6 +333,131 @@ export async function pokazPrzeglad(strona, wiersz) {
   otwarty.p = p;
   rysujPrzeglad(strona, p);
   okno.querySelector("h2").focus();
+}
+
+// From the second try back to the review, the focus on the button that
+// led to it.
+function wrocDoPrzegladu() {
+  otwarty.proba = null;
+  rysujPrzeglad(otwarty.strona, otwarty.p);
+  okno.querySelector("button.drugaProba").focus();
+}
+
+// The second try's top: its title and a Close that goes back to the review.
+function goraProby(...dalej) {
+  const tytul = element("h2", { id: "tytulPrzegladu", tabIndex: -1, textContent: tlumacz("Druga proba") });
+  const zamknij = element("button", { type: "button", className: "zamknij", textContent: tlumacz("Zamknij") });
+  zamknij.addEventListener("click", wrocDoPrzegladu);
+  okno.replaceChildren(element("div", { className: "gora" }, tytul, zamknij), ...dalej);
+  return tytul;
+}
+
+// The cells one king step from `ty`, and `ty` itself.
+const wZasieguProby = (pole, ty) => Math.abs(Math.floor((pole - 1) / 3) - Math.floor((ty - 1) / 3)) <= 1 &&
+  Math.abs(((pole - 1) % 3) - ((ty - 1) % 3)) <= 1;
+
+// The second try at the mistakes of the review being shown: the worker
+// words it, then each mistake is set before the player in turn.
+async function pokazDrugaProbe(strona) {
+  const nr = Symbol("proba");
+  otwarty.proba = { nr };
+  okno.setAttribute("aria-busy", "");
+  // TRANSLATORS: shown while the second try at a match's mistakes is
+  // worked out.
+  goraProby(element("p", { textContent: tlumacz("Druga proba sie liczy...") })).focus();
+  let d = null;
+  try {
+    const jezyk = document.documentElement.lang;
+    d = await strona.rozwiazania.zapytaj({
+      pytanie: "drugaProba", wiersz: otwarty.wiersz, jezyk: katalogi[jezyk] ? jezyk : "", katalog: katalogi[jezyk] ?? "",
+    });
+  } catch {
+    // none this time
+  }
+  if (otwarty?.proba?.nr !== nr) {
+    return;
+  }
+  okno.removeAttribute("aria-busy");
+  if (!d || d.bledy.length === 0) {
+    // TRANSLATORS: the second try of a match could not be worked out.
+    goraProby(element("p", { textContent: d ? d.tytul : tlumacz("Drugiej proby nie udalo sie policzyc.") }),
+      ...(d ? [element("p", { textContent: d.brak })] : [])).focus();
+    return;
+  }
+  otwarty.proba = { nr, d, ktory: 0, poprawione: 0 };
+  rysujBlad();
+}
+
+// The mistake the second try has come to, or its end.
+function rysujBlad() {
+  const proba = otwarty.proba;
+  const { d, ktory } = proba;
+  if (ktory === d.bledy.length) {
+    const koniec = element("p", { className: "koniecProby", tabIndex: -1, textContent: d.koniec[proba.poprawione] });
+    goraProby(element("p", { textContent: d.tytul }), koniec);
+    koniec.focus();
+    return;
+  }
+  const b = d.bledy[ktory];
+  const naglowek = element("h3", { id: "bladProby", tabIndex: -1, textContent: b.naglowek });
+  const odpowiedz = element("div", { className: "odpowiedzProby", id: "odpowiedzProby" });
+  odpowiedz.setAttribute("aria-live", "polite");
+  // TRANSLATORS: the button that goes on to the next mistake of a second
+  // try, or to its count after the last.
+  const dalej = element("button", { type: "button", className: "dalej", hidden: true, textContent: tlumacz("Dalej") });
+  dalej.addEventListener("click", () => {
+    ++proba.ktory;
+    rysujBlad();
+  });
+  const przyciski = [];
+  // An entry tried: refused and asked again, or answered.
+  const sprobuj = (wpis, przycisk) => {
+    const o = b.odpowiedzi[wpis];
+    const odmowa = wpis !== 0 && !wZasieguProby(wpis, b.ty);
+    if (!o) {
+      odpowiedz.replaceChildren(element("p", { textContent: d.odmowa }));
+      return;
+    }
+    proba.poprawione += o.najlepsza ? 1 : 0;
+    for (const p of przyciski) {
+      p.disabled = true;
+    }
+    przycisk.classList.add("wybrane");
+    odpowiedz.replaceChildren(...(odmowa ? [element("p", { textContent: d.odmowa })] : []),
+      element("p", { textContent: o.tekst }));
+    dalej.hidden = false;
+    dalej.focus();
+  };
+  const plansza = element("div", { className: "planszaProby", role: "group" });
+  plansza.setAttribute("aria-labelledby", "bladProby");
+  for (let pole = 1; pole <= 9; ++pole) {
+    const pionki = [...(pole === b.komputer ? ["K"] : []), ...(pole === b.ty ? ["T"] : [])];
+    const opisK = b.ostatnio ? tlumacz("komputer (K) widziany tu ostatnio") : tlumacz("komputer (K)");
+    const opis = pionki.length === 0 ? tlumacz("puste")
+      : pionki.map((p) => (p === "K" ? opisK : tlumacz("ty (T)"))).join(", ");
+    const przycisk = element("button", { type: "button", className: wZasieguProby(pole, b.ty) ? "zasieg" : "" },
+      element("span", { className: "numer", textContent: String(pole) }),
+      ...pionki.map((p) => element("span", {
+        className: p,
+        textContent: tlumaczK("plansza", p) + (p === "K" && b.ostatnio ? "?" : ""),
+      })),
+      element("span", { className: "niewidoczne", textContent: `: ${opis}` }));
+    przycisk.dataset.pole = String(pole);
+    przycisk.addEventListener("click", () => sprobuj(pole, przycisk));
+    przyciski.push(przycisk);
+    plansza.append(przycisk);
+  }
+  const czesci = [element("p", { textContent: d.tytul }), naglowek, element("p", { textContent: b.sytuacja }),
+    ...(b.miara ? [element("p", { textContent: b.miara })] : []), plansza,
+    ...(b.niewidoczny ? [element("p", { textContent: b.niewidoczny })] : [])];
+  if (d.czekanie) {
+    const czekaj = element("button", { type: "button", className: "czekajProby", textContent: tlumacz("Czekaj") });
+    czekaj.addEventListener("click", () => sprobuj(0, czekaj));
+    przyciski.push(czekaj);
+    czesci.push(element("div", {}, czekaj));
+  }
+  goraProby(...czesci, odpowiedz, dalej);
+  naglowek.focus();
 }
 
 // Under the history's summary: each level's share of wins over the last

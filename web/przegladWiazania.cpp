@@ -4,7 +4,9 @@
 // itself, once (the master's equilibrium takes some 40 ms natively; handing
 // the worker's other copy across would cost the first visit the code that
 // packs it), and answers with its numbers and its words, the same as the
-// console's (src/teksty/przeglad.cpp), in the catalog's language.
+// console's (src/teksty/przeglad.cpp), in the catalog's language. The
+// second try at a match's mistakes comes from it too, worded as the
+// dialogue words it (src/teksty/drugaProba.cpp).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -12,10 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "analiza/drugaProba.h"
 #include "historia/przegladRekordu.h"
 #include "katalogStrony.h"
 #include "mecz/werdykt.h"
+#include "plansza/pole.h"
+#include "teksty/drugaProba.h"
 #include "teksty/przeglad.h"
+#include "teksty/teksty.h"
 
 using emscripten::val;
 
@@ -97,6 +103,73 @@ class Przegladanie {
     return wynik;
   }
 
+  // The second try at the mistakes of the match that a history line
+  // tells: `tytul`, `brak` (the words for a match without a mistake),
+  // `odmowa` (an entry refused), `czekanie` (whether the level has the
+  // wait), `koniec` (the count at the end, for 0 to all put right) and
+  // `bledy`, each {naglowek, sytuacja, miara, niewidoczny, komputer, ty,
+  // ostatnio, odpowiedzi}: the answer to each entry, 0 the wait then the
+  // cells 1 to 9, as {tekst, najlepsza}, or null where the entry is refused
+  // and asked for again. At a level where a refused entry loses the turn
+  // the wait answers for a cell out of reach, after `odmowa`, as in the
+  // dialogue. Null where the review is (no whole course, or one that does
+  // not replay to the line's counts).
+  val drugaProba(const std::string& wiersz) {
+    const std::optional<Rekord> rekord = czytajRekord(wiersz);
+    if (!rekord || !przegladRekordu(rozwiazania_, *rekord).przeglad) {
+      return val::null();
+    }
+    const std::optional<Przebieg> przebieg = przebiegRekordu(*rekord);
+    const std::optional<std::vector<BladMeczu>> bledy =
+        przebieg ? bledyMeczu(rozwiazania_, rekord->poziom, *przebieg) : std::nullopt;
+    if (!bledy) {
+      return val::null();
+    }
+    const bool czekanie = opis(rekord->poziom).odmowaKosztujeTure;
+    const int ile = static_cast<int>(bledy->size());
+    val lista = val::array();
+    int ktory = 0;
+    for (const BladMeczu& b : *bledy) {
+      const Sytuacja& s = b.sytuacja;
+      val odpowiedzi = val::array();
+      for (int wpis = 0; wpis <= 9; ++wpis) {
+        const bool dozwolony = wpis != 0 && ruchDozwolony(s.ty, wpis);
+        if (!dozwolony && !czekanie) {
+          odpowiedzi.call<void>("push", val::null());
+          continue;
+        }
+        const int proba = dozwolony ? wpis : 0;
+        const Proba o = ocenProbe(rozwiazania_, b, proba);
+        val odpowiedz = val::object();
+        odpowiedz.set("tekst", wierszProby(b, proba, o));
+        odpowiedz.set("najlepsza", o.najlepsza);
+        odpowiedzi.call<void>("push", odpowiedz);
+      }
+      val blad = val::object();
+      blad.set("naglowek", wierszBledu(++ktory, ile, b.ruch));
+      blad.set("sytuacja", wierszSytuacji(s));
+      blad.set("miara", std::string(wierszMiary(b.ruch)));
+      blad.set("niewidoczny", wierszNiewidocznego(s));
+      blad.set("komputer", s.komputer);
+      blad.set("ty", s.ty);
+      blad.set("ostatnio", s.odmowyOdPlanszy > 0);
+      blad.set("odpowiedzi", odpowiedzi);
+      lista.call<void>("push", blad);
+    }
+    std::vector<std::string> koniec;
+    for (int poprawione = 0; poprawione <= ile; ++poprawione) {
+      koniec.push_back(wierszPoprawionych(poprawione, ile));
+    }
+    val wynik = val::object();
+    wynik.set("tytul", tytulDrugiejProby(rekord->poziom));
+    wynik.set("brak", std::string(tekstBrakuBledow()));
+    wynik.set("odmowa", std::string(tekstOdmowy()));
+    wynik.set("czekanie", czekanie);
+    wynik.set("koniec", tekstyJs(koniec));
+    wynik.set("bledy", lista);
+    return wynik;
+  }
+
  private:
   Rozwiazania rozwiazania_;
 };
@@ -140,7 +213,8 @@ val rekordyHistorii(const std::string& tekst) {
 EMSCRIPTEN_BINDINGS(poscig_przeglad) {
   emscripten::class_<Przegladanie>("Przegladanie")
       .constructor<>()
-      .function("przeglad", &Przegladanie::przeglad);
+      .function("przeglad", &Przegladanie::przeglad)
+      .function("drugaProba", &Przegladanie::drugaProba);
   emscripten::function("ustawKatalog", &ustawKatalogStrony);
   emscripten::function("rekordyHistorii", &rekordyHistorii);
 }

@@ -4,7 +4,8 @@
 // plays from). Each level is solved when first asked, then kept; the answers
 // are numbers, which the page words. A match's review comes worded too, in
 // the catalog that the page sends with the question, and the records of the
-// history's text as the game reads them ("rekordy"); "przygotujPrzeglad"
+// history's text as the game reads them ("rekordy"), and the second try at
+// a match's mistakes, worded ("drugaProba"); "przygotujPrzeglad"
 // loads the review's module, to be kept for the visit.
 import utworzModul from "./poscig.mjs";
 
@@ -14,7 +15,7 @@ let przegladanie = null;
 
 self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja, wiersz, jezyk, katalog } }) => {
   try {
-    if (pytanie === "przeglad" || pytanie === "rekordy" || pytanie === "przygotujPrzeglad") {
+    if (["przeglad", "drugaProba", "rekordy", "przygotujPrzeglad"].includes(pytanie)) {
       przegladanie ??= import("./poscigPrzeglad.mjs").then(async (m) => {
         const modul = await m.default();
         return [modul, new modul.Przegladanie()];
@@ -36,7 +37,7 @@ self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja, wiersz, jezyk, 
         return;
       }
       modul.ustawKatalog(jezyk, katalog);
-      postMessage({ nr, wynik: p.przeglad(wiersz) });
+      postMessage({ nr, wynik: p[pytanie](wiersz) });
       return;
     }
     const l = await liczenie;
