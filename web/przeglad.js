@@ -6,7 +6,7 @@
 // the console) from the page's catalog and the review's own part of it
 // (po/LANG.przeglad.json), which the worker is sent. From the review, a
 // second try at the match's mistakes: each set again on a board of its
-// own, answered in the dialogue's words.
+// own, answered in the dialogue's words, the best entries then marked.
 import { sformatuj, tlumacz as tlumaczStrony, tlumaczK as tlumaczKStrony } from "./jezyk.js";
 import { otworzWpis, zamknijWpis, zamykanyEsc } from "./wstecz.js";
 
@@ -194,7 +194,8 @@ const STYL = `
 #oknoPrzegladu .planszaProby .K { color: var(--k); }
 #oknoPrzegladu .planszaProby .T { color: var(--t); }
 #oknoPrzegladu .planszaProby button.zasieg { border: 3px solid var(--ramka); }
-#oknoPrzegladu .planszaProby button.wybrane, #oknoPrzegladu button.czekajProby.wybrane { outline: 3px solid var(--podpowiedz); outline-offset: 2px; }
+#oknoPrzegladu .planszaProby button.wybrane, #oknoPrzegladu button.czekajProby.wybrane { outline: 3px dashed currentColor; outline-offset: 2px; }
+#oknoPrzegladu .planszaProby button.najlepsze, #oknoPrzegladu button.czekajProby.najlepsze { border: 5px solid var(--podpowiedz); }
 #oknoPrzegladu .odpowiedzProby { min-height: 1.5rem; font-weight: bold; }
 `;
 document.head.append(element("style", { textContent: STYL }));
@@ -423,6 +424,12 @@ function rysujBlad() {
       p.disabled = true;
     }
     przycisk.classList.add("wybrane");
+    // The best entries marked: the squares in reach and the wait.
+    przyciski.forEach((p, i) => {
+      const wpisPrzycisku = i < 9 ? i + 1 : 0;
+      p.classList.toggle("najlepsze", (wpisPrzycisku === 0 || wZasieguProby(wpisPrzycisku, b.ty)) &&
+        b.odpowiedzi[wpisPrzycisku]?.najlepsza === true);
+    });
     odpowiedz.replaceChildren(...(odmowa ? [element("p", { textContent: d.odmowa })] : []),
       element("p", { textContent: o.tekst }));
     dalej.hidden = false;

@@ -43,6 +43,9 @@ const mistake = (okno) => okno.evaluate((o) => ({
   fokus: document.activeElement.id || document.activeElement.className,
 }));
 const odpowiedz = (okno) => okno.locator("#odpowiedzProby p").allTextContents();
+// The entries marked best once answered: the squares' numbers, and the wait.
+const najlepsze = (okno) => okno.locator("button.najlepsze").evaluateAll((b) =>
+  b.map((p) => p.dataset.pole ?? "czekaj"));
 
 const PRZYPADKI = [
   {
@@ -57,12 +60,14 @@ const PRZYPADKI = [
       // 7 is out of reach: refused, and at the hard level it is the wait.
       wpis: 7,
       odpowiedz: ["Ten ruch nie jest dozwolony.", "Nie najlepiej: czekaj, 90,0%; najlepsze: 2 3 5 6 8 9, 100,0%."],
+      najlepsze: ["2", "3", "5", "6", "8", "9"],
     },
     drugi: {
       naglowek: "Blad 2 z 2: ruch 2.2; w meczu 3, koszt 90,0 pkt (gruby blad).",
       sytuacja: "Runda 2 (gonisz), ruchy pogoni: 1, ruchy ucieczki: 3.",
       wpis: 0,
       odpowiedz: ["Dobrze: czekaj, 100,0%, jest wsrod najlepszych (czekaj 5)."],
+      najlepsze: ["5", "czekaj"],
     },
     koniec: "Poprawione bledy: 1 z 2.",
   },
@@ -77,12 +82,14 @@ const PRZYPADKI = [
       czekaj: "Wait",
       wpis: 5,
       odpowiedz: ["Good: 5, 100.0%, is among the best (2 3 5 6 8 9)."],
+      najlepsze: ["2", "3", "5", "6", "8", "9"],
     },
     drugi: {
       naglowek: "Mistake 2 of 2: move 2.2; played 3, cost 90.0 points (blunder).",
       sytuacja: "Round 2 (you chase), moves so far: 1; round 1 took 3.",
       wpis: 3,
       odpowiedz: ["Not the best: 3, 10.0%; the best: wait 5, 100.0%."],
+      najlepsze: ["5", "czekaj"],
     },
     koniec: "Mistakes put right: 1 of 2.",
   },
@@ -102,8 +109,10 @@ for (const p of PRZYPADKI) {
     });
     assert.equal(await okno.locator("#odpowiedzProby").getAttribute("aria-live"), "polite");
     assert.deepEqual(await naruszenia(karta), []);
+    assert.deepEqual(await najlepsze(okno), []);
     await wybierz(p.pierwszy.wpis);
     assert.deepEqual(await odpowiedz(okno), p.pierwszy.odpowiedz);
+    assert.deepEqual(await najlepsze(okno), p.pierwszy.najlepsze);
     // Answered: the squares take no second entry, and Next has the focus.
     assert.equal(await okno.locator(".planszaProby button:disabled").count(), 9);
     assert.ok(await okno.locator("button.dalej").evaluate((b) => b === document.activeElement));
@@ -114,6 +123,7 @@ for (const p of PRZYPADKI) {
       [p.drugi.naglowek, [p.tytul, p.drugi.sytuacja], "bladProby"]);
     await wybierz(p.drugi.wpis);
     assert.deepEqual(await odpowiedz(okno), p.drugi.odpowiedz);
+    assert.deepEqual(await najlepsze(okno), p.drugi.najlepsze);
     await okno.locator("button.dalej").click();
     assert.equal(await okno.locator(".koniecProby").textContent(), p.koniec);
     assert.ok(await okno.locator(".koniecProby").evaluate((e) => e === document.activeElement));
