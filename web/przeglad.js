@@ -425,11 +425,7 @@ function rysujBlad() {
     }
     przycisk.classList.add("wybrane");
     // The best entries marked: the squares in reach and the wait.
-    przyciski.forEach((p, i) => {
-      const wpisPrzycisku = i < 9 ? i + 1 : 0;
-      p.classList.toggle("najlepsze", (wpisPrzycisku === 0 || wZasieguProby(wpisPrzycisku, b.ty)) &&
-        b.odpowiedzi[wpisPrzycisku]?.najlepsza === true);
-    });
+    przyciski.forEach((p, i) => p.classList.toggle("najlepsze", (b.najlepsze >> (i < 9 ? i + 1 : 0) & 1) === 1));
     odpowiedz.replaceChildren(...(odmowa ? [element("p", { textContent: d.odmowa })] : []),
       element("p", { textContent: o.tekst }));
     dalej.hidden = false;

@@ -108,7 +108,8 @@ class Przegladanie {
   // `odmowa` (an entry refused), `czekanie` (whether the level has the
   // wait), `koniec` (the count at the end, for 0 to all put right) and
   // `bledy`, each {naglowek, sytuacja, miara, niewidoczny, komputer, ty,
-  // ostatnio, odpowiedzi}: the answer to each entry, 0 the wait then the
+  // ostatnio, najlepsze (the best entries' bits, 1 << 0 the wait),
+  // odpowiedzi}: the answer to each entry, 0 the wait then the
   // cells 1 to 9, as {tekst, najlepsza}, or null where the entry is refused
   // and asked for again. At a level where a refused entry loses the turn
   // the wait answers for a cell out of reach, after `odmowa`, as in the
@@ -153,6 +154,7 @@ class Przegladanie {
       blad.set("komputer", s.komputer);
       blad.set("ty", s.ty);
       blad.set("ostatnio", s.odmowyOdPlanszy > 0);
+      blad.set("najlepsze", b.ruch.najlepsze);
       blad.set("odpowiedzi", odpowiedzi);
       lista.call<void>("push", blad);
     }
