@@ -134,7 +134,7 @@ class Przegladanie {
       const Sytuacja& s = b.sytuacja;
       val odpowiedzi = val::array();
       for (int wpis = 0; wpis <= 9; ++wpis) {
-        const bool dozwolony = wpis != 0 && ruchDozwolony(s.ty, wpis);
+        const bool dozwolony = ruchDozwolony(s.ty, wpis);
         if (!dozwolony && !czekanie) {
           odpowiedzi.call<void>("push", val::null());
           continue;

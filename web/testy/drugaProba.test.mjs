@@ -9,8 +9,10 @@ import { LIMIT, otworz, naruszenia } from "./wspolne.mjs";
 
 // Real matches, the newest last. A hard one with a costly wait in round 1
 // and a blunder in round 2; a hard one with a blunder after a refused entry
-// hid the computer; an easy one with two mistakes in round 1.
+// hid the computer; an easy one with two mistakes in round 1; an easy one
+// caught at once, whose round 2 could only be drawn.
 const HISTORIA = [
+  "v2 2026-01-01T07:00:00Z 1 1 2 552855",
   "v2 2026-01-01T12:00:00Z 1 8 5 81754356625652555959595855",
   "v2 2026-01-01T13:00:00Z 2 2 3 6556050858083658040203030302020405",
   "v2 2026-01-01T14:00:00Z 2 3 3 6509250605115636580405",
@@ -186,6 +188,26 @@ test("the second try shows the computer where it was last seen, and at the easy 
   assert.deepEqual(await odpowiedz(okno), ["Nie najlepiej: 7, 96,5%; najlepsze: 4, 97,3%."]);
   await okno.locator("button.dalej").click();
   assert.equal(await okno.locator(".koniecProby").textContent(), "Poprawione bledy: 1 z 2.");
+  assert.deepEqual(bledy, []);
+  await kontekst.close();
+});
+
+test("where the win is out of reach the second try says that its figures are the draw's", { timeout: LIMIT }, async () => {
+  const { kontekst, karta, bledy } = await drugaProba({ width: 1280, height: 800 }, "pl-PL", 3);
+  const okno = karta.locator("#oknoPrzegladu");
+  const pierwszy = await mistake(okno);
+  assert.deepEqual([pierwszy.naglowek, pierwszy.wiersze.slice(1)],
+    ["Blad 1 z 2: ruch 1.1; w meczu 5, koszt 21,9 pkt (gruby blad).", ["Runda 1 (uciekasz), ruchy ucieczki: 0."]]);
+  await okno.locator(".planszaProby button[data-pole='5']").click();
+  assert.deepEqual(await odpowiedz(okno), ["Nie najlepiej: 5, 70,9%; najlepsze: 6 8 9, 92,8%."]);
+  await okno.locator("button.dalej").click();
+  const drugi = await mistake(okno);
+  assert.deepEqual([drugi.naglowek, drugi.wiersze.slice(1), drugi.pola[0], drugi.pola[8]],
+    ["Blad 2 z 2: ruch 2.1; w meczu 2, koszt 25,0 pkt (gruby blad).",
+      ["Runda 2 (gonisz), ruchy pogoni: 0, ruchy ucieczki: 1.",
+        "Wygrana jest tu poza zasiegiem: liczby to szansa remisu."], "1T: ty (T)", "9K: komputer (K)"]);
+  await okno.locator(".planszaProby button[data-pole='5']").click();
+  assert.deepEqual(await odpowiedz(okno), ["Dobrze: 5, 25,0%, jest wsrod najlepszych (5)."]);
   assert.deepEqual(bledy, []);
   await kontekst.close();
 });
