@@ -15,7 +15,8 @@ let przegladanie = null;
 
 self.onmessage = async ({ data: { nr, pytanie, poziom, sytuacja, wiersz, jezyk, katalog } }) => {
   try {
-    if (["przeglad", "drugaProba", "rekordy", "przygotujPrzeglad"].includes(pytanie)) {
+    if (pytanie === "przeglad" || pytanie === "drugaProba" || pytanie === "rekordy" ||
+      pytanie === "przygotujPrzeglad") {
       przegladanie ??= import("./poscigPrzeglad.mjs").then(async (m) => {
         const modul = await m.default();
         return [modul, new modul.Przegladanie()];
