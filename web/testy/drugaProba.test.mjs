@@ -19,10 +19,11 @@ const HISTORIA = [
 ];
 
 // Opens the second try of the history's row `nr` (0 the newest) from its
-// review.
-async function drugaProba(widok, jezyk, nr) {
+// review, in the colour scheme `schemat`.
+async function drugaProba(widok, jezyk, nr, schemat = "light") {
   const otwarta = await otworz("", widok, jezyk);
   const { karta } = otwarta;
+  await karta.emulateMedia({ colorScheme: schemat });
   await karta.evaluate((wiersze) => localStorage.setItem("poscig-wyniki",
     "# poscig: historia wynikow, format 2 (wersja czas-UTC poziom ruchy-ucieczki ruchy-pogoni [przebieg])\n" +
     `${wiersze.join("\n")}\n`), HISTORIA);
@@ -51,7 +52,7 @@ const najlepsze = (okno) => okno.locator("button.najlepsze").evaluateAll((b) =>
 
 const PRZYPADKI = [
   {
-    jezyk: "pl-PL", widok: { width: 1280, height: 800 },
+    jezyk: "pl-PL", widok: { width: 1280, height: 800 }, schemat: "light",
     tytul: "Druga proba (szansa wygranej w %, przy najlepszej grze od tej chwili):",
     pierwszy: {
       naglowek: "Blad 1 z 2: ruch 1.2a; w meczu czekaj, koszt 10,0 pkt (blad).",
@@ -74,7 +75,7 @@ const PRZYPADKI = [
     koniec: "Poprawione bledy: 1 z 2.",
   },
   {
-    jezyk: "en-US", widok: { width: 360, height: 640 },
+    jezyk: "en-US", widok: { width: 360, height: 640 }, schemat: "dark",
     tytul: "Second try (chance of winning in %, with best play from then on):",
     pierwszy: {
       naglowek: "Mistake 1 of 2: move 1.2a; played wait, cost 10.0 points (mistake).",
@@ -98,10 +99,11 @@ const PRZYPADKI = [
 ];
 
 for (const p of PRZYPADKI) {
-  test(`the second try of a hard match (${p.jezyk}, ${p.widok.width}x${p.widok.height}): each mistake as it stood, ` +
+  test(`the second try of a hard match (${p.jezyk}, ${p.widok.width}x${p.widok.height}, ${p.schemat}): ` +
+    "each mistake as it stood, " +
     "a wrong and a right answer in the dialogue's words, the count, back to the review, no violations",
   { timeout: LIMIT }, async () => {
-    const { kontekst, karta, bledy } = await drugaProba(p.widok, p.jezyk, 0);
+    const { kontekst, karta, bledy } = await drugaProba(p.widok, p.jezyk, 0, p.schemat);
     const okno = karta.locator("#oknoPrzegladu");
     const wybierz = (wpis) => (wpis === 0 ? okno.locator("button.czekajProby")
       : okno.locator(`.planszaProby button[data-pole='${wpis}']`)).click();
