@@ -10,8 +10,11 @@ import { LIMIT, otworz, naruszenia } from "./wspolne.mjs";
 // Real matches, the newest last. A hard one with a costly wait in round 1
 // and a blunder in round 2; a hard one with a blunder after a refused entry
 // hid the computer; an easy one with two mistakes in round 1; an easy one
-// caught at once, whose round 2 could only be drawn.
+// caught at once, whose round 2 could only be drawn; a hard one won
+// without a mistake.
 const HISTORIA = [
+  "v2 2026-01-01T11:00:00Z 2 20 18 " +
+    "6556255225562552255425512551255425532555581458145818581458151256185816561511",
   "v2 2026-01-01T07:00:00Z 1 1 2 552855",
   "v2 2026-01-01T12:00:00Z 1 8 5 81754356625652555959595855",
   "v2 2026-01-01T13:00:00Z 2 2 3 6556050858083658040203030302020405",
@@ -194,7 +197,8 @@ test("the second try shows the computer where it was last seen, and at the easy 
   await kontekst.close();
 });
 
-test("where the win is out of reach the second try says that its figures are the draw's", { timeout: LIMIT }, async () => {
+test("where the win is out of reach the second try says that its figures are the draw's; " +
+  "a match without a mistake says it has none", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await drugaProba({ width: 1280, height: 800 }, "pl-PL", 3);
   const okno = karta.locator("#oknoPrzegladu");
   const pierwszy = await mistake(okno);
@@ -210,6 +214,19 @@ test("where the win is out of reach the second try says that its figures are the
         "Wygrana jest tu poza zasiegiem: liczby to szansa remisu."], "1T: ty (T)", "9K: komputer (K)"]);
   await okno.locator(".planszaProby button[data-pole='5']").click();
   assert.deepEqual(await odpowiedz(okno), ["Dobrze: 5, 25,0%, jest wsrod najlepszych (5)."]);
+  await okno.locator("button.zamknij").click();
+  await okno.locator("button.zamknij").first().click();
+  await karta.waitForSelector("#oknoPrzegladu:not([open])", { state: "attached" });
+
+  // A match without a mistake has nothing to try again, and says so.
+  await karta.locator("#obrazHistorii tbody tr").nth(4).locator("button").click();
+  await karta.waitForSelector("#oknoPrzegladu[open]:not([aria-busy]) tbody tr");
+  await okno.locator("button.drugaProba").click();
+  await karta.waitForSelector("#oknoPrzegladu:not([aria-busy]):not(:has(tbody)) p + p");
+  assert.deepEqual(await okno.locator("p").allTextContents(),
+    ["Druga proba (szansa wygranej w %, przy najlepszej grze od tej chwili):",
+      "W tym meczu nie bylo bledow do poprawienia."]);
+  assert.ok(await okno.locator("h2").evaluate((h) => h === document.activeElement));
   assert.deepEqual(bledy, []);
   await kontekst.close();
 });
