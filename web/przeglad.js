@@ -214,9 +214,16 @@ function utworzOkno() {
     }
   });
   zamykanyEsc(okno, "przeglad");
-  // The back button closes it.
+  // The back button closes it; in the second try it goes back to the
+  // review, which takes its entry again (the second try has none of its
+  // own, so that its Close and Esc leave the history be).
   window.addEventListener("popstate", () => {
     if (okno.open && history.state?.okno !== "przeglad") {
+      if (otwarty?.proba) {
+        wrocDoPrzegladu();
+        otworzWpis("przeglad");
+        return;
+      }
       okno.close();
     }
   });

@@ -152,8 +152,8 @@ for (const p of PRZYPADKI) {
   });
 }
 
-test("the second try shows the computer where it was last seen, and at the easy level a square out of reach " +
-  "is refused and asked for again, with no wait", { timeout: LIMIT }, async () => {
+test("the second try shows the computer where it was last seen, goes back to the review on the back button, " +
+  "and at the easy level a square out of reach is refused and asked for again, with no wait", { timeout: LIMIT }, async () => {
   const { kontekst, karta, bledy } = await drugaProba({ width: 1280, height: 800 }, "pl-PL", 1);
   const okno = karta.locator("#oknoPrzegladu");
   assert.deepEqual(await mistake(okno), {
@@ -166,6 +166,19 @@ test("the second try shows the computer where it was last seen, and at the easy 
     czekaj: "Czekaj",
     fokus: "bladProby",
   });
+  // The back button goes from the second try to the review, and from the
+  // review to the page.
+  await karta.goBack();
+  await karta.waitForSelector("#oknoPrzegladu[open] tbody tr");
+  assert.ok(await okno.locator("button.drugaProba").evaluate((b) => b === document.activeElement));
+  await karta.waitForSelector("body[data-historia='stoi']", { state: "attached" });
+  await karta.goBack();
+  await karta.waitForSelector("#oknoPrzegladu:not([open])", { state: "attached" });
+  assert.ok(await karta.locator("#wyborPoziomu").isVisible());
+  await karta.locator("#obrazHistorii tbody tr").nth(1).locator("button").click();
+  await karta.waitForSelector("#oknoPrzegladu[open]:not([aria-busy]) tbody tr");
+  await okno.locator("button.drugaProba").click();
+  await karta.waitForSelector("#oknoPrzegladu:not([aria-busy]) #bladProby");
   await okno.locator("button.czekajProby").click();
   assert.deepEqual(await odpowiedz(okno), ["Dobrze: czekaj, 100,0%, jest wsrod najlepszych (czekaj)."]);
   await okno.locator("button.dalej").click();
