@@ -22,7 +22,11 @@ echo "== dpkg-buildpackage =="
   tail -n 80 "$tmp/budowa.log"
   blad "dpkg-buildpackage failed"
 }
-grep -q '100% tests passed' "$tmp/budowa.log" || blad "the package build did not run the tests"
+# With DEB_BUILD_OPTIONS=nocheck (the test command, which has just run the
+# same tests on the same sources) the package's build skips them.
+if [[ " ${DEB_BUILD_OPTIONS:-} " != *" nocheck "* ]]; then
+  grep -q '100% tests passed' "$tmp/budowa.log" || blad "the package build did not run the tests"
+fi
 wersja="$(dpkg-parsechangelog -l "$tmp/poscig/debian/changelog" -S Version)"
 deb="$tmp/poscig_${wersja}_$(dpkg --print-architecture).deb"
 zmiany="$tmp/poscig_${wersja}_$(dpkg --print-architecture).changes"

@@ -15,8 +15,8 @@ const katalog = path.dirname(fileURLToPath(import.meta.url));
 const korzen = path.resolve(katalog, "../..");
 const strona = process.env.POSCIG_STRONA ?? path.join(korzen, "build/strona");
 const zrzuty = path.join(korzen, "build/strona-testy");
-// A time limit that only catches a hang.
-const LIMIT = 120000;
+// A time limit that only catches a hang, as the other files' (wspolne.mjs).
+const LIMIT = 180000;
 
 const TYPY = {
   ".html": "text/html", ".css": "text/css", ".js": "text/javascript",

@@ -19,11 +19,12 @@ export const korzen = path.resolve(katalog, "../..");
 export const strona = process.env.POSCIG_STRONA ?? path.join(korzen, "build/strona");
 export const konsola = process.env.POSCIG_GRA ?? path.join(korzen, "build/release/poscig");
 export const zrzuty = path.join(korzen, "build/strona-testy");
-// Each test's time budget: it only catches a hang, so it is seven times
-// what the longest test takes on two cores beside two busy processes (17 s),
-// and fits a machine three times slower that is busy too. The whole run has
-// a limit of its own (scripts/testuj).
-export const LIMIT = 120000;
+// Each test's time budget: it only catches a hang, so it is five times
+// what the longest test takes on two cores beside two busy processes while
+// the fuzzer and the package's build run too (35 s), and fits a machine
+// three times slower that is busy as well. The whole run has a limit of its
+// own (scripts/testuj).
+export const LIMIT = 180000;
 
 export const TYPY = {
   ".html": "text/html", ".css": "text/css", ".js": "text/javascript",
