@@ -3,78 +3,19 @@
 // the hard level, the end of a match as a screen reader hears it, a way
 // out of a match without a back button, the history on a phone, and the
 // review, the history's picture and the rules once the server is gone.
-import { test, before, after, beforeEach } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { createServer } from "node:http";
-import { readFile, mkdir } from "node:fs/promises";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import {
+  zrzuty, LIMIT, adres, przegladarka, wersja, stanSerwera, komunikaty, pole, gotowa, koniecMeczu,
+} from "./wspolne.mjs";
 
-const katalog = path.dirname(fileURLToPath(import.meta.url));
-const korzen = path.resolve(katalog, "../..");
-const strona = process.env.POSCIG_STRONA ?? path.join(korzen, "build/strona");
-const zrzuty = path.join(korzen, "build/strona-testy");
-// A time limit that only catches a hang, as the other files' (wspolne.mjs).
-const LIMIT = 180000;
-
-const TYPY = {
-  ".html": "text/html", ".css": "text/css", ".js": "text/javascript",
-  ".mjs": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
-  ".webmanifest": "application/manifest+json", ".json": "application/json",
-};
-
-const wersja = /const WERSJA = "([^"]+)"/.exec(await readFile(path.join(strona, "sw.js"), "utf8"))[1];
 // The server away: no answer at all ("siec"), or this version's folder
 // gone, as after a new version is put in its place ("wersja").
-let brak = null;
-
-let serwer;
-let adres;
-let przegladarka;
-
-before(async () => {
-  serwer = createServer(async (zadanie, odpowiedz) => {
-    const sciezka = new URL(zadanie.url, "http://x").pathname;
-    if (brak === "siec") {
-      zadanie.socket.destroy();
-      return;
-    }
-    if (brak === "wersja" && sciezka.startsWith(`/v/${wersja}/`)) {
-      odpowiedz.writeHead(404).end();
-      return;
-    }
-    const plik = path.join(strona, sciezka.endsWith("/") ? `${sciezka}index.html` : sciezka);
-    if (!plik.startsWith(strona)) {
-      odpowiedz.writeHead(403).end();
-      return;
-    }
-    try {
-      const tresc = await readFile(plik);
-      odpowiedz.writeHead(200, { "content-type": TYPY[path.extname(plik)] ?? "application/octet-stream" });
-      odpowiedz.end(tresc);
-    } catch {
-      odpowiedz.writeHead(404).end();
-    }
-  });
-  await new Promise((gotowe) => serwer.listen(0, "127.0.0.1", gotowe));
-  adres = `http://127.0.0.1:${serwer.address().port}/`;
-  przegladarka = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-  });
-  await mkdir(zrzuty, { recursive: true });
-});
-
-beforeEach(() => {
-  brak = null;
-});
-
-after(async () => {
-  await przegladarka?.close();
-  serwer?.close();
-});
+function ustawBrak(powod) {
+  stanSerwera.niedostepny = powod === "siec";
+  stanSerwera.bezWersji = powod === "wersja";
+}
 
 // A fresh page, every error of the page kept for the test to check.
 async function otworz(zapytanie = "", opcje = {}) {
@@ -88,14 +29,6 @@ async function otworz(zapytanie = "", opcje = {}) {
   return { kontekst, karta, bledy };
 }
 
-const komunikaty = (karta) => karta.locator("#komunikaty p").allTextContents();
-const pole = (karta, n) => karta.locator(`#plansza button[data-pole='${n}']`);
-const gotowa = (karta) => karta.waitForFunction(
-  () => !document.querySelector("#plansza[aria-busy], #podpowiedz[aria-busy]"));
-const koniecMeczu = async (karta) => {
-  await gotowa(karta);
-  return karta.locator("#wynik").isVisible();
-};
 // Cell 5 (always in reach) until the result.
 async function grajDoKonca(karta, wprowadz = (w) => pole(karta, w).click()) {
   for (let i = 0; i < 400 && !await koniecMeczu(karta); ++i) {
@@ -395,7 +328,7 @@ for (const [powod, locale, kolumna] of [["siec", "pl-PL", "tura"], ["wersja", "e
       await gotowa(karta);
       await pole(karta, 5).click();
       await karta.waitForSelector("body[data-zapas='jest']", { state: "attached" });
-      brak = powod;
+      ustawBrak(powod);
       if (powod === "siec") {
         await kontekst.setOffline(true);
       } else {
@@ -431,7 +364,7 @@ test("before any move, with the server gone, the review's picture and the rules 
         "Nie udalo sie wczytac wykresu historii ani przegladu meczu; wczytaj strone ponownie."]]) {
       const { kontekst, karta } = await otworz();
       await karta.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { polling: 100 });
-      brak = powod;
+      ustawBrak(powod);
       if (powod === "siec") {
         await kontekst.setOffline(true);
       }
@@ -443,7 +376,7 @@ test("before any move, with the server gone, the review's picture and the rules 
       await karta.locator("#historia summary").click();
       await karta.waitForSelector("#brakObrazuHistorii");
       assert.equal(await karta.locator("#brakObrazuHistorii").textContent(), obraz, powod);
-      brak = null;
+      ustawBrak(null);
       await kontekst.close();
     }
   });

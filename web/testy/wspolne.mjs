@@ -29,7 +29,7 @@ export const LIMIT = 180000;
 export const TYPY = {
   ".html": "text/html", ".css": "text/css", ".js": "text/javascript",
   ".mjs": "text/javascript", ".wasm": "application/wasm", ".svg": "image/svg+xml",
-  ".webmanifest": "application/manifest+json",
+  ".webmanifest": "application/manifest+json", ".json": "application/json",
 };
 
 export let serwer;
@@ -54,8 +54,12 @@ export const NOWA = "nowawersjatestu1";
 //   dziennik: each request, its path and the bytes sent (compressed when asked);
 //   gzip: whether the server compresses when asked;
 //   niedostepny: the server away (offline as the service worker sees it too:
-//     the browser's offline mode leaves the worker's own fetches be).
-export const stanSerwera = { nowaWersja: false, tryb: "stare", dziennik: [], gzip: false, niedostepny: false };
+//     the browser's offline mode leaves the worker's own fetches be);
+//   bezWersji: this version's folder gone, as after a new version is put in
+//     its place.
+export const stanSerwera = {
+  nowaWersja: false, tryb: "stare", dziennik: [], gzip: false, niedostepny: false, bezWersji: false,
+};
 
 export const DATA = new Date(Date.UTC(2025, 0, 1)).toUTCString();
 
@@ -66,6 +70,10 @@ before(async () => {
       return;
     }
     let sciezka = new URL(zadanie.url, "http://x").pathname;
+    if (stanSerwera.bezWersji && sciezka.startsWith(`/v/${wersja}/`)) {
+      odpowiedz.writeHead(404).end();
+      return;
+    }
     if (stanSerwera.nowaWersja && sciezka.startsWith(`/v/${NOWA}/`)) {
       sciezka = sciezka.replace(NOWA, wersja);
     }
@@ -127,6 +135,7 @@ before(async () => {
 // it as every test expects it.
 beforeEach(() => {
   stanSerwera.niedostepny = false;
+  stanSerwera.bezWersji = false;
   stanSerwera.nowaWersja = false;
   stanSerwera.tryb = "stare";
   stanSerwera.gzip = false;
