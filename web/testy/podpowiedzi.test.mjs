@@ -81,7 +81,7 @@ test("the master level is worked out off the page's thread, and its hint is its 
 // source, not from one seed a match: the page asks crypto.getRandomValues
 // for at least 4 bytes a move (a seed drawn once would be 4 in all), and
 // the match plays to its report.
-test("without a seed the master's moves come from crypto.getRandomValues", { timeout: 60000 }, async () => {
+test("without a seed the master's moves come from crypto.getRandomValues", { timeout: LIMIT }, async () => {
   const kontekst = await przegladarka.newContext({ viewport: { width: 1280, height: 800 }, locale: "pl-PL" });
   await kontekst.addInitScript(() => {
     const wlasciwe = crypto.getRandomValues.bind(crypto);
@@ -130,7 +130,6 @@ test("the last level chosen wins over the master still being worked out", { time
   assert.equal(await karta.locator("#stan").textContent(), "Poziom 1 (latwy), runda 1: uciekasz, komputer goniRuchy: 1");
   assert.ok(await karta.locator("#wyborPoziomu").isHidden());
   // The master, chosen now, is ready at once.
-  await karta.locator("#zmienPoziom").click().catch(() => {});
   await karta.goBack();
   await karta.waitForSelector("#wyborPoziomu:not([hidden])");
   await karta.locator("#poziom3").click();

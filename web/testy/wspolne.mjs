@@ -128,6 +128,15 @@ before(async () => {
     args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync"],
   });
+  // A wait for the page has no clock of its own (playwright's is 30 s): on
+  // a slow, busy machine only the test's own limit, which catches a hang,
+  // ends it.
+  const nowyKontekst = przegladarka.newContext.bind(przegladarka);
+  przegladarka.newContext = async (...opcje) => {
+    const kontekst = await nowyKontekst(...opcje);
+    kontekst.setDefaultTimeout(LIMIT);
+    return kontekst;
+  };
   await mkdir(zrzuty, { recursive: true });
 });
 
