@@ -7,9 +7,11 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "ekran/ekran.h"
 #include "historia/historiaSesji.h"
+#include "historia/przerwanie.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
 #include "historia/zapisWynikow.h"
@@ -19,7 +21,6 @@
 #include "konsola/menu.h"
 #include "konsola/podpowiedzi.h"
 #include "konsola/przeglad.h"
-#include "konsola/przerwanie.h"
 #include "konsola/raport.h"
 #include "mecz/losowanie.h"
 #include "mecz/losowanieSystemowe.h"
@@ -117,10 +118,11 @@ int program(int argc, char* argv[]) {
   // A history that cannot take a record costs one warning and nothing else.
   // An ending signal ends the dialogue, not at once but after the records
   // that wait have been tried once more, or counted in a warning.
+  std::optional<Przerwanie> przerwanie;
   if (!opcje.bezZapisu) {
-    przechwycPrzerwanie();
+    przerwanie.emplace(Przerwanie::Wejscie::konczy);
   }
-  ZapisWynikow zapis(sciezkaHistorii(), [] { return sygnalPrzerwania() != 0; });
+  ZapisWynikow zapis(sciezkaHistorii(), [] { return Przerwanie::sygnal() != 0; });
   HistoriaSesji historia(zapis, ostrzez, ostrzez);
   // The menu takes the master's level when the command line asked for it.
   UstawieniaSesji ustawienia;
@@ -143,13 +145,13 @@ int program(int argc, char* argv[]) {
     }
   };
   const int status = menuGlowne(sesja, *wpisy, poMeczu, opcje.poziom);
-  if (const int numer = sygnalPrzerwania(); numer != 0) {
+  if (const int numer = Przerwanie::sygnal(); numer != 0) {
     ostrzez(zapis.zakonczPoSygnale());
     zginOdSygnalu(numer);
   }
   // The records that still wait are waited for; Ctrl-C gives them up.
   ostrzez(zapis.zakoncz(ostrzez));
-  if (const int numer = sygnalPrzerwania(); numer != 0) {
+  if (const int numer = Przerwanie::sygnal(); numer != 0) {
     zginOdSygnalu(numer);
   }
   const int statusStrumieni = statusKonca();

@@ -2,11 +2,9 @@
 
 #include <curses.h>
 #include <langinfo.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -25,6 +23,7 @@
 #include "ekran/zawijanie.h"
 #include "historia/historiaSesji.h"
 #include "historia/przegladRekordu.h"
+#include "historia/przerwanie.h"
 #include "historia/sciezka.h"
 #include "historia/wyniki.h"
 #include "historia/zapisWynikow.h"
@@ -102,7 +101,7 @@ class Ekran {
       : ustawienia_(u), los_(u.ziarno), podpowiedz_(u.podpowiedzi) {}
 
   // The main loop; returns the signal that ended it, or 0.
-  int graj(const sigset_t& sygnaly, int deskryptorSygnalow);
+  int graj(const Przerwanie& przerwanie);
   // Once the terminal is restored: writes the warnings kept meanwhile, and
   // ends the session's records, after an ending signal (`sygnal`) with one
   // more try, else waiting for the lock as long as it takes (an ending
@@ -179,7 +178,7 @@ class Ekran {
   LosowanieC los_;
   LosowanieSystemowe systemowe_;  // the master's draws without a seed
   // A wait for the history's lock is cut short by an ending signal.
-  ZapisWynikow zapis_{sciezkaHistorii(), [] { return czekajacySygnal(sygnalyKonca()) != 0; }};
+  ZapisWynikow zapis_{sciezkaHistorii(), [] { return Przerwanie::sygnal() != 0; }};
   // Why the last record could not be kept, told with the result.
   std::string bladZapisu_;
   // A wait for the lock that goes on is told on the screen while it lasts.
@@ -255,14 +254,14 @@ void Ekran::zakoncz(int sygnal) {
   ostrzez(sygnal != 0 ? zapis_.zakonczPoSygnale() : zapis_.zakoncz(ostrzez));
 }
 
-int Ekran::graj(const sigset_t& sygnaly, int deskryptorSygnalow) {
+int Ekran::graj(const Przerwanie& przerwanie) {
   if (ustawienia_.poziom) {
     zacznijMecz(*ustawienia_.poziom);
   }
   rysuj();
   while (!koniec_) {
-    czekajNaWejscie(deskryptorSygnalow);
-    if (const int numer = czekajacySygnal(sygnaly); numer != 0) {
+    czekajNaWejscie(przerwanie.deskryptor());
+    if (const int numer = Przerwanie::sygnal(); numer != 0) {
       return numer;
     }
     // Everything that has come, then one drawing; but round 1's capture
@@ -1041,18 +1040,12 @@ int grajNaEkranie(const UstawieniaEkranu& ustawienia) {
     std::cerr << "poscig: " << blad << "\n";
     return 1;
   }
-  const sigset_t sygnaly = sygnalyKonca();
-  sigset_t poprzednie;
-  sigprocmask(SIG_BLOCK, &sygnaly, &poprzednie);
-  // The ending signals wake the wait for a key through a descriptor.
-  const int deskryptorSygnalow = signalfd(-1, &sygnaly, SFD_CLOEXEC | SFD_NONBLOCK);
+  // Caught before ncurses starts, so that it leaves them to the game: the
+  // handler only notes the signal, and the loop ends between keys.
+  const Przerwanie przerwanie(Przerwanie::Wejscie::zostaje);
 
   SCREEN* ekran = newterm(nullptr, stdout, stdin);
   if (ekran == nullptr) {
-    if (deskryptorSygnalow >= 0) {
-      close(deskryptorSygnalow);
-    }
-    sigprocmask(SIG_SETMASK, &poprzednie, nullptr);
     std::cerr << "poscig: " << tlumacz("nie mozna otworzyc terminala") << "\n";
     return 1;
   }
@@ -1075,20 +1068,16 @@ int grajNaEkranie(const UstawieniaEkranu& ustawienia) {
   }
 
   Ekran gra(ustawienia);
-  const int sygnal = gra.graj(sygnaly, deskryptorSygnalow);
+  const int sygnal = gra.graj(przerwanie);
   zostawTerminal(trybKlawiatury);
   endwin();
   delscreen(ekran);
-  if (deskryptorSygnalow >= 0) {
-    close(deskryptorSygnalow);
-  }
   gra.zakoncz(sygnal);
   // The signal that ended the session, or the wait for its records (Ctrl-C
   // there gives them up): the terminal is restored, so now it may end the
   // program as it would have.
-  if (const int konczacy = sygnal != 0 ? sygnal : czekajacySygnal(sygnaly); konczacy != 0) {
-    std::signal(konczacy, SIG_DFL);
+  if (const int konczacy = Przerwanie::sygnal(); konczacy != 0) {
+    zginOdSygnalu(konczacy);
   }
-  sigprocmask(SIG_SETMASK, &poprzednie, nullptr);
   return 0;
 }

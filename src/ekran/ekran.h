@@ -16,6 +16,7 @@ struct UstawieniaEkranu {
 
 // Plays until the player quits. Returns the exit status: 0, or 1 with one
 // line on standard error when there is no terminal to play on. Ctrl-C,
-// SIGTERM and SIGHUP restore the terminal and then end the program by that
-// signal.
+// Ctrl-\, SIGTERM and SIGHUP (historia/przerwanie) restore the terminal,
+// write or count the records that wait, and then end the program by that
+// signal, as in the dialogue.
 int grajNaEkranie(const UstawieniaEkranu& ustawienia);

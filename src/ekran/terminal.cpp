@@ -43,27 +43,6 @@ std::string bladTerminala() {
   return {};
 }
 
-sigset_t sygnalyKonca() {
-  sigset_t zbior;
-  sigemptyset(&zbior);
-  sigaddset(&zbior, SIGINT);
-  sigaddset(&zbior, SIGQUIT);
-  sigaddset(&zbior, SIGTERM);
-  sigaddset(&zbior, SIGHUP);
-  return zbior;
-}
-
-int czekajacySygnal(const sigset_t& zbior) {
-  sigset_t czekajace;
-  sigpending(&czekajace);
-  for (int numer : {SIGHUP, SIGTERM, SIGQUIT, SIGINT}) {
-    if (sigismember(&zbior, numer) == 1 && sigismember(&czekajace, numer) == 1) {
-      return numer;
-    }
-  }
-  return 0;
-}
-
 bool przygotujTerminal() {
   // Esc alone is told from the start of a sequence only after as long as
   // the rest of a sequence is waited for, so that a key cut by a pause is

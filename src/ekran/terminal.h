@@ -1,22 +1,12 @@
 // The terminal under the full-screen mode: whether there is one to draw
-// on, how it is set up and left, the signals that end the mode, and the
-// wait for the next key.
+// on, how it is set up and left, and the wait for the next key.
 #pragma once
 
-#include <csignal>
 #include <string>
 
 // Why the full screen cannot be drawn here (no terminal on standard input
 // and output, TERM unset, dumb or unable to move the cursor), or "".
 std::string bladTerminala();
-
-// Ctrl-C, Ctrl-\, SIGTERM and SIGHUP: blocked while the mode runs and
-// looked for between keys, so that no handler of ours runs amid ncurses'
-// own work.
-sigset_t sygnalyKonca();
-
-// The first of `zbior` that is waiting to be delivered, or 0.
-int czekajacySygnal(const sigset_t& zbior);
 
 // Sets up the terminal that ncurses has just opened: Esc alone acts after
 // the wait for the rest of a sequence (czekanieNaReszteMs), Ctrl-S and Ctrl-Q are keys (no flow
@@ -30,7 +20,7 @@ bool przygotujTerminal();
 // cleared. Called before endwin.
 void zostawTerminal(bool trybKlawiatury);
 
-// Sleeps until a key is waiting on standard input or a signal comes (one
-// of `zbior` through `deskryptorSygnalow`, or a resize): the game does not
+// Sleeps until a key is waiting on standard input or a signal comes (an
+// ending one through `deskryptorSygnalow`, or a resize): the game does not
 // wake otherwise.
 void czekajNaWejscie(int deskryptorSygnalow);

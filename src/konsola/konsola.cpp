@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "konsola/przerwanie.h"
+#include "historia/przerwanie.h"
 
 void zakonczWiersz() {
   std::cout << '\n' << std::flush;
@@ -15,7 +15,7 @@ std::optional<int> wczytajLiczbe(std::istream& wejscie) {
     wejscie.clear();
     wejscie.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
   }
-  if (!std::cout.good() || sygnalPrzerwania() != 0) {
+  if (!std::cout.good() || Przerwanie::sygnal() != 0) {
     // Nobody sees the dialogue any more: asking would only spin. Or an
     // ending signal came: what is left of the input is not played.
     return std::nullopt;

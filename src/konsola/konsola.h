@@ -30,5 +30,5 @@ void wypiszWiersz(const Czesci&... czesci) {
 // meets the end of the input before any number gives std::nullopt, after
 // which the caller ends the program. A read is not even tried once writing
 // to standard output has failed, or once an ending signal has come
-// (przerwanie): the dialogue ends in the same way.
+// (historia/przerwanie): the dialogue ends in the same way.
 std::optional<int> wczytajLiczbe(std::istream& wejscie);

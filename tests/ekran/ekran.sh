@@ -1239,6 +1239,33 @@ CtrlBackslash() {
   czekaj "ixon icanon echo" || blad "the terminal is not restored after Ctrl-\\"
 }
 
+# A record held back by another program's lock when Ctrl-\ comes: as in
+# the dialogue, it is tried once more and counted, after the terminal is
+# restored, and the game then ends by SIGQUIT.
+CtrlBackslashCountsTheWaitingRecord() {
+  command -v flock >/dev/null || pomin "flock is missing"
+  local plik="$XDG_STATE_HOME/poscig/wyniki"
+  mkdir -p "$XDG_STATE_HOME/poscig"
+  echo "# poscig: historia wynikow, format 2" >"$plik"
+  flock "$plik" sh -c 'touch "$1.trzyma"; exec sleep 60' sh "$plik" &
+  local trzyma=$!
+  for _ in $(seq 1500); do [[ ! -e "$plik.trzyma" ]] || break; sleep 0.01; done
+  uruchom "ulimit -c 0; POSCIG_CZEKANIE_ZAMKU_MS=150 $gra -e -r 2"
+  czekaj "latwy" || blad "no level choice"
+  grajLatwyCyframi
+  czekaj "n: jeszcze raz" || blad "no result"
+  klawisze 'C-\'
+  czekaj "status 131" || blad "Ctrl-\\ did not end the program by SIGQUIT"
+  # The warning on the terminal, cut at its right edge.
+  ekran | tr -d '\n' |
+    grep -qF "poscig: nie zapisano 1 wyniku: $plik: plik zablokowany przez inny program" ||
+    blad "the waiting record is not counted"
+  czekaj "ixon icanon echo" || blad "the terminal is not restored"
+  pkill -P "$trzyma" sleep || true
+  wait "$trzyma" || true
+  [[ "$(cat "$plik")" == "# poscig: historia wynikow, format 2" ]] || blad "the file changed"
+}
+
 # SIGTERM and SIGHUP (the terminal closed) the same.
 Sigterm() {
   uruchom "$gra -e -r 77 --bez-zapisu"
@@ -1494,7 +1521,7 @@ przypadki+=(HistoryScrolls HistoryAt40x24 HistoryDamagedLines HistoryResizeKeeps
   HelpEndsWithTheReviewsLegend HardReviewAt40x24
   SecondTryFromTheReview SecondTryAt40x24
   TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws
-  EscLeavesHelp IdleSleeps CtrlC CtrlBackslash Sigterm Sighup CtrlD DigitAndEnter At80x23 At40x20
+  EscLeavesHelp IdleSleeps CtrlC CtrlBackslash CtrlBackslashCountsTheWaitingRecord Sigterm Sighup CtrlD DigitAndEnter At80x23 At40x20
   QuitOnTooSmallTerminal HomeAndEndAsTildeSequences Vt100KeyLine Vt100ClearsScreen QuitAsksFirst
   TerminalWithoutFullScreen/dumb TerminalWithoutFullScreen/nieznany-terminal NoTermVariable
   NotATerminal)

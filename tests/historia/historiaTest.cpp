@@ -576,7 +576,7 @@ TEST_F(Historia, AnEndingSignalInTheDialogueTriesWaitingRecordsOnceMoreAndCounts
     int status;
   };
   for (const Przypadek& p : {Przypadek{SIGTERM, true, 143}, Przypadek{SIGHUP, false, 129},
-                             Przypadek{SIGINT, false, 130}}) {
+                             Przypadek{SIGINT, false, 130}, Przypadek{SIGQUIT, false, 131}}) {
     const std::string przed = czytaj(plik);
     const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(inny, 0);

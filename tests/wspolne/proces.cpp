@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,9 @@ int pozostalo(std::chrono::steady_clock::time_point koniec) {
     sigaddset(&zbior, numer);
   }
   sigprocmask(SIG_UNBLOCK, &zbior, nullptr);
+  // Ctrl-\ leaves no core file behind.
+  const rlimit bezZrzutu{0, 0};
+  setrlimit(RLIMIT_CORE, &bezZrzutu);
   for (const std::string& zmiana : wywolanie.srodowisko) {
     const auto rowna = zmiana.find('=');
     if (rowna == std::string::npos) {
