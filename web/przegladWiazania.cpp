@@ -1,12 +1,13 @@
 // The review of a match for the page, bound with embind as a module of its
 // own: the worker loads it only when a review is first asked for, so that
 // a first visit does not bring it. It works out the solutions it needs
-// itself, once (the master's equilibrium takes some 40 ms natively; handing
-// the worker's other copy across would cost the first visit the code that
-// packs it), and answers with its numbers and its words, the same as the
-// console's (src/teksty/przeglad.cpp), in the catalog's language. The
-// second try at a match's mistakes comes from it too, worded as the
-// dialogue words it (src/teksty/drugaProba.cpp).
+// itself, once, in a session of its own that plays no match, as the
+// console's --przeglad-meczu does (the master's equilibrium takes some
+// 40 ms natively; handing the worker's other copy across would cost the
+// first visit the code that packs it), and answers with its numbers and
+// its words, the same as the console's (src/teksty/przeglad.cpp), in the
+// catalog's language. The second try at a match's mistakes comes from it
+// too, worded as the dialogue words it (src/teksty/drugaProba.cpp).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -17,8 +18,11 @@
 #include "analiza/drugaProba.h"
 #include "historia/przegladRekordu.h"
 #include "katalogStrony.h"
+#include "mecz/generatorGlibc.h"
+#include "mecz/losowanieSystemowe.h"
 #include "mecz/werdykt.h"
 #include "plansza/pole.h"
+#include "sesja/sesja.h"
 #include "teksty/drugaProba.h"
 #include "teksty/przeglad.h"
 #include "teksty/teksty.h"
@@ -53,7 +57,7 @@ class Przegladanie {
     if (!rekord) {
       return val::null();
     }
-    const std::optional<Przeglad> p = przegladRekordu(rozwiazania_, *rekord).przeglad;
+    const std::optional<Przeglad> p = przegladRekordu(sesja_.rozwiazania(), *rekord).przeglad;
     if (!p) {
       return val::null();
     }
@@ -117,12 +121,12 @@ class Przegladanie {
   // not replay to the line's counts).
   val drugaProba(const std::string& wiersz) {
     const std::optional<Rekord> rekord = czytajRekord(wiersz);
-    if (!rekord || !przegladRekordu(rozwiazania_, *rekord).przeglad) {
+    if (!rekord || !przegladRekordu(sesja_.rozwiazania(), *rekord).przeglad) {
       return val::null();
     }
     const std::optional<Przebieg> przebieg = przebiegRekordu(*rekord);
     const std::optional<std::vector<BladMeczu>> bledy =
-        przebieg ? bledyMeczu(rozwiazania_, rekord->poziom, *przebieg) : std::nullopt;
+        przebieg ? bledyMeczu(sesja_.rozwiazania(), rekord->poziom, *przebieg) : std::nullopt;
     if (!bledy) {
       return val::null();
     }
@@ -140,7 +144,7 @@ class Przegladanie {
           continue;
         }
         const int proba = dozwolony ? wpis : 0;
-        const Proba o = ocenProbe(rozwiazania_, b, proba);
+        const Proba o = ocenProbe(sesja_.rozwiazania(), b, proba);
         val odpowiedz = val::object();
         odpowiedz.set("tekst", wierszProby(b, proba, o));
         odpowiedz.set("najlepsza", o.najlepsza);
@@ -173,7 +177,10 @@ class Przegladanie {
   }
 
  private:
-  Rozwiazania rozwiazania_;
+  // Nothing draws from these: the session plays no match.
+  LosowanieSystemowe systemowe_;
+  LosowanieGlibc generator_{std::nullopt, systemowe_};
+  Sesja sesja_{UstawieniaSesji{}, ZrodloLosowan{generator_, systemowe_}};
 };
 
 // The records of a history's text, as the game reads them (a line's '\r'

@@ -124,8 +124,10 @@ val tablica(const std::vector<std::string>& wiersze) {
 
 // The exact solutions, worked out in the page's worker, off the page's
 // thread: every level's best play for the hints, the master's equilibrium,
-// and the figures of the analysis. What it gives back is numbers; the page
-// words them in its language of the moment.
+// and the figures of the analysis. The worker's own session, which plays
+// no match, keeps them and gives the hint, as the console's and the full
+// screen's sessions do. What it gives back is numbers; the page words them
+// in its language of the moment.
 class Liczenie {
  public:
   // The session's hint for a situation; null for a level there is not.
@@ -134,7 +136,7 @@ class Liczenie {
     if (!sytuacja) {
       return val::null();
     }
-    return podpowiedzDoStrony(podpowiedzDla(rozwiazania_, *sytuacja));
+    return podpowiedzDoStrony(sesja_.podpowiedzDla(*sytuacja));
   }
 
   // The figures of the analysis for a level, as `poscig --analiza` gives
@@ -148,7 +150,7 @@ class Liczenie {
     val wynik = val::object();
     val ruchy = val::object();
     if (opis(*poziom).komputer == RuchKomputera::rownowaga) {
-      const WynikRownowagi w = wynikRownowagi(rozwiazania_.mistrza());
+      const WynikRownowagi w = wynikRownowagi(sesja_.rozwiazania().mistrza());
       wynik.set("najlepsza", szanse({w.wygrana, w.remis}, w.przegrana));
       wynik.set("losowa", val::null());
       ruchy.set("najlepsza1", w.ruchy1);
@@ -156,7 +158,7 @@ class Liczenie {
       wynik.set("ruchy", ruchy);
       return wynik;
     }
-    const Rozwiazanie& r = rozwiazania_.najlepszej(*poziom);
+    const Rozwiazanie& r = sesja_.rozwiazania().najlepszej(*poziom);
     const RozkladRuchow losowy1 = rozkladLosowy(r.model, 1);
     const RozkladRuchow losowy2 = rozkladLosowy(r.model, 2);
     wynik.set("najlepsza", szanse(szanseMeczu(r)));
@@ -174,7 +176,7 @@ class Liczenie {
   // moves made and round 2 by slack, each 0 to the depth, the computer's
   // cell 1-9, the player's 1-9, the weight of each cell 1-9.
   val wagiMistrza() {
-    const Rownowaga& r = rozwiazania_.mistrza();
+    const Rownowaga& r = sesja_.rozwiazania().mistrza();
     const int glebokosc = r.glebokosc();
     std::vector<std::int32_t> wagi{glebokosc};
     wagi.reserve(1 + 2 * static_cast<std::size_t>(glebokosc + 1) * 729);
@@ -202,7 +204,10 @@ class Liczenie {
     return s;
   }
 
-  Rozwiazania rozwiazania_;
+  // Nothing draws from these: the session plays no match.
+  LosowanieSystemowe systemowe_;
+  LosowanieGlibc generator_{std::nullopt, systemowe_};
+  Sesja sesja_{UstawieniaSesji{}, ZrodloLosowan{generator_, systemowe_}};
 };
 
 // The master's play on the page's thread: the computer's weights in every
