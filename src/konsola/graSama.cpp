@@ -101,13 +101,10 @@ void grajSama(Poziom poziom, std::optional<std::uint32_t> ileMeczow,
   // The heading names the count: a plural in languages that have one.
   std::cout << sformatuj(
                    opis(poziom).komputer == RuchKomputera::rownowaga
-                       ? tlumaczN("%s, gra sama za ciebie (strategia rownowagi); mecze: %u",
-                                  "%s, gra sama za ciebie (strategia rownowagi); mecze: %u", mecze)
-                       : tlumaczN("%s, gra sama za ciebie (strategia: najlepsza na wygrana); "
-                                  "mecze: %u",
-                                  "%s, gra sama za ciebie (strategia: najlepsza na wygrana); "
-                                  "mecze: %u",
-                                  mecze),
+                       ? tlumaczN("%s: gra sama za ciebie, strategia rownowagi; mecze: %u",
+                                  "%s: gra sama za ciebie, strategia rownowagi; mecze: %u", mecze)
+                       : tlumaczN("%s: gra sama za ciebie, najlepiej na wygrana; mecze: %u",
+                                  "%s: gra sama za ciebie, najlepiej na wygrana; mecze: %u", mecze),
                    nazwaPoziomu(poziom), mecze)
             << "\n"
             << tlumacz("                  mecze   czestosc   szansa dokladna") << "\n";

@@ -56,14 +56,12 @@ TEST(GraSama, ManyMatchesAgreeWithTheExactChancesWithinSamplingError) {
   constexpr long long mecze = 100000;
   for (const Poziom& p : {
            Poziom{"1", "2026", 0.928342595, 0.014118459,
-                  "Poziom 1 (latwy), gra sama za ciebie (strategia: najlepsza na wygrana); mecze: "
-                  "100000\n"},
+                  "Poziom 1 (latwy): gra sama za ciebie, najlepiej na wygrana; mecze: 100000\n"},
            Poziom{"2", "1215", 1.0, 0.0,
-                  "Poziom 2 (trudny), gra sama za ciebie (strategia: najlepsza na wygrana); mecze: "
-                  "100000\n"},
+                  "Poziom 2 (trudny): gra sama za ciebie, najlepiej na wygrana; mecze: 100000\n"},
            // The master: both sides draw from their equilibrium strategies.
            Poziom{"3", "1", 0.467724018, 0.070368479,
-                  "Poziom 3 (mistrz), gra sama za ciebie (strategia rownowagi); mecze: 100000\n"},
+                  "Poziom 3 (mistrz): gra sama za ciebie, strategia rownowagi; mecze: 100000\n"},
        }) {
     const WynikProcesu wynik = stan.poscig({"-g", p.poziom, "-n", "100000", "-r", p.ziarno});
     ASSERT_EQ(wynik.status, 0);

@@ -339,19 +339,18 @@ INSTANTIATE_TEST_SUITE_P(
                "poscig: opcja '-p' nie dziala z '-g'\n" + sprobuj,
                2},
         // Replayed from its seed: wins, draws and losses each counted once.
-        Wiersz{
-            "podsumowanieGrySamej",
-            {"--graj-sam=1", "--mecze=300", "--ziarno=1"},
-            "Poziom 1 (latwy), gra sama za ciebie (strategia: najlepsza na wygrana); mecze: 300\n"
-            "                  mecze   czestosc   szansa dokladna\n"
-            "  wygrane           280   0,933333   0,928342595\n"
-            "  remisy              3   0,010000   0,014118459\n"
-            "  przegrane          17   0,056667   0,057538947\n",
-            "",
-            0},
+        Wiersz{"podsumowanieGrySamej",
+               {"--graj-sam=1", "--mecze=300", "--ziarno=1"},
+               "Poziom 1 (latwy): gra sama za ciebie, najlepiej na wygrana; mecze: 300\n"
+               "                  mecze   czestosc   szansa dokladna\n"
+               "  wygrane           280   0,933333   0,928342595\n"
+               "  remisy              3   0,010000   0,014118459\n"
+               "  przegrane          17   0,056667   0,057538947\n",
+               "",
+               0},
         Wiersz{"jedenMeczGrySamejToPodsumowanie",
                {"-g", "1", "-n", "1", "-r", "1"},
-               "Poziom 1 (latwy), gra sama za ciebie (strategia: najlepsza na wygrana); mecze: 1\n"
+               "Poziom 1 (latwy): gra sama za ciebie, najlepiej na wygrana; mecze: 1\n"
                "                  mecze   czestosc   szansa dokladna\n"
                "  wygrane             1   1,000000   0,928342595\n"
                "  remisy              0   0,000000   0,014118459\n"
