@@ -134,6 +134,13 @@ class Ekran {
   void wykonaj(Czynnosc czynnosc);
   // A match goes on, on the screen or under the help or the history.
   [[nodiscard]] bool wMeczu() const;
+  // Whether the computer's letter stands where it was last seen, turns
+  // having gone by without a board (in a match or a second try).
+  [[nodiscard]] bool komputerNiewidziany() const {
+    const BladMeczu* b = stan_ == Stan::proba ? biezacyBlad() : nullptr;
+    return b != nullptr ? b->sytuacja.odmowyOdPlanszy > 0
+                        : stan_ == Stan::gra && sesja_.sytuacja().odmowyOdPlanszy > 0;
+  }
   // q and Ctrl-D: the question during a match, else the end.
   void koniecLubPytanie();
 
@@ -888,7 +895,8 @@ void Ekran::rysujPlansze() {
     mvaddstr(yPlanszy_ - 2, obok() ? x0 + (szerokoscPlanszy - 6) / 2 : (COLS - 6) / 2, "POSCIG");
   }
   // The legend, where it fits.
-  if (const std::string l = legenda(podpowiedz_ && stan_ == Stan::gra);
+  if (const std::string l =
+          legenda(podpowiedz_ && stan_ == Stan::gra, komputerNiewidziany(), COLS - x0);
       stan_ != Stan::poziom && yPlanszy_ >= 1 && static_cast<int>(l.size()) <= COLS - x0) {
     mvaddstr(yPlanszy_ - 1, x0, l.c_str());
   }
@@ -943,11 +951,7 @@ void Ekran::rysujPole(int pole, int x0, int komputer, int ty, int najlepsze) {
   }
   mvaddch(y + 1, x + 1, static_cast<chtype>('0' + pole));
   // The computer last seen before turns without a board is drawn dim.
-  const BladMeczu* b = stan_ == Stan::proba ? biezacyBlad() : nullptr;
-  const bool niewidziany = b != nullptr
-                               ? b->sytuacja.odmowyOdPlanszy > 0
-                               : stan_ == Stan::gra && sesja_.sytuacja().odmowyOdPlanszy > 0;
-  const attr_t widziany = niewidziany ? A_DIM : A_BOLD;
+  const attr_t widziany = komputerNiewidziany() ? A_DIM : A_BOLD;
   const auto pionek = [widziany](int kolumna, int wiersz, bool k) {
     attron((k ? widziany : A_BOLD) | COLOR_PAIR(k ? kolorK : kolorT));
     mvaddstr(wiersz, kolumna, pierwszyZnak(k ? literaKomputera() : literaGracza()).c_str());

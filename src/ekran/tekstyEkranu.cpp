@@ -115,13 +115,19 @@ const char* tekstPytaniaOKoniec() {
   return tlumacz("Przerwac mecz? Wynik nie zostanie zapisany. (t/n)");
 }
 
-std::string legenda(bool podpowiedzi) {
-  std::string wiersz =
-      sformatuj(tlumacz("%s: komputer  %s: ty"), literaKomputera(), literaGracza());
-  if (podpowiedzi) {
-    wiersz += tlumacz("  *: podpowiedz");
+std::string legenda(bool podpowiedzi, bool niewidziany, int szerokosc) {
+  const std::string podpowiedz = podpowiedzi ? tlumacz("  *: podpowiedz") : "";
+  if (niewidziany) {
+    // TRANSLATORS: the legend while the computer's letter, drawn dim,
+    // stands where it was last seen (turns went by without a board).
+    std::string wiersz = sformatuj(tlumacz("%s: komputer, widziany tu ostatnio  %s: ty"),
+                                   literaKomputera(), literaGracza()) +
+                         podpowiedz;
+    if (static_cast<int>(wiersz.size()) <= szerokosc) {
+      return wiersz;
+    }
   }
-  return wiersz;
+  return sformatuj(tlumacz("%s: komputer  %s: ty"), literaKomputera(), literaGracza()) + podpowiedz;
 }
 
 std::vector<WierszPomocy> wierszePomocy() {

@@ -125,7 +125,7 @@ CaptureOnARefusedEntry() {
 }
 
 # The waits in English: the computer moved unseen, and the second says how
-# many turns in a row.
+# many turns in a row; the legend says that C stands where it was last seen.
 WaitsInEnglish() {
   potrzebnyAngielski
   uruchom "$en $gra -e -r 5 --bez-zapisu"
@@ -135,10 +135,11 @@ WaitsInEnglish() {
   klawisze 0
   czekaj "You wait again (2 turns in a row); the computer has moved again (unseen)." ||
     blad "the second wait in English"
+  ekran | grep -qF "C: computer, last seen here  Y: you" || blad "the legend does not say where C was seen"
 }
 
 # A refused entry at the hard level: the computer moved unseen, and the
-# board stays as it was last shown.
+# board stays as it was last shown, the legend saying so.
 RefusedEntryAt80x24() {
   uruchom "$gra -e -r 5 --bez-zapisu"
   czekaj "q: koniec" || blad "no level choice"
@@ -146,7 +147,7 @@ RefusedEntryAt80x24() {
   czekaj "Ten ruch nie jest dozwolony; tura przepada, komputer sie ruszyl." || blad "no refusal at the hard level"
   calyEkran "a refused entry at 80x24" <<'EOF'
                                      POSCIG
-                           K: komputer  T: ty
+                           K: komputer, widziany tu ostatnio  T: ty
                            +-------+-------+-------+
                            |1      |2      |3      |
                            |   K   |       |       |

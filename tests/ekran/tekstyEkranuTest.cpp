@@ -1,0 +1,32 @@
+// The full screen's legend: the long form where the computer was last
+// seen and the line fits, else the short one rather than none.
+#include "ekran/tekstyEkranu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(Legenda, SaysWhereTheComputerWasLastSeenWhereItFits) {
+  struct Przypadek {
+    bool podpowiedzi;
+    bool niewidziany;
+    int szerokosc;
+    std::string legenda;
+  };
+  for (const Przypadek& p : {
+           Przypadek{false, false, 80, "K: komputer  T: ty"},
+           Przypadek{true, false, 80, "K: komputer  T: ty  *: podpowiedz"},
+           Przypadek{false, true, 80, "K: komputer, widziany tu ostatnio  T: ty"},
+           Przypadek{true, true, 80, "K: komputer, widziany tu ostatnio  T: ty  *: podpowiedz"},
+           Przypadek{false, true, 40, "K: komputer, widziany tu ostatnio  T: ty"},
+           Przypadek{false, true, 39, "K: komputer  T: ty"},
+           Przypadek{true, true, 40, "K: komputer  T: ty  *: podpowiedz"},
+       }) {
+    EXPECT_EQ(legenda(p.podpowiedzi, p.niewidziany, p.szerokosc), p.legenda)
+        << p.podpowiedzi << p.niewidziany << p.szerokosc;
+  }
+}
+
+}  // namespace
