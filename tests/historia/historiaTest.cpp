@@ -477,14 +477,10 @@ TEST_F(Historia, AHistoryThatIsNoRegularFileIsRefusedAtOnce) {
 TEST_F(Historia, RecordsHeldBackByAnotherProgramAreWaitedForAtTheEndTillCtrlCGivesThemUp) {
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
   const std::string przed = czytaj(plik);
-  const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+  const int inny = zablokuj(plik);
   ASSERT_GE(inny, 0);
-  ASSERT_EQ(flock(inny, LOCK_EX), 0);
-  Wywolanie w;
-  w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
-  w.srodowisko = zZamkiem(200ms);
   const auto start = std::chrono::steady_clock::now();
-  Proces gra("/bin/sh", false, w);
+  Proces gra("/bin/sh", false, zZamkiemIOstrzezeniami(200ms));
   gra.pisz(mecz(1, 10) + mecz(1, 10) + "0\n");
   // The lock's limit (200 ms) after each match, the second too, then as
   // long at the end before the game says that it waits.
@@ -508,19 +504,18 @@ TEST_F(Historia, RecordsHeldBackByAnotherProgramAreWaitedForAtTheEndTillCtrlCGiv
 TEST_F(Historia, AGameEndedWithRecordsWaitingWritesThemOnceTheLockFrees) {
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
   const std::string przed = czytaj(plik);
-  const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+  const int inny = zablokuj(plik);
   ASSERT_GE(inny, 0);
-  ASSERT_EQ(flock(inny, LOCK_EX), 0);
-  Wywolanie w;
-  w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
-  w.srodowisko = zZamkiem(200ms);
-  Proces gra("/bin/sh", false, w);
+  Proces gra("/bin/sh", false, zZamkiemIOstrzezeniami(200ms));
   gra.pisz(mecz(1, 10) + "0\n");
-  std::optional<std::string> wiersz;
-  while ((wiersz = gra.czytajWiersz(30s)) && !wiersz->starts_with("poscig: ")) {
+  std::string ostrzezenie = "<no warning>";
+  while (const std::optional<std::string> wiersz = gra.czytajWiersz(30s)) {
+    if (wiersz->starts_with("poscig: ")) {
+      ostrzezenie = *wiersz;
+      break;
+    }
   }
-  ASSERT_TRUE(wiersz);
-  EXPECT_EQ(*wiersz,
+  EXPECT_EQ(ostrzezenie,
             "poscig: czekam, az zwolni sie zamek historii wynikow: " + plik + " (Ctrl-C przerywa)");
   close(inny);
   EXPECT_EQ(gra.czytajDoKonca(10s), "");
@@ -537,10 +532,7 @@ TEST_F(Historia, AQueueThatKeepsChangingTheFileIsWaitedForPastTheLimit) {
   const std::string przed = czytaj(plik);
   const pid_t kolejka = kolejkaGier(plik, 16, 50ms, true);
   ASSERT_GT(kolejka, 0);
-  Wywolanie w;
-  w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
-  w.srodowisko = zZamkiem(400ms);
-  Proces gra("/bin/sh", false, w);
+  Proces gra("/bin/sh", false, zZamkiemIOstrzezeniami(400ms));
   gra.pisz(mecz(1, 10) + "1\n");
   std::string dialog;
   for (int mecze = 0; mecze < 2;) {
@@ -578,13 +570,9 @@ TEST_F(Historia, AnEndingSignalInTheDialogueTriesWaitingRecordsOnceMoreAndCounts
   for (const Przypadek& p : {Przypadek{SIGTERM, true, 143}, Przypadek{SIGHUP, false, 129},
                              Przypadek{SIGINT, false, 130}, Przypadek{SIGQUIT, false, 131}}) {
     const std::string przed = czytaj(plik);
-    const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+    const int inny = zablokuj(plik);
     ASSERT_GE(inny, 0);
-    ASSERT_EQ(flock(inny, LOCK_EX), 0);
-    Wywolanie w;
-    w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
-    w.srodowisko = zZamkiem(150ms);
-    Proces gra("/bin/sh", false, w);
+    Proces gra("/bin/sh", false, zZamkiemIOstrzezeniami(150ms));
     gra.pisz(mecz(1, 10) + "1\n");
     // The second match asks for its first move once the first record has
     // stopped waiting for the lock and waits in the session.
@@ -619,13 +607,9 @@ TEST_F(Historia, AnEndOfSessionWriteThatFailsSaysSo) {
   // The record waits for another program's lock; meanwhile the history
   // becomes a directory.
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
-  const int inny = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+  const int inny = zablokuj(plik);
   ASSERT_GE(inny, 0);
-  ASSERT_EQ(flock(inny, LOCK_EX), 0);
-  Wywolanie w;
-  w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
-  w.srodowisko = zZamkiem(200ms);
-  Proces gra("/bin/sh", false, w);
+  Proces gra("/bin/sh", false, zZamkiemIOstrzezeniami(200ms));
   gra.pisz(mecz(1, 10) + "1\n");
   for (int pytania = 0; pytania < 11;) {
     const auto wiersz = gra.czytajWiersz(30s);

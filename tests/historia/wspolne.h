@@ -58,6 +58,17 @@ inline std::string bezCzasu(const std::string& tekst) {
   return std::regex_replace(tekst, czas, "CZAS");
 }
 
+// Another program's lock on the file `sciezka` (flock), held until the
+// descriptor is closed; -1 if it cannot be taken.
+inline int zablokuj(const std::string& sciezka) {
+  const int d = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+  if (d >= 0 && flock(d, LOCK_EX) != 0) {
+    close(d);
+    return -1;
+  }
+  return d;
+}
+
 class Historia : public KatalogStanu {
  protected:
   WynikProcesu graj(std::vector<std::string> argumenty, const std::string& wejscie,
@@ -71,6 +82,15 @@ class Historia : public KatalogStanu {
   std::vector<std::string> zZamkiem(std::chrono::milliseconds zamek) const {
     return {"XDG_STATE_HOME=" + katalog + "/stan",
             "POSCIG_CZEKANIE_ZAMKU_MS=" + std::to_string(zamek.count())};
+  }
+
+  // The same game seeded with 1, its warnings joined to its dialogue
+  // (2>&1), started by a shell as a player would start it.
+  Wywolanie zZamkiemIOstrzezeniami(std::chrono::milliseconds zamek) const {
+    Wywolanie w;
+    w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
+    w.srodowisko = zZamkiem(zamek);
+    return w;
   }
 };
 
