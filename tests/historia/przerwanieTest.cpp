@@ -49,7 +49,8 @@ int wejscieZPotoku() {
 }
 
 // The first signal is noted and told through the descriptor; a later one
-// changes nothing; at the end the signal's default action is back.
+// changes nothing; at the end the signal's default action is back, and
+// another catches afresh.
 void pierwszyZostaje(int numer, int drugi) {
   {
     const Przerwanie przerwanie(Przerwanie::Wejscie::zostaje);
@@ -63,6 +64,11 @@ void pierwszyZostaje(int numer, int drugi) {
   }
   wymagaj(akcja(numer) == SIG_DFL && akcja(drugi) == SIG_DFL, "the default actions are back");
   wymagaj(Przerwanie::sygnal() == 0, "no signal once none is caught");
+  {
+    const Przerwanie znowu(Przerwanie::Wejscie::zostaje);
+    raise(drugi);
+    wymagaj(Przerwanie::sygnal() == drugi, "a later one catches afresh");
+  }
   std::_Exit(0);
 }
 
