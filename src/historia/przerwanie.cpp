@@ -40,6 +40,18 @@ void zanotuj(int numer) {
   errno = numerBledu;
 }
 
+// The descriptor moved above standard error if it took the place of a
+// closed standard stream, which the program would otherwise read or write
+// as that stream; -1 if it cannot be.
+int nadStandardowymi(int deskryptor) {
+  if (deskryptor > STDERR_FILENO) {
+    return deskryptor;
+  }
+  const int nowy = fcntl(deskryptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  close(deskryptor);
+  return nowy;
+}
+
 }  // namespace
 
 Przerwanie::Przerwanie(Wejscie wejscie) {
@@ -50,8 +62,18 @@ Przerwanie::Przerwanie(Wejscie wejscie) {
   nadeszly = 0;
   int potok[2];
   if (pipe2(potok, O_CLOEXEC | O_NONBLOCK) == 0) {
-    odczyt_ = potok[0];
-    zapisPotoku = potok[1];
+    const int odczyt = nadStandardowymi(potok[0]);
+    const int zapis = nadStandardowymi(potok[1]);
+    if (odczyt >= 0 && zapis >= 0) {
+      odczyt_ = odczyt;
+      zapisPotoku = zapis;
+    } else {
+      for (const int d : {odczyt, zapis}) {
+        if (d >= 0) {
+          close(d);
+        }
+      }
+    }
   }
   konczWejscie = wejscie == Wejscie::konczy ? 1 : 0;
   struct sigaction obsluga {};

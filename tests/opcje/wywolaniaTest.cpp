@@ -517,6 +517,21 @@ TEST(StrumienieStandardowe, AReadErrorIsNotTheEndOfInput) {
   EXPECT_EQ(p.status, 1);
 }
 
+TEST(StrumienieStandardowe, AClosedStandardInputIsAReadErrorWithOrWithoutAHistory) {
+  // Nothing of the game's own may take descriptor 0 meanwhile: the
+  // dialogue would read that instead.
+  for (const char* opcje : {"-r 1", "--bez-zapisu -r 1"}) {
+    Uruchomienie u;
+    u.wywolanie.argumenty = {"-c", std::string("exec 0<&-; exec \"$0\" ") + opcje, POSCIG_SCIEZKA};
+    const WynikProcesu p = uruchomZBledami("/bin/sh", u);
+    EXPECT_EQ(p.wyjscie,
+              menu.substr(0, menu.size() - std::string("Takiego poziomu chyba nie ma.\n\n").size()))
+        << opcje;
+    EXPECT_EQ(p.bledy, "poscig: standardowe wejscie: Bad file descriptor\n") << opcje;
+    EXPECT_EQ(p.status, 1) << opcje;
+  }
+}
+
 TEST(StrumienieStandardowe, TheEndOfInputStillEndsWithStatusZero) {
   for (const char* wejscie : {"", "1\n", "2\n5\n"}) {
     Uruchomienie u;
