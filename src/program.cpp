@@ -146,7 +146,7 @@ int program(int argc, char* argv[]) {
   };
   const int status = menuGlowne(sesja, *wpisy, poMeczu, opcje.poziom);
   if (const int numer = Przerwanie::sygnal(); numer != 0) {
-    ostrzez(zapis.zakonczPoSygnale());
+    ostrzez(zapis.zakonczPoSygnale(ostrzez, [] { return Przerwanie::ponowiony(); }));
     zginOdSygnalu(numer);
   }
   // The records that still wait are waited for; Ctrl-C gives them up.

@@ -258,7 +258,8 @@ void Ekran::zakoncz(int sygnal) {
       std::cerr << "poscig: " << o << "\n";
     }
   };
-  ostrzez(sygnal != 0 ? zapis_.zakonczPoSygnale() : zapis_.zakoncz(ostrzez));
+  ostrzez(sygnal != 0 ? zapis_.zakonczPoSygnale(ostrzez, [] { return Przerwanie::ponowiony(); })
+                      : zapis_.zakoncz(ostrzez));
 }
 
 int Ekran::graj(const Przerwanie& przerwanie) {

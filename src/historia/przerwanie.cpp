@@ -15,6 +15,7 @@ constexpr std::array<int, 4> konczace = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 // What the handler needs: state of the process, as its signals are. Set
 // before the handler is installed, cleared after it is gone.
 volatile std::sig_atomic_t nadeszly = 0;
+volatile std::sig_atomic_t nastepny = 0;  // another signal since the first
 volatile std::sig_atomic_t zapisPotoku = -1;
 volatile std::sig_atomic_t konczWejscie = 0;
 bool dziala = false;
@@ -23,6 +24,7 @@ std::array<bool, konczace.size()> przechwycone{};
 
 void zanotuj(int numer) {
   if (nadeszly != 0) {
+    nastepny = 1;
     return;
   }
   nadeszly = numer;
@@ -60,6 +62,7 @@ Przerwanie::Przerwanie(Wejscie wejscie) {
   }
   dziala = true;
   nadeszly = 0;
+  nastepny = 0;
   int potok[2];
   if (pipe2(potok, O_CLOEXEC | O_NONBLOCK) == 0) {
     const int odczyt = nadStandardowymi(potok[0]);
@@ -103,11 +106,16 @@ Przerwanie::~Przerwanie() {
   }
   zapisPotoku = -1;
   nadeszly = 0;
+  nastepny = 0;
   dziala = false;
 }
 
 int Przerwanie::sygnal() {
   return nadeszly;
+}
+
+bool Przerwanie::ponowiony() {
+  return nastepny != 0;
 }
 
 void zginOdSygnalu(int numer) {

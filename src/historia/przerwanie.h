@@ -32,6 +32,10 @@ class Przerwanie {
   // Static because the dialogue's reads ask it deep down.
   static int sygnal();
 
+  // Whether another ending signal has come since the first: the player
+  // insists, and the last try at the waiting records is given up too.
+  static bool ponowiony();
+
   // Readable once a signal has come, for poll(2).
   int deskryptor() const { return odczyt_; }
 

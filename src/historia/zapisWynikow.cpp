@@ -62,12 +62,15 @@ std::string ZapisWynikow::zakoncz(const std::function<void(const std::string&)>&
   return zapiszCzekajace(czekanie, true);
 }
 
-std::string ZapisWynikow::zakonczPoSygnale() {
+std::string ZapisWynikow::zakonczPoSygnale(const std::function<void(const std::string&)>& ostrzez,
+                                           std::function<bool()> ponowiono) {
   if (czekajace_.empty()) {
     return {};
   }
   Czekanie czekanie;
   czekanie.bezZmian = czekanie_;
+  czekanie.przerwij = std::move(ponowiono);
+  ostrzegajOCzekaniu(czekanie, ostrzez);
   // The signal has come: whatever interrupts the write now is the player
   // (or the wait's tick over a write that hangs).
   czekanie.przerwijZapis = [] { return true; };

@@ -45,10 +45,13 @@ class ZapisWynikow {
   std::string zakoncz(const std::function<void(const std::string&)>& ostrzez);
 
   // The end of the session by a signal: what still waits is tried once
-  // more with the usual wait, which `przerwano` does not end; a write
+  // more with the usual wait, which `przerwano` does not end, but
+  // `ponowiono` does (the player's second signal, in a wait behind a queue
+  // that goes on, told by `ostrzez` as at the end of the session); a write
   // interrupted then is not made again. "" or the warning that says how
   // many records were not kept.
-  std::string zakonczPoSygnale();
+  std::string zakonczPoSygnale(const std::function<void(const std::string&)>& ostrzez = {},
+                               std::function<bool()> ponowiono = {});
 
  private:
   std::string zapiszCzekajace(const Czekanie& czekanie, bool koniec);

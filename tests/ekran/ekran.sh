@@ -1267,6 +1267,39 @@ CtrlBackslashCountsTheWaitingRecord() {
   [[ "$(cat "$plik")" == "# poscig: historia wynikow, format 2" ]] || blad "the file changed"
 }
 
+# Behind a queue that keeps changing the file, the last try after Ctrl-C
+# says that it waits, and a second Ctrl-C gives the record up.
+ASecondCtrlCEndsTheLastTry() {
+  command -v flock >/dev/null || pomin "flock is missing"
+  local plik="$XDG_STATE_HOME/poscig/wyniki"
+  mkdir -p "$XDG_STATE_HOME/poscig"
+  echo "# poscig: historia wynikow, format 2" >"$plik"
+  flock "$plik" sh -c 'touch "$1.trzyma"
+    for _ in $(seq 3000); do echo "v1 2026-01-01T12:00:00Z 2 1 3" >>"$1"; sleep 0.02; done' sh "$plik" &
+  local trzyma=$!
+  for _ in $(seq 1500); do [[ ! -e "$plik.trzyma" ]] || break; sleep 0.01; done
+  uruchom "POSCIG_CZEKANIE_ZAMKU_MS=300 $gra -e -r 2"
+  czekaj "latwy" || blad "no level choice"
+  grajLatwyCyframi
+  czekajZawiniete "czekam, az zwolni sie zamek historii wynikow" || blad "the match's wait is not told"
+  klawisze C-c
+  # Told on the terminal restored, where the game's screen has gone.
+  czekaj "poscig: czekam, az zwolni sie zamek historii wynikow" ||
+    blad "the last try's wait is not told"
+  ! ekran | grep -q "^status" || blad "the game ended behind a queue that goes on"
+  klawisze C-c
+  czekaj "status 130" || blad "the second Ctrl-C did not end the program by SIGINT"
+  # The warning wrapped at any column, a space at the edge lost.
+  ekran | tr -d ' \n' |
+    grep -qF "$(echo "poscig: nie zapisano 1 wyniku: $plik: plik zablokowany przez inny program" | tr -d ' ')" ||
+    blad "the record given up is not counted"
+  czekaj "ixon icanon echo" || blad "the terminal is not restored"
+  pkill -P "$trzyma" || true
+  kill "$trzyma" 2>/dev/null || true
+  wait "$trzyma" || true
+  ! grep -q '^v2 ' "$plik" || blad "the record given up is in the file"
+}
+
 # SIGTERM and SIGHUP (the terminal closed) the same.
 Sigterm() {
   uruchom "$gra -e -r 77 --bez-zapisu"
@@ -1522,7 +1555,7 @@ przypadki+=(HistoryScrolls HistoryAt40x24 HistoryDamagedLines HistoryResizeKeeps
   HelpEndsWithTheReviewsLegend HardReviewAt40x24
   SecondTryFromTheReview SecondTryAt40x24
   TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws
-  EscLeavesHelp IdleSleeps CtrlC CtrlBackslash CtrlBackslashCountsTheWaitingRecord Sigterm Sighup CtrlD DigitAndEnter At80x23 At40x20
+  EscLeavesHelp IdleSleeps CtrlC CtrlBackslash CtrlBackslashCountsTheWaitingRecord ASecondCtrlCEndsTheLastTry Sigterm Sighup CtrlD DigitAndEnter At80x23 At40x20
   QuitOnTooSmallTerminal HomeAndEndAsTildeSequences Vt100KeyLine Vt100ClearsScreen QuitAsksFirst
   TerminalWithoutFullScreen/dumb TerminalWithoutFullScreen/nieznany-terminal NoTermVariable
   NotATerminal)

@@ -603,6 +603,42 @@ TEST_F(Historia, AnEndingSignalInTheDialogueTriesWaitingRecordsOnceMoreAndCounts
   }
 }
 
+TEST_F(Historia, AfterASignalAQueueThatNeverEndsIsToldAndASecondSignalGivesTheRecordUp) {
+  // The lock is held by a queue that keeps changing the file for far longer
+  // than the test: the signal ends the match's wait, the last try waits its
+  // turn and says so, and the second signal gives the record up.
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  const pid_t kolejka = kolejkaGier(plik, 4000, 10ms, true);
+  ASSERT_GT(kolejka, 0);
+  Proces gra("/bin/sh", false, zZamkiemIOstrzezeniami(200ms));
+  gra.pisz(mecz(1, 10));
+  const std::string czekam =
+      "poscig: czekam, az zwolni sie zamek historii wynikow: " + plik + " (Ctrl-C przerywa)";
+  std::optional<std::string> wiersz;
+  while ((wiersz = gra.czytajWiersz(30s)) && *wiersz != czekam) {
+  }
+  EXPECT_TRUE(wiersz) << "the match's wait is not told";
+  gra.wyslij(SIGINT);
+  while ((wiersz = gra.czytajWiersz(10s)) && *wiersz != czekam) {
+    EXPECT_FALSE(wiersz->starts_with("poscig:")) << *wiersz;
+  }
+  EXPECT_TRUE(wiersz) << "the last try's wait is not told";
+  gra.wyslij(SIGINT);
+  const auto reszta = gra.czytajDoKonca(10s);
+  const auto status = gra.czekaj(10s);
+  kill(kolejka, SIGKILL);
+  waitpid(kolejka, nullptr, 0);
+  EXPECT_EQ(reszta,
+            "poscig: nie zapisano 1 wyniku: " + plik + ": plik zablokowany przez inny program\n");
+  EXPECT_EQ(status, 130);
+  const std::string tresc = bezCzasu(czytaj(plik));
+  std::size_t rekordy = 0;
+  for (std::size_t i = 0; (i = tresc.find("v2 CZAS 1 6 4 ", i)) != std::string::npos; ++i) {
+    ++rekordy;
+  }
+  EXPECT_EQ(rekordy, 1U) << "only the first game's record";
+}
+
 TEST_F(Historia, AnEndOfSessionWriteThatFailsSaysSo) {
   // The record waits for another program's lock; meanwhile the history
   // becomes a directory.

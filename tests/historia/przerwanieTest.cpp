@@ -49,8 +49,8 @@ int wejscieZPotoku() {
 }
 
 // The first signal is noted and told through the descriptor; a later one
-// changes nothing; at the end the signal's default action is back, and
-// another catches afresh.
+// is noted only as a second one; at the end the signal's default action is
+// back, and another catches afresh.
 void pierwszyZostaje(int numer, int drugi) {
   {
     const Przerwanie przerwanie(Przerwanie::Wejscie::zostaje);
@@ -59,9 +59,12 @@ void pierwszyZostaje(int numer, int drugi) {
     raise(numer);
     wymagaj(Przerwanie::sygnal() == numer, "the signal is noted");
     wymagaj(czytelny(przerwanie.deskryptor()), "the descriptor wakes a poll");
+    wymagaj(!Przerwanie::ponowiony(), "one signal is no second one");
     raise(drugi);
     wymagaj(Przerwanie::sygnal() == numer, "the first signal stays the one");
+    wymagaj(Przerwanie::ponowiony(), "the second signal is noted as one");
   }
+  wymagaj(!Przerwanie::ponowiony(), "no second signal once none is caught");
   wymagaj(akcja(numer) == SIG_DFL && akcja(drugi) == SIG_DFL, "the default actions are back");
   wymagaj(Przerwanie::sygnal() == 0, "no signal once none is caught");
   {
@@ -72,7 +75,7 @@ void pierwszyZostaje(int numer, int drugi) {
   std::_Exit(0);
 }
 
-TEST(Przerwanie, EachEndingSignalIsNotedOnceAndToldThroughTheDescriptor) {
+TEST(Przerwanie, EachEndingSignalIsNotedOnceAndToldThroughTheDescriptorAndASecondOneToo) {
   struct Przypadek {
     int numer;
     int drugi;
