@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<int, 4> konczace = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+constexpr std::array<int, 5> konczace = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE};
 
 // What the handler needs: state of the process, as its signals are. Set
 // before the handler is installed, cleared after it is gone.
@@ -24,7 +24,11 @@ std::array<bool, konczace.size()> przechwycone{};
 
 void zanotuj(int numer) {
   if (nadeszly != 0) {
-    nastepny = 1;
+    // A broken pipe comes again at each of the game's own writes to it;
+    // only another signal from outside insists.
+    if (numer != SIGPIPE) {
+      nastepny = 1;
+    }
     return;
   }
   nadeszly = numer;

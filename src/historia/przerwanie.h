@@ -1,5 +1,6 @@
 // The ending signals of a session: Ctrl-C (SIGINT), Ctrl-\ (SIGQUIT),
-// SIGTERM and SIGHUP, handled alike by the dialogue and the full screen.
+// SIGTERM, SIGHUP and SIGPIPE (the reader of the dialogue gone), handled
+// alike by the dialogue and the full screen.
 // Instead of dying at once, with the records that wait for the history's
 // lock lost (and in the full screen the terminal left raw), the game notes
 // the first signal, stops asking, writes or counts what waits, leaves the

@@ -603,6 +603,33 @@ TEST_F(Historia, AnEndingSignalInTheDialogueTriesWaitingRecordsOnceMoreAndCounts
   }
 }
 
+TEST_F(Historia, AReaderOfTheDialogueThatLeavesCountsTheWaitingRecordAsAnEndingSignalDoes) {
+  // The record waits for another program's lock when the reader of the
+  // dialogue leaves after the result; the game's next line meets the
+  // broken pipe. What the test sees comes through descriptor 3: the
+  // game's warnings, its status, and a line once the reader has gone
+  // (its shell too, which held the pipe as well).
+  graj({"-r", "1"}, mecz(1, 10) + "0\n");
+  const std::string przed = czytaj(plik);
+  const int inny = zablokuj(plik);
+  ASSERT_GE(inny, 0);
+  Wywolanie w;
+  w.argumenty = {"-c",
+                 "exec 3>&1; { \"$0\" -r 1 2>&3; echo \"status $?\" >&3; } | "
+                 "{ sed -n '/^Wygrales/q'; exec 0<&-; echo 'czytelnik odszedl' >&3; }",
+                 POSCIG_SCIEZKA};
+  w.srodowisko = zZamkiem(150ms);
+  Proces gra("/bin/sh", false, w);
+  gra.pisz(mecz(1, 10));
+  EXPECT_EQ(gra.czytajWiersz(30s), "czytelnik odszedl");
+  gra.pisz("1\n");
+  EXPECT_EQ(gra.czytajDoKonca(10s), "poscig: nie zapisano 1 wyniku: " + plik +
+                                        ": plik zablokowany przez inny program\nstatus 141\n");
+  EXPECT_EQ(gra.czekaj(10s), 0);
+  close(inny);
+  EXPECT_EQ(czytaj(plik), przed);
+}
+
 TEST_F(Historia, AfterASignalAQueueThatNeverEndsIsToldAndASecondSignalGivesTheRecordUp) {
   // The lock is held by a queue that keeps changing the file for far longer
   // than the test: the signal ends the match's wait, the last try waits its

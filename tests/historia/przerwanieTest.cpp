@@ -39,6 +39,14 @@ void (*akcja(int numer))(int) {
   return a.sa_handler;
 }
 
+// In the child: the ending signals at their default actions, as a shell
+// starts the game; the tests' own process ignores SIGPIPE (wspolne/proces).
+void jakZPowloki() {
+  for (const int numer : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE}) {
+    std::signal(numer, SIG_DFL);
+  }
+}
+
 // Standard input becomes a pipe that nobody writes yet; returns its write end.
 int wejscieZPotoku() {
   int potok[2];
@@ -49,9 +57,10 @@ int wejscieZPotoku() {
 }
 
 // The first signal is noted and told through the descriptor; a later one
-// is noted only as a second one; at the end the signal's default action is
-// back, and another catches afresh.
-void pierwszyZostaje(int numer, int drugi) {
+// is noted only as a second one (`ponowiony`); at the end the signal's
+// default action is back, and another catches afresh.
+void pierwszyZostaje(int numer, int drugi, bool ponowiony) {
+  jakZPowloki();
   {
     const Przerwanie przerwanie(Przerwanie::Wejscie::zostaje);
     wymagaj(Przerwanie::sygnal() == 0, "no signal before one comes");
@@ -62,7 +71,7 @@ void pierwszyZostaje(int numer, int drugi) {
     wymagaj(!Przerwanie::ponowiony(), "one signal is no second one");
     raise(drugi);
     wymagaj(Przerwanie::sygnal() == numer, "the first signal stays the one");
-    wymagaj(Przerwanie::ponowiony(), "the second signal is noted as one");
+    wymagaj(Przerwanie::ponowiony() == ponowiony, "the second signal is noted as one or not");
   }
   wymagaj(!Przerwanie::ponowiony(), "no second signal once none is caught");
   wymagaj(akcja(numer) == SIG_DFL && akcja(drugi) == SIG_DFL, "the default actions are back");
@@ -79,10 +88,16 @@ TEST(Przerwanie, EachEndingSignalIsNotedOnceAndToldThroughTheDescriptorAndASecon
   struct Przypadek {
     int numer;
     int drugi;
+    bool ponowiony;
   };
-  for (const Przypadek& p : {Przypadek{SIGINT, SIGTERM}, Przypadek{SIGQUIT, SIGINT},
-                             Przypadek{SIGTERM, SIGHUP}, Przypadek{SIGHUP, SIGQUIT}}) {
-    EXPECT_EXIT(pierwszyZostaje(p.numer, p.drugi), testing::ExitedWithCode(0), "") << p.numer;
+  // A broken pipe (the reader of the dialogue gone) comes again at the
+  // game's next write to it: that is no second signal.
+  for (const Przypadek& p :
+       {Przypadek{SIGINT, SIGTERM, true}, Przypadek{SIGQUIT, SIGINT, true},
+        Przypadek{SIGTERM, SIGHUP, true}, Przypadek{SIGHUP, SIGQUIT, true},
+        Przypadek{SIGPIPE, SIGINT, true}, Przypadek{SIGPIPE, SIGPIPE, false}}) {
+    EXPECT_EXIT(pierwszyZostaje(p.numer, p.drugi, p.ponowiony), testing::ExitedWithCode(0), "")
+        << p.numer << " " << p.drugi;
   }
 }
 
@@ -144,6 +159,7 @@ TEST(Przerwanie, TheDialoguesReadMeetsTheEndOfItsInputAndTheFullScreensGoesOn) {
 }
 
 void zginZlapanym(int numer) {
+  jakZPowloki();
   const Przerwanie przerwanie(Przerwanie::Wejscie::zostaje);
   raise(numer);
   sigset_t zbior;
@@ -154,7 +170,7 @@ void zginZlapanym(int numer) {
 }
 
 TEST(Przerwanie, TheGameDiesByTheSignalThatCameThoughItIsCaughtAndBlocked) {
-  for (const int numer : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int numer : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
     EXPECT_EXIT(zginZlapanym(numer), testing::KilledBySignal(numer), "") << numer;
   }
 }
