@@ -268,9 +268,12 @@ int Ekran::graj(const Przerwanie& przerwanie) {
   }
   rysuj();
   while (!koniec_) {
-    czekajNaWejscie(przerwanie.deskryptor());
+    const bool terminal = czekajNaWejscie(przerwanie.deskryptor());
     if (const int numer = Przerwanie::sygnal(); numer != 0) {
       return numer;
+    }
+    if (!terminal) {
+      break;  // as the dialogue ends at the end of its input: a match under way is not kept
     }
     // Everything that has come, then one drawing; but round 1's capture
     // is drawn at once, and the keys typed before it was seen are thrown

@@ -18,5 +18,7 @@ struct UstawieniaEkranu {
 // line on standard error when there is no terminal to play on. Ctrl-C,
 // Ctrl-\, SIGTERM and SIGHUP (historia/przerwanie) restore the terminal,
 // write or count the records that wait, and then end the program by that
-// signal, as in the dialogue.
+// signal, as in the dialogue. A terminal that goes away without a signal
+// (SIGHUP ignored, as under nohup) ends the session too, as the end of its
+// input ends the dialogue's: a match under way is not kept.
 int grajNaEkranie(const UstawieniaEkranu& ustawienia);

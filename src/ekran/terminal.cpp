@@ -98,8 +98,9 @@ void zostawTerminal(bool trybKlawiatury) {
   }
 }
 
-void czekajNaWejscie(int deskryptorSygnalow) {
+bool czekajNaWejscie(int deskryptorSygnalow) {
   pollfd zrodla[] = {{STDIN_FILENO, POLLIN, 0}, {deskryptorSygnalow, POLLIN, 0}};
   // A resize interrupts the wait (EINTR); ncurses then gives KEY_RESIZE.
-  poll(zrodla, deskryptorSygnalow >= 0 ? 2 : 1, -1);
+  return poll(zrodla, deskryptorSygnalow >= 0 ? 2 : 1, -1) <= 0 ||
+         (zrodla[0].revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
 }

@@ -22,5 +22,6 @@ void zostawTerminal(bool trybKlawiatury);
 
 // Sleeps until a key is waiting on standard input or a signal comes (an
 // ending one through `deskryptorSygnalow`, or a resize): the game does not
-// wake otherwise.
-void czekajNaWejscie(int deskryptorSygnalow);
+// wake otherwise. False once the terminal has gone (hung up, its SIGHUP
+// ignored or never sent): no key will come, and the wait would not sleep.
+bool czekajNaWejscie(int deskryptorSygnalow);

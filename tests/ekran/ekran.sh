@@ -1317,6 +1317,28 @@ Sighup() {
   czekaj "icanon echo" || blad "the terminal is not restored after SIGHUP"
 }
 
+# With SIGHUP ignored (nohup), a terminal that goes away mid-match still
+# ends the game, instead of leaving it to wake for ever on the input that
+# has hung up.
+TerminalGoneWithHangupIgnored() {
+  env --ignore-signal=HUP true 2>/dev/null || pomin "env cannot ignore a signal"
+  uruchom "env --ignore-signal=HUP $gra -e -r 2"
+  czekaj "latwy" || blad "no level choice"
+  klawisze 1
+  czekaj "Ruchy: 0" || blad "no match"
+  local pid
+  pid="$(pidGry)"
+  tmux -L "$gniazdo" kill-server
+  gniazdo=""
+  zyje() { [[ -e "/proc/$pid" ]] && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status"; }
+  for _ in $(seq 300); do zyje || break; sleep 0.05; done
+  if zyje; then
+    blad "the game outlived its terminal"
+    kill -KILL "$pid"
+  fi
+  [[ ! -e "$XDG_STATE_HOME/poscig/wyniki" ]] || blad "the cut match is recorded"
+}
+
 # Ctrl-D, the end of input, quits at once where no match is on; in a match
 # it asks as q does (the help says so), any key but t keeps the match, and
 # t quits without recording it.
@@ -1555,7 +1577,7 @@ przypadki+=(HistoryScrolls HistoryAt40x24 HistoryDamagedLines HistoryResizeKeeps
   HelpEndsWithTheReviewsLegend HardReviewAt40x24
   SecondTryFromTheReview SecondTryAt40x24
   TooSmallTerminal CtrlSDoesNotFreeze CtrlLRedraws
-  EscLeavesHelp IdleSleeps CtrlC CtrlBackslash CtrlBackslashCountsTheWaitingRecord ASecondCtrlCEndsTheLastTry Sigterm Sighup CtrlD DigitAndEnter At80x23 At40x20
+  EscLeavesHelp IdleSleeps CtrlC CtrlBackslash CtrlBackslashCountsTheWaitingRecord ASecondCtrlCEndsTheLastTry Sigterm Sighup TerminalGoneWithHangupIgnored CtrlD DigitAndEnter At80x23 At40x20
   QuitOnTooSmallTerminal HomeAndEndAsTildeSequences Vt100KeyLine Vt100ClearsScreen QuitAsksFirst
   TerminalWithoutFullScreen/dumb TerminalWithoutFullScreen/nieznany-terminal NoTermVariable
   NotATerminal)
