@@ -41,7 +41,15 @@ bool przezPager(const char* polecenie, bool przezPowloke, const char* tekst) {
   std::cout.flush();
   // As system() does: while the pager runs, Ctrl-C and Ctrl-\\ are its own,
   // and the game waits for it instead of dying and leaving it orphaned on
-  // the terminal.
+  // the terminal. SIGTERM and SIGHUP sent to the game alone wait too, and
+  // end it once the pager has gone: passed on, they would end only the
+  // shell that runs $PAGER and leave the pager itself behind.
+  sigset_t konczace;
+  sigemptyset(&konczace);
+  sigaddset(&konczace, SIGTERM);
+  sigaddset(&konczace, SIGHUP);
+  sigset_t maska;
+  sigprocmask(SIG_BLOCK, &konczace, &maska);
   struct sigaction ignoruj {};
   ignoruj.sa_handler = SIG_IGN;
   struct sigaction przerwij {};
@@ -52,6 +60,7 @@ bool przezPager(const char* polecenie, bool przezPowloke, const char* tekst) {
   if (pid < 0) {
     sigaction(SIGINT, &przerwij, nullptr);
     sigaction(SIGQUIT, &zakoncz, nullptr);
+    sigprocmask(SIG_SETMASK, &maska, nullptr);
     close(rura[0]);
     close(rura[1]);
     return false;
@@ -60,6 +69,7 @@ bool przezPager(const char* polecenie, bool przezPowloke, const char* tekst) {
     // The pager takes Ctrl-C as it likes, with the signals as they were.
     sigaction(SIGINT, &przerwij, nullptr);
     sigaction(SIGQUIT, &zakoncz, nullptr);
+    sigprocmask(SIG_SETMASK, &maska, nullptr);
     dup2(rura[0], STDIN_FILENO);
     close(rura[0]);
     close(rura[1]);
@@ -82,6 +92,7 @@ bool przezPager(const char* polecenie, bool przezPowloke, const char* tekst) {
   }
   sigaction(SIGINT, &przerwij, nullptr);
   sigaction(SIGQUIT, &zakoncz, nullptr);
+  sigprocmask(SIG_SETMASK, &maska, nullptr);  // a signal held meanwhile acts now
   return !(WIFEXITED(status) && WEXITSTATUS(status) == nieZnaleziono);
 }
 
