@@ -120,8 +120,8 @@ std::string legenda(bool podpowiedzi, bool niewidziany, int szerokosc) {
   if (niewidziany) {
     // TRANSLATORS: the legend while the computer's letter, drawn dim,
     // stands where it was last seen (turns went by without a board).
-    std::string wiersz = sformatuj(tlumacz("%s: komputer, widziany tu ostatnio  %s: ty"),
-                                   literaKomputera(), literaGracza()) +
+    std::string wiersz = sformatuj(tlumacz("%s: komputer (tu ostatnio)  %s: ty"), literaKomputera(),
+                                   literaGracza()) +
                          podpowiedz;
     if (static_cast<int>(wiersz.size()) <= szerokosc) {
       return wiersz;

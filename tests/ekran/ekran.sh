@@ -135,7 +135,7 @@ WaitsInEnglish() {
   klawisze 0
   czekaj "You wait again (2 turns in a row); the computer has moved again (unseen)." ||
     blad "the second wait in English"
-  ekran | grep -qF "C: computer, last seen here  Y: you" || blad "the legend does not say where C was seen"
+  ekran | grep -qF "C: computer (last seen here)  Y: you" || blad "the legend does not say where C was seen"
 }
 
 # A refused entry at the hard level: the computer moved unseen, and the
@@ -147,7 +147,7 @@ RefusedEntryAt80x24() {
   czekaj "Ten ruch nie jest dozwolony; tura przepada, komputer sie ruszyl." || blad "no refusal at the hard level"
   calyEkran "a refused entry at 80x24" <<'EOF'
                                      POSCIG
-                           K: komputer, widziany tu ostatnio  T: ty
+                           K: komputer (tu ostatnio)  T: ty
                            +-------+-------+-------+
                            |1      |2      |3      |
                            |   K   |       |       |
@@ -1396,7 +1396,7 @@ At80x23() {
   czekaj "Czekasz;" || blad "no wait at 80x23"
   calyEkran "a wait with the hint at 80x23" <<'EOF'
                                      POSCIG
-                           K: komputer  T: ty  *: podpowiedz
+                           K: komputer (tu ostatnio)  T: ty  *: podpowiedz
                            +-------+-------+-------+
                            |1      |2      |3      |
                            |   K   |       |       |
