@@ -480,7 +480,7 @@ TEST_F(Historia, RecordsHeldBackByAnotherProgramAreWaitedForAtTheEndTillCtrlCGiv
   const int inny = zablokuj(plik);
   ASSERT_GE(inny, 0);
   const auto start = std::chrono::steady_clock::now();
-  Proces gra("/bin/sh", false, zZamkiemIOstrzezeniami(200ms));
+  Proces gra("/bin/sh", false, zOstrzezeniami(zZamkiem(200ms)));
   gra.pisz(mecz(1, 10) + mecz(1, 10) + "0\n");
   // The lock's limit (200 ms) after each match, the second too, then as
   // long at the end before the game says that it waits.
@@ -506,7 +506,7 @@ TEST_F(Historia, AGameEndedWithRecordsWaitingWritesThemOnceTheLockFrees) {
   const std::string przed = czytaj(plik);
   const int inny = zablokuj(plik);
   ASSERT_GE(inny, 0);
-  Proces gra("/bin/sh", false, zZamkiemIOstrzezeniami(200ms));
+  Proces gra("/bin/sh", false, zOstrzezeniami(zZamkiem(200ms)));
   gra.pisz(mecz(1, 10) + "0\n");
   std::string ostrzezenie = "<no warning>";
   while (const std::optional<std::string> wiersz = gra.czytajWiersz(30s)) {
@@ -532,7 +532,7 @@ TEST_F(Historia, AQueueThatKeepsChangingTheFileIsWaitedForPastTheLimit) {
   const std::string przed = czytaj(plik);
   const pid_t kolejka = kolejkaGier(plik, 16, 50ms, true);
   ASSERT_GT(kolejka, 0);
-  Proces gra("/bin/sh", false, zZamkiemIOstrzezeniami(400ms));
+  Proces gra("/bin/sh", false, zOstrzezeniami(zZamkiem(400ms)));
   gra.pisz(mecz(1, 10) + "1\n");
   std::string dialog;
   for (int mecze = 0; mecze < 2;) {
@@ -572,7 +572,7 @@ TEST_F(Historia, AnEndingSignalInTheDialogueTriesWaitingRecordsOnceMoreAndCounts
     const std::string przed = czytaj(plik);
     const int inny = zablokuj(plik);
     ASSERT_GE(inny, 0);
-    Proces gra("/bin/sh", false, zZamkiemIOstrzezeniami(150ms));
+    Proces gra("/bin/sh", false, zOstrzezeniami(zZamkiem(150ms)));
     gra.pisz(mecz(1, 10) + "1\n");
     // The second match asks for its first move once the first record has
     // stopped waiting for the lock and waits in the session.
@@ -637,7 +637,7 @@ TEST_F(Historia, AfterASignalAQueueThatNeverEndsIsToldAndASecondSignalGivesTheRe
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
   const pid_t kolejka = kolejkaGier(plik, 4000, 10ms, true);
   ASSERT_GT(kolejka, 0);
-  Proces gra("/bin/sh", false, zZamkiemIOstrzezeniami(200ms));
+  Proces gra("/bin/sh", false, zOstrzezeniami(zZamkiem(200ms)));
   gra.pisz(mecz(1, 10));
   const std::string czekam =
       "poscig: czekam, az zwolni sie zamek historii wynikow: " + plik + " (Ctrl-C przerywa)";
@@ -672,7 +672,7 @@ TEST_F(Historia, AnEndOfSessionWriteThatFailsSaysSo) {
   graj({"-r", "1"}, mecz(1, 10) + "0\n");
   const int inny = zablokuj(plik);
   ASSERT_GE(inny, 0);
-  Proces gra("/bin/sh", false, zZamkiemIOstrzezeniami(200ms));
+  Proces gra("/bin/sh", false, zOstrzezeniami(zZamkiem(200ms)));
   gra.pisz(mecz(1, 10) + "1\n");
   for (int pytania = 0; pytania < 11;) {
     const auto wiersz = gra.czytajWiersz(30s);

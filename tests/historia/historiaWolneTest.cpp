@@ -44,35 +44,36 @@ class Obciazenie {
   pid_t procesy_[2] = {-1, -1};
 };
 
-TEST_F(Historia, ThirtyGamesAtOnceOnABusyMachineKeepEveryRecord) {
-  Obciazenie obciazenie;
-  constexpr int gry = 30;
-  constexpr int meczeNaGre = 20;
+// `gry` games at once, each playing `mecze` hard matches of 4 moves and
+// quitting: each ends well, saying nothing but that it waits for the lock.
+void tlumGier(int gry, int mecze, const Wywolanie& wywolanie) {
   std::string wejscie;
-  for (int i = 0; i < meczeNaGre; ++i) {
+  for (int i = 0; i < mecze; ++i) {
     wejscie += mecz(2, 4);
   }
   wejscie += "0\n";
-  Wywolanie w;
-  // Standard error joins the dialogue, where a warning would show.
-  w.argumenty = {"-c", "exec \"$0\" -r 2 2>&1", POSCIG_SCIEZKA};
-  w.srodowisko = {"XDG_STATE_HOME=" + katalog + "/stan"};
   std::vector<std::unique_ptr<Proces>> procesy;
+  // All started before any plays, so that they play at once.
   for (int i = 0; i < gry; ++i) {
-    procesy.push_back(std::make_unique<Proces>("/bin/sh", false, w));
+    procesy.push_back(std::make_unique<Proces>("/bin/sh", false, wywolanie));
   }
   for (auto& p : procesy) {
     p->pisz(wejscie);
     p->zamknijWejscie();
   }
   for (auto& p : procesy) {
-    const auto dialog = p->czytajDoKonca(60s);
+    const auto dialog = p->czytajDoKonca(120s);
     ASSERT_TRUE(dialog);
-    // A game that has queued longer than the lock's limit says that it
-    // waits, and nothing else.
     EXPECT_EQ(ostrzezeniaOproczCzekania(*dialog), "");
-    EXPECT_EQ(p->czekaj(10s), 0);
+    EXPECT_EQ(p->czekaj(30s), 0);
   }
+}
+
+TEST_F(Historia, ThirtyGamesAtOnceOnABusyMachineKeepEveryRecord) {
+  Obciazenie obciazenie;
+  constexpr int gry = 30;
+  constexpr int meczeNaGre = 20;
+  tlumGier(gry, meczeNaGre, zOstrzezeniami({"XDG_STATE_HOME=" + katalog + "/stan"}, 2));
   std::string oczekiwana = naglowekNowy;
   for (int i = 0; i < gry * meczeNaGre; ++i) {
     oczekiwana += "v2 CZAS 2 1 3 55565655\n";
@@ -93,26 +94,7 @@ TEST_F(HistoriaTlum, TwentyGamesQueuedBehindAMovingQueueKeepEveryRecord) {
   const std::string przed = czytaj(plik);
   const pid_t kolejka = kolejkaGier(plik, 12, 100ms);
   ASSERT_GT(kolejka, 0);
-  std::string wejscie;
-  for (int i = 0; i < meczeNaGre; ++i) {
-    wejscie += mecz(2, 4);
-  }
-  wejscie += "0\n";
-  Wywolanie w;
-  w.argumenty = {"-c", "exec \"$0\" -r 2 2>&1", POSCIG_SCIEZKA};
-  w.srodowisko = zZamkiem(500ms);
-  std::vector<std::unique_ptr<Proces>> procesy;
-  for (int i = 0; i < gry; ++i) {
-    procesy.push_back(std::make_unique<Proces>("/bin/sh", false, w));
-    procesy.back()->pisz(wejscie);
-    procesy.back()->zamknijWejscie();
-  }
-  for (auto& p : procesy) {
-    const auto dialog = p->czytajDoKonca(120s);
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(ostrzezeniaOproczCzekania(*dialog), "");
-    EXPECT_EQ(p->czekaj(30s), 0);
-  }
+  tlumGier(gry, meczeNaGre, zOstrzezeniami(zZamkiem(500ms), 2));
   int status = -1;
   waitpid(kolejka, &status, 0);
   EXPECT_EQ(status, 0);

@@ -84,12 +84,12 @@ class Historia : public KatalogStanu {
             "POSCIG_CZEKANIE_ZAMKU_MS=" + std::to_string(zamek.count())};
   }
 
-  // The same game seeded with 1, its warnings joined to its dialogue
+  // A game seeded with `ziarno`, its warnings joined to its dialogue
   // (2>&1), started by a shell as a player would start it.
-  Wywolanie zZamkiemIOstrzezeniami(std::chrono::milliseconds zamek) const {
+  static Wywolanie zOstrzezeniami(std::vector<std::string> srodowisko, int ziarno = 1) {
     Wywolanie w;
-    w.argumenty = {"-c", "exec \"$0\" -r 1 2>&1", POSCIG_SCIEZKA};
-    w.srodowisko = zZamkiem(zamek);
+    w.argumenty = {"-c", "exec \"$0\" -r " + std::to_string(ziarno) + " 2>&1", POSCIG_SCIEZKA};
+    w.srodowisko = std::move(srodowisko);
     return w;
   }
 };
