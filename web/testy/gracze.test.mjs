@@ -7,7 +7,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import path from "node:path";
 import {
-  zrzuty, LIMIT, adres, przegladarka, wersja, stanSerwera, komunikaty, pole, gotowa, koniecMeczu,
+  zrzuty, LIMIT, wersja, stanSerwera, komunikaty, pole, gotowa, koniecMeczu, otworz as otworzStrone,
 } from "./wspolne.mjs";
 
 // The server away: no answer at all ("siec"), or this version's folder
@@ -17,17 +17,9 @@ function ustawBrak(powod) {
   stanSerwera.bezWersji = powod === "wersja";
 }
 
-// A fresh page, every error of the page kept for the test to check.
-async function otworz(zapytanie = "", opcje = {}) {
-  const kontekst = await przegladarka.newContext({ viewport: { width: 1280, height: 800 }, locale: "pl-PL", ...opcje });
-  const karta = await kontekst.newPage();
-  const bledy = [];
-  karta.on("console", (w) => { if (w.type() === "error") bledy.push(w.text()); });
-  karta.on("pageerror", (b) => bledy.push(String(b)));
-  await karta.goto(adres + zapytanie);
-  await karta.waitForSelector("body[data-gotowe='1']");
-  return { kontekst, karta, bledy };
-}
+// A fresh page at 1280x800 in Polish unless `opcje` say otherwise.
+const otworz = (zapytanie = "", { viewport, locale, ...inne } = {}) =>
+  otworzStrone(zapytanie, viewport, locale, inne);
 
 // Cell 5 (always in reach) until the result.
 async function grajDoKonca(karta, wprowadz = (w) => pole(karta, w).click()) {

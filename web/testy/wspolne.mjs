@@ -155,9 +155,10 @@ after(async () => {
   serwer?.close();
 });
 
-// A fresh page, with every error of the page kept for the test to check.
-export async function otworz(zapytanie = "", widok = { width: 1280, height: 800 }, locale = "pl-PL") {
-  const kontekst = await przegladarka.newContext({ viewport: widok, locale });
+// A fresh page, with every error of the page kept for the test to check;
+// `inne`: more of the browser context's options (touch, colour scheme).
+export async function otworz(zapytanie = "", widok = { width: 1280, height: 800 }, locale = "pl-PL", inne = {}) {
+  const kontekst = await przegladarka.newContext({ viewport: widok, locale, ...inne });
   const karta = await kontekst.newPage();
   const bledy = [];
   karta.on("console", (w) => { if (w.type() === "error") bledy.push(w.text()); });
