@@ -18,7 +18,6 @@
 #include "analiza/drugaProba.h"
 #include "historia/przegladRekordu.h"
 #include "katalogStrony.h"
-#include "mecz/generatorGlibc.h"
 #include "mecz/losowanieSystemowe.h"
 #include "mecz/werdykt.h"
 #include "plansza/pole.h"
@@ -177,10 +176,9 @@ class Przegladanie {
   }
 
  private:
-  // Nothing draws from these: the session plays no match.
+  // Nothing draws from it: the session plays no match.
   LosowanieSystemowe systemowe_;
-  LosowanieGlibc generator_{std::nullopt, systemowe_};
-  Sesja sesja_{UstawieniaSesji{}, ZrodloLosowan{generator_, systemowe_}};
+  Sesja sesja_{UstawieniaSesji{}, ZrodloLosowan{systemowe_, systemowe_}};
 };
 
 // The records of a history's text, as the game reads them (a line's '\r'

@@ -204,10 +204,9 @@ class Liczenie {
     return s;
   }
 
-  // Nothing draws from these: the session plays no match.
+  // Nothing draws from it: the session plays no match.
   LosowanieSystemowe systemowe_;
-  LosowanieGlibc generator_{std::nullopt, systemowe_};
-  Sesja sesja_{UstawieniaSesji{}, ZrodloLosowan{generator_, systemowe_}};
+  Sesja sesja_{UstawieniaSesji{}, ZrodloLosowan{systemowe_, systemowe_}};
 };
 
 // The master's play on the page's thread: the computer's weights in every

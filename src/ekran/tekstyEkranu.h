@@ -38,7 +38,7 @@ const char* tekstPytaniaOKoniec();
 // What the letters on the board mean (and the hint's mark, with hints on);
 // `niewidziany`: the computer is drawn dim where it was last seen, told
 // where the line fits in `szerokosc` columns.
-std::string legenda(bool podpowiedzi, bool niewidziany = false, int szerokosc = 80);
+std::string legenda(bool podpowiedzi, bool niewidziany, int szerokosc);
 
 // The review's lines around the shared table: the match it is (from the
 // history: its time and level), what the chart shows (a column a turn, or
